@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running, testing and packaging Rollwick needs.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential g++ cmake ninja-build pkg-config
+  # the window
+  qt6-base-dev libgl-dev fonts-liberation
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the real window under a virtual display
+  xvfb xauth xdotool x11-utils
+  # fuzzing and the sanitizer runtime
+  clang libclang-rt-14-dev
+  # memory checks
+  valgrind
+  # desktop integration and the Debian package
+  desktop-file-utils appstream dpkg-dev file
+)
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

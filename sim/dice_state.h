@@ -1,0 +1,87 @@
+// Rollwick: everything the program knows, as plain data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace rollwick {
+
+inline constexpr int kFaceCount = 6;
+inline constexpr int kMaxDice = 10;
+inline constexpr int kMaxSum = 60;  // ten dice, each counting at most 6
+inline constexpr int kBigDieCount = 4;
+inline constexpr int kDotCount = 3;
+inline constexpr int kAxisLabelCount = 7;
+
+/// Height in twips that one counted throw adds to its bar after a histogram reset.
+inline constexpr double kFirstBarStep = 336.0;
+
+// The chart's axes in twips (1440 to the inch, y grows downwards): the x axis `Line5` runs from
+// (kAxisLeft, kAxisBottom) to (kAxisRight, kAxisBottom), the y axis `Line6` from
+// (kAxisLeft, kAxisTop) down to (kAxisLeft, kAxisBottom).
+inline constexpr double kAxisLeft = 720.0;
+inline constexpr double kAxisRight = 8040.0;
+inline constexpr double kAxisBottom = 9120.0;
+inline constexpr double kAxisTop = 4080.0;
+
+/// One filled rectangle of the chart, in twips.
+struct BarShape {
+    bool visible = false;
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+
+    friend bool operator==(const BarShape&, const BarShape&) = default;
+};
+
+/// One number under the x axis; the window gives every axis label the same width.
+struct AxisLabel {
+    std::string caption;
+    double left = 0.0;
+    double top = 0.0;
+
+    friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
+};
+
+/// What the window's controls show. The logic writes it; the window only draws it.
+/// Each field is named after its control; a text field holds that control's caption.
+struct Controls {
+    std::array<BarShape, kMaxSum + 1> shpBar{};  ///< bar s stands for the sum s; bar 0 is never shown
+    std::array<AxisLabel, kAxisLabelCount> lblGraph{};
+    std::array<bool, kBigDieCount> image1Visible{true, false, false, false};
+    std::array<std::int16_t, kBigDieCount> bigDieShown{1, 2, 3, 4};  ///< value each big die shows
+    std::array<bool, kDotCount> shape2Visible{};  ///< the three dots that stand for hidden dice
+    std::array<std::string, kFaceCount> btnProbs{};  ///< weight caption of each face
+    std::string btnEx1 = "Set to Example 1";
+    std::string command2 = "Keep Rolling";  ///< the mode button
+    std::string lblMean;
+    std::string lblMedian;
+    std::string lblMode;
+    std::string lblVariance;
+    std::string lblStdDev;
+    std::string cmbDice = "One Die";  ///< the text of the dice choice box
+};
+
+/// The one record of program state, at the values it holds once start-up has finished
+/// (apart from the captions, which the start-up sequence writes). `imgSmall(k)` always shows
+/// `faceLabels[k]`, so it needs no field of its own.
+struct DiceState {
+    std::int16_t diceCount = 1;    ///< dice thrown together: 1 to 6, 8 or 10
+    std::int16_t choiceIndex = 1;  ///< entry 1 to 8 of the dice choices now in force
+    std::array<std::int16_t, kFaceCount> faceWeights{1, 1, 1, 1, 1, 1};  ///< never below 0
+    std::array<double, kFaceCount> faceProbs{1.0 / 6, 1.0 / 6, 1.0 / 6,
+                                             1.0 / 6, 1.0 / 6, 1.0 / 6};
+    std::array<std::int16_t, kFaceCount> faceLabels{1, 2, 3, 4, 5, 6};  ///< each 1 to 6
+    /// Throws per sum, indexed by the sum itself (index 0 stays 0). 64-bit, so that days of
+    /// throwing flat out never wrap.
+    std::array<std::int64_t, kMaxSum + 1> sumCounts{};
+    std::array<std::int16_t, kMaxDice> lastFaces{};  ///< value of each die in the latest throw
+    std::int16_t rollState = 0;  ///< >1 frames to show, 1 throw now, 0 idle, <0 pause ticks left
+    std::int16_t rollMode = 0;   ///< 0 single throws, 1 keep rolling, 2 flat out
+    double barStep = kFirstBarStep;
+    Controls controls;
+};
+
+}  // namespace rollwick

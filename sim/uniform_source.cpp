@@ -1,0 +1,12 @@
+#include "uniform_source.h"
+
+#include <chrono>
+
+namespace rollwick {
+
+Mt64Source Mt64Source::seededFromClock() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return Mt64Source(static_cast<std::uint64_t>(ticks));
+}
+
+}  // namespace rollwick

@@ -1,0 +1,36 @@
+// Rollwick: the uniform random numbers that every throw and animation frame draws from.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace rollwick {
+
+/// A source of uniform numbers in [0, 1). The engine takes one by reference, so tests can
+/// hand it chosen numbers.
+class UniformSource {
+public:
+    virtual ~UniformSource() = default;
+    /// The next number u with 0 <= u < 1.
+    virtual double next() = 0;
+};
+
+/// Maps 64 random bits to [0, 1) using the top 53, so that 1.0 can never come out.
+constexpr double toUnitInterval(std::uint64_t bits) {
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
+/// The program's generator: a 64-bit Mersenne Twister.
+class Mt64Source final : public UniformSource {
+public:
+    explicit Mt64Source(std::uint64_t seed) : engine_(seed) {}
+    /// Seeded once from the clock, as at start-up.
+    static Mt64Source seededFromClock();
+
+    double next() override { return toUnitInterval(engine_()); }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+}  // namespace rollwick

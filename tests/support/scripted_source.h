@@ -1,0 +1,38 @@
+// A uniform source that hands out exactly the numbers a test gives it.
+#pragma once
+
+#include "sim/uniform_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+namespace rollwick::testing {
+
+/// Hands out the given numbers in order. Asking for one more than it was given fails the
+/// test and returns 0.
+class ScriptedSource final : public UniformSource {
+public:
+    ScriptedSource(std::initializer_list<double> numbers) : numbers_(numbers) {}
+    explicit ScriptedSource(std::vector<double> numbers) : numbers_(std::move(numbers)) {}
+
+    double next() override {
+        if (used_ == numbers_.size()) {
+            ADD_FAILURE() << "the scripted source was asked for number " << used_ + 1
+                          << " but holds only " << numbers_.size();
+            return 0.0;
+        }
+        return numbers_[used_++];
+    }
+
+    std::size_t used() const { return used_; }
+    std::size_t left() const { return numbers_.size() - used_; }
+
+private:
+    std::vector<double> numbers_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace rollwick::testing
