@@ -1,0 +1,22 @@
+// Rollwick: how many dice are thrown together, chosen by name.
+#pragma once
+
+#include "sim/dice_state.h"
+
+#include <array>
+#include <string_view>
+
+namespace rollwick {
+
+/// The dice choices in list order; choice i (1 to 8) is choiceNames[i - 1].
+inline constexpr std::array<std::string_view, 8> choiceNames{
+    "One Die", "Two Dice", "Three Dice", "Four Dice",
+    "Five Dice", "Six Dice", "Eight Dice", "Ten Dice"};
+
+/// Accepts `controls.cmbDice` only when it equals a choice name exactly (with case); any other
+/// text is set back to the name of the choice in force. Sets `choiceIndex` and `diceCount` and
+/// shows the matching big dice and dots. The roll mode is untouched. The caller resets the
+/// histogram afterwards.
+void SelectDiceCount(DiceState& state);
+
+}  // namespace rollwick

@@ -1,0 +1,36 @@
+// Rollwick: the roll engine. The 20 ms timer drives it: it animates the big dice, throws once
+// or in bursts of 10,000, grows the bar of each thrown sum and shrinks the chart's scale when a
+// bar runs past the top of the y axis.
+#pragma once
+
+#include "sim/dice_state.h"
+#include "sim/uniform_source.h"
+
+#include <array>
+#include <string_view>
+
+namespace rollwick {
+
+/// Caption of the mode button for each roll mode; each names what the next press starts.
+inline constexpr std::array<std::string_view, 3> modeCaptions{"Keep Rolling", "Roll Flat Out",
+                                                              "Stop Rolling"};
+inline constexpr int kBurstThrows = 10'000;
+
+/// "Roll Once": nine animation frames, then one throw; stops continuous throwing.
+void Command1Click(DiceState& state);
+
+/// The mode button: steps the roll mode 0 -> 1 -> 2 -> 0 and shows its caption. The state
+/// counter is left alone, so the new mode counts from the next point the tick consults it.
+void Command2Click(DiceState& state);
+
+/// One 20 ms tick of `Timer1`: an animation frame, a throw or burst, or a pause tick.
+void Timer1Tick(DiceState& state, UniformSource& source);
+
+/// One throw of all `diceCount` dice, one draw per die; records each die's label in
+/// `lastFaces` and returns the sum of the labels (1 to 60). Changes nothing else.
+int RollOnce(DiceState& state, UniformSource& source);
+
+/// Shrinks `barStep` to three quarters and redraws every bar from its count.
+void RescaleBars(DiceState& state);
+
+}  // namespace rollwick
