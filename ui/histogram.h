@@ -22,8 +22,4 @@ void Command3Click(DiceState& state);
 /// of dice and resets the histogram.
 void CmbDiceChange(DiceState& state, std::string_view text);
 
-/// Steps 3 to 10 of start-up (all but seeding and loading the pictures): the labels, the first
-/// choice of one die, every weight 1, their probabilities and an empty histogram.
-void StartUp(DiceState& state);
-
 }  // namespace rollwick
