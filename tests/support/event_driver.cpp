@@ -1,0 +1,206 @@
+#include "tests/support/event_driver.h"
+
+#include "sim/dice_count.h"
+#include "sim/face_labels.h"
+#include "sim/face_weights.h"
+#include "sim/roll_engine.h"
+#include "ui/histogram.h"
+#include "ui/startup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace rollwick::testing {
+namespace {
+
+// Bar geometry is floating point and grows by repeated subtraction, so compare with a tolerance
+// far below a pixel (15 twips) yet far above the rounding of 10,000 additions.
+constexpr double kTwipsTolerance = 1e-6 * kAxisBottom;
+
+// Combo texts that are no choice name, beside the names themselves and raw bytes of the input.
+std::string oddComboText(std::uint8_t kind) {
+    switch (kind % 5) {
+        case 0: return "";
+        case 1: return std::string(10'000, 'x');
+        case 2: return "\xff\xfe\xc3";  // not UTF-8
+        case 3: return "one die";
+        default: return "Ten Dice ";
+    }
+}
+
+// How many throws the coming tick makes, worked out from the engine's state table rather than
+// from its code: the counter first steps towards 1, an idle engine starts the mode in force,
+// and a counter of 1 throws once, or a burst when flat out.
+std::int64_t throwsOfNextTick(const DiceState& state) {
+    int counter = state.rollState;
+    if (counter < 0) ++counter;
+    if (counter > 1) --counter;
+    if (counter == 0) counter = state.rollMode == 1 ? 6 : state.rollMode == 2 ? 1 : 0;
+    if (counter != 1) return 0;
+    return state.rollMode == 2 ? kBurstThrows : 1;
+}
+
+bool nearlyEqual(double a, double b) { return std::abs(a - b) <= kTwipsTolerance; }
+
+}  // namespace
+
+std::string ByteReader::take(std::size_t count) {
+    const std::size_t n = std::min(count, bytes_.size() - std::min(at_, bytes_.size()));
+    std::string out(reinterpret_cast<const char*>(bytes_.data()) + at_, n);
+    at_ += n;
+    return out;
+}
+
+EventDriver::EventDriver(std::uint64_t seed) : source_(seed) { StartUp(state_); }
+
+void EventDriver::tickTimer1() {
+    throwsSinceReset_ += throwsOfNextTick(state_);
+    Timer1Tick(state_, source_);
+}
+
+void EventDriver::reset() {
+    throwsSinceReset_ = 0;
+    lastBarStep_ = kFirstBarStep;
+}
+
+std::string EventDriver::applyNext(ByteReader& in) {
+    lastBarStep_ = state_.barStep;
+    const std::uint8_t kind = in.next();
+    switch (kind % 9) {
+        case 0: {
+            // Throwing needs runs of ticks, so one event stands for up to 32 of them.
+            const int ticks = 1 + in.next() % 32;
+            for (int i = 0; i < ticks; ++i) tickTimer1();
+            return "Timer1 x" + std::to_string(ticks);
+        }
+        case 1:
+            DivideTimerTick(state_);
+            return "DivideTimer";
+        case 2: {
+            const int index = in.next() % kFaceCount, button = in.next() % 6;
+            BtnProbsMouseDown(state_, index, button);
+            return "btnProbs(" + std::to_string(index) + ") button " + std::to_string(button);
+        }
+        case 3: {
+            const int index = in.next() % kFaceCount, button = in.next() % 6;
+            ImgSmallMouseDown(state_, index, button);
+            return "imgSmall(" + std::to_string(index) + ") button " + std::to_string(button);
+        }
+        case 4:
+            Command1Click(state_);
+            return "Command1";
+        case 5:
+            Command2Click(state_);
+            return "Command2";
+        case 6:
+            Command3Click(state_);
+            reset();
+            return "Command3";
+        case 7:
+            BtnEx1Click(state_);
+            return "btnEx1";
+        default: {
+            const std::uint8_t how = in.next();
+            std::string text;
+            if (how < 128) {
+                text = std::string(choiceNames[how % choiceNames.size()]);
+            } else if (how < 192) {
+                text = oddComboText(how);
+            } else {
+                text = in.take(how % 16);
+            }
+            CmbDiceChange(state_, text);
+            reset();
+            return "cmbDice \"" + text.substr(0, 20) + "\" (" + std::to_string(text.size()) +
+                   " bytes)";
+        }
+    }
+}
+
+std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double lastBarStep) {
+    std::ostringstream why;
+    for (int k = 0; k < kFaceCount; ++k) {
+        if (s.faceLabels[k] < 1 || s.faceLabels[k] > 6)
+            why << "label of face " << k + 1 << " is " << s.faceLabels[k] << "; ";
+        if (s.faceWeights[k] < 0 || s.faceWeights[k] > kMaxWeight)
+            why << "weight of face " << k + 1 << " is " << s.faceWeights[k] << "; ";
+    }
+    const int total = std::accumulate(s.faceWeights.begin(), s.faceWeights.end(), 0);
+    double probTotal = 0;
+    for (int k = 0; k < kFaceCount; ++k) {
+        if (s.faceProbs[k] != static_cast<double>(s.faceWeights[k]) / total)
+            why << "probability of face " << k + 1 << " does not follow its weight; ";
+        probTotal += s.faceProbs[k];
+    }
+    if (std::abs(probTotal - 1.0) > 1e-12) why << "probabilities add up to " << probTotal << "; ";
+
+    const std::int64_t counted = std::accumulate(s.sumCounts.begin(), s.sumCounts.end(),
+                                                 std::int64_t{0});
+    if (counted != throwsSinceReset)
+        why << counted << " counted but " << throwsSinceReset << " thrown since the reset; ";
+    if (s.barStep > lastBarStep || s.barStep <= 0) why << "bar step grew to " << s.barStep << "; ";
+
+    const int lastBar = 6 * s.diceCount;
+    for (int bar = 0; bar <= kMaxSum; ++bar) {
+        const BarShape& b = s.controls.shpBar[bar];
+        if (b.visible != (bar >= 1 && bar <= lastBar)) why << "bar " << bar << " shown wrongly; ";
+        if (!b.visible) continue;
+        if (!nearlyEqual(b.top + b.height, kAxisBottom))
+            why << "bar " << bar << " does not stand on the x axis; ";
+        if (!nearlyEqual(b.height, static_cast<double>(s.sumCounts[bar]) * s.barStep))
+            why << "bar " << bar << " is not its count times the bar step; ";
+        if (b.top < kAxisTop - kTwipsTolerance) why << "bar " << bar << " is above the y axis; ";
+    }
+    for (int bar = lastBar + 1; bar <= kMaxSum; ++bar)
+        if (s.sumCounts[bar] != 0) why << "sum " << bar << " counted beyond the dice; ";
+
+    static const std::regex probCaption(R"(p\([1-6]\) = (0|1|[1-9][0-9]*/[1-9][0-9]*))");
+    static const std::regex number(R"(( |-)(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
+    for (int k = 0; k < kFaceCount; ++k)
+        if (!std::regex_match(s.controls.btnProbs[k], probCaption) ||
+            s.controls.btnProbs[k][2] != '1' + k)
+            why << "weight caption \"" << s.controls.btnProbs[k] << "\"; ";
+    const std::pair<const std::string*, const char*> statistics[] = {
+        {&s.controls.lblMean, "Mean = "},         {&s.controls.lblMedian, "Median = "},
+        {&s.controls.lblMode, "Mode = "},         {&s.controls.lblVariance, "Variance = "},
+        {&s.controls.lblStdDev, "StdDev = "}};
+    for (const auto& [caption, lead] : statistics) {
+        const std::string_view head(lead);
+        if (caption->substr(0, head.size()) != head ||
+            !std::regex_match(caption->substr(head.size()), number))
+            why << "statistics caption \"" << *caption << "\"; ";
+    }
+    if (std::find(modeCaptions.begin(), modeCaptions.end(), s.controls.command2) ==
+        modeCaptions.end())
+        why << "mode button \"" << s.controls.command2 << "\"; ";
+    if (s.controls.btnEx1 != "Set to Example 1" && s.controls.btnEx1 != "Ex1" &&
+        s.controls.btnEx1 != "Std")
+        why << "Example 1 button \"" << s.controls.btnEx1 << "\"; ";
+    if (s.controls.cmbDice != choiceNames[s.choiceIndex - 1])
+        why << "dice choice text \"" << s.controls.cmbDice.substr(0, 20) << "\"; ";
+    return why.str();
+}
+
+std::string runEvents(std::uint64_t seed, std::span<const std::uint8_t> bytes) {
+    EventDriver driver(seed);
+    ByteReader in(bytes);
+    std::vector<std::string> log;
+    if (std::string breach = driver.check(); !breach.empty()) return "at start-up: " + breach;
+    while (!in.done()) {
+        log.push_back(driver.applyNext(in));
+        if (std::string breach = driver.check(); !breach.empty()) {
+            std::ostringstream report;
+            report << breach << "after event " << log.size() << "; the last events:";
+            for (std::size_t i = log.size() > 12 ? log.size() - 12 : 0; i < log.size(); ++i)
+                report << "\n  " << i + 1 << ": " << log[i];
+            return report.str();
+        }
+    }
+    return {};
+}
+
+}  // namespace rollwick::testing
