@@ -1,12 +1,12 @@
 // libFuzzer target: any byte string is a sequence of window events; the state must stay sound
 // after each of them.
-#include "tests/support/event_driver.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <string>
+
+#include "tests/support/event_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string breach = rollwick::testing::runEvents(1, std::span(data, size));

@@ -1,18 +1,18 @@
 #include "tests/support/event_driver.h"
 
-#include "sim/dice_count.h"
-#include "sim/face_labels.h"
-#include "sim/face_weights.h"
-#include "sim/roll_engine.h"
-#include "ui/histogram.h"
-#include "ui/startup.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <regex>
 #include <sstream>
 #include <vector>
+
+#include "sim/dice_count.h"
+#include "sim/face_labels.h"
+#include "sim/face_weights.h"
+#include "sim/roll_engine.h"
+#include "ui/histogram.h"
+#include "ui/startup.h"
 
 namespace rollwick::testing {
 namespace {
@@ -24,11 +24,16 @@ constexpr double kTwipsTolerance = 1e-6 * kAxisBottom;
 // Combo texts that are no choice name, beside the names themselves and raw bytes of the input.
 std::string oddComboText(std::uint8_t kind) {
     switch (kind % 5) {
-        case 0: return "";
-        case 1: return std::string(10'000, 'x');
-        case 2: return "\xff\xfe\xc3";  // not UTF-8
-        case 3: return "one die";
-        default: return "Ten Dice ";
+        case 0:
+            return "";
+        case 1:
+            return std::string(10'000, 'x');
+        case 2:
+            return "\xff\xfe\xc3";  // not UTF-8
+        case 3:
+            return "one die";
+        default:
+            return "Ten Dice ";
     }
 }
 
@@ -44,7 +49,9 @@ std::int64_t throwsOfNextTick(const DiceState& state) {
     return state.rollMode == 2 ? kBurstThrows : 1;
 }
 
-bool nearlyEqual(double a, double b) { return std::abs(a - b) <= kTwipsTolerance; }
+bool nearlyEqual(double a, double b) {
+    return std::abs(a - b) <= kTwipsTolerance;
+}
 
 }  // namespace
 
@@ -55,7 +62,9 @@ std::string ByteReader::take(std::size_t count) {
     return out;
 }
 
-EventDriver::EventDriver(std::uint64_t seed) : source_(seed) { StartUp(state_); }
+EventDriver::EventDriver(std::uint64_t seed) : source_(seed) {
+    StartUp(state_);
+}
 
 void EventDriver::tickTimer1() {
     throwsSinceReset_ += throwsOfNextTick(state_);
@@ -138,8 +147,8 @@ std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double
     }
     if (std::abs(probTotal - 1.0) > 1e-12) why << "probabilities add up to " << probTotal << "; ";
 
-    const std::int64_t counted = std::accumulate(s.sumCounts.begin(), s.sumCounts.end(),
-                                                 std::int64_t{0});
+    const std::int64_t counted =
+        std::accumulate(s.sumCounts.begin(), s.sumCounts.end(), std::int64_t{0});
     if (counted != throwsSinceReset)
         why << counted << " counted but " << throwsSinceReset << " thrown since the reset; ";
     if (s.barStep > lastBarStep || s.barStep <= 0) why << "bar step grew to " << s.barStep << "; ";
@@ -165,8 +174,10 @@ std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double
             s.controls.btnProbs[k][2] != '1' + k)
             why << "weight caption \"" << s.controls.btnProbs[k] << "\"; ";
     const std::pair<const std::string*, const char*> statistics[] = {
-        {&s.controls.lblMean, "Mean = "},         {&s.controls.lblMedian, "Median = "},
-        {&s.controls.lblMode, "Mode = "},         {&s.controls.lblVariance, "Variance = "},
+        {&s.controls.lblMean, "Mean = "},
+        {&s.controls.lblMedian, "Median = "},
+        {&s.controls.lblMode, "Mode = "},
+        {&s.controls.lblVariance, "Variance = "},
         {&s.controls.lblStdDev, "StdDev = "}};
     for (const auto& [caption, lead] : statistics) {
         const std::string_view head(lead);

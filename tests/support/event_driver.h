@@ -2,13 +2,13 @@
 // bytes, and checks after every event that the state is still sound.
 #pragma once
 
-#include "sim/dice_state.h"
-#include "sim/uniform_source.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "sim/dice_state.h"
+#include "sim/uniform_source.h"
 
 namespace rollwick::testing {
 
@@ -25,6 +25,10 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
 };
+
+/// Empty while `state` is sound, given the throws made since the last reset and the bar step
+/// it had before the latest event; else what is wrong with it.
+std::string checkState(const DiceState& state, std::int64_t throwsSinceReset, double lastBarStep);
 
 /// Keeps one state brought up as at start-up and applies events to it. Besides the state it
 /// keeps only what the checks need: the throws made since the last reset, and the bar step
@@ -51,11 +55,6 @@ private:
     std::int64_t throwsSinceReset_ = 0;
     double lastBarStep_ = kFirstBarStep;
 };
-
-/// Empty while `state` is sound, given the throws made since the last reset and the bar step
-/// it had after the previous event; else what is wrong with it.
-std::string checkState(const DiceState& state, std::int64_t throwsSinceReset,
-                       double lastBarStep);
 
 /// Runs a whole byte sequence; returns an empty string, or the first breach with the events
 /// that led to it.

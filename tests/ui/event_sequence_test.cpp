@@ -1,7 +1,5 @@
 // Random sequences of every event the window can send, each from a fixed seed so that a failure
 // can be replayed: ROLLWICK_EVENT_SEED=<seed> runs that one seed alone.
-#include "tests/support/event_driver.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/support/event_driver.h"
 
 namespace rollwick::testing {
 namespace {
@@ -43,9 +43,9 @@ TEST(EventSequence, ChecksNoticeAnUnsoundState) {
     broken.controls.shpBar[4].height = 10;
     broken.barStep = 400;
     const std::string breach = checkState(broken, 0, kFirstBarStep);
-    for (const char* expected : {"label of face 3", "1 counted but 0 thrown",
-                                 "statistics caption \"Mean = 3\"",
-                                 "bar 4 does not stand on the x axis", "bar step grew"})
+    for (const char* expected :
+         {"label of face 3", "1 counted but 0 thrown", "statistics caption \"Mean = 3\"",
+          "bar 4 does not stand on the x axis", "bar step grew"})
         EXPECT_NE(breach.find(expected), std::string::npos) << expected << " in: " << breach;
 }
 

@@ -1,15 +1,15 @@
 // Days of throwing flat out: the counts pass what 32 bits can hold between two resets.
-#include "sim/face_weights.h"
-#include "sim/roll_engine.h"
-#include "sim/statistics.h"
-#include "ui/histogram.h"
-#include "ui/startup.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <numeric>
+
+#include "sim/face_weights.h"
+#include "sim/roll_engine.h"
+#include "sim/statistics.h"
+#include "ui/histogram.h"
+#include "ui/startup.h"
 
 namespace rollwick {
 namespace {
