@@ -15,7 +15,7 @@ packages=(
   # fuzzing and the sanitizer runtime
   clang libclang-rt-14-dev
   # memory checks
-  valgrind
+  valgrind time
   # desktop integration and the Debian package
   desktop-file-utils appstream dpkg-dev file
 )

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Starts the real program from folders where one of the twelve pictures is hostile. Each must
+# end in a clear report naming the file, with a non-zero exit, without a crash or a hang and
+# without allocating more than a few tens of megabytes beyond an ordinary failed start. A picture
+# of the wrong size is no failure: the program starts and draws it at the control's size.
+#   hostile_pictures_test.sh PROGRAM ASSETS_FOLDER
+set -uo pipefail
+program=$1
+assets=$2
+export QT_QPA_PLATFORM=offscreen  # no display, so no dialog waits for an answer
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A folder holding the eleven good pictures and, in place of the third, whatever `make_bad`
+# leaves there.
+folder_with() {
+  local name=$1 dir="$work/$1"
+  mkdir -p "$dir"
+  cp "$assets"/*.gif "$dir/"
+  rm -f "$dir/Dice_3.gif"
+  (cd "$dir" && "make_$name")
+  echo "$dir"
+}
+
+# Runs the program in a folder for at most `limit` seconds; sets status, report and peak_kib.
+run_in() {
+  local dir=$1 limit=$2
+  (cd "$dir" && /usr/bin/time -f '%M' -o "$work/peak" timeout -s KILL "$limit" "$program" \
+      >"$work/out" 2>"$work/err")
+  status=$?
+  report=$(cat "$work/err")
+  peak_kib=$(tail -n 1 "$work/peak" | tr -dc '0-9')
+}
+
+make_missing()    { :; }
+make_empty()      { : >Dice_3.gif; }
+make_truncated()  { head -c 200 "$assets/Dice_3.gif" >Dice_3.gif; }
+make_random()     { LC_ALL=C awk 'BEGIN { srand(3); for (i = 0; i < 4000; i++) printf "%c", int(rand() * 256) }' >Dice_3.gif; }
+make_png()        { echo 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==' | base64 -d >Dice_3.gif; }
+# A 1 x 1 BMP: file header, info header, one blue pixel padded to four bytes.
+make_bmp()        { printf 'BM\072\000\000\000\000\000\000\000\066\000\000\000\050\000\000\000\001\000\000\000\001\000\000\000\001\000\030\000\000\000\000\000\004\000\000\000\023\013\000\000\023\013\000\000\000\000\000\000\000\000\000\000\377\000\000\000' >Dice_3.gif; }
+make_directory()  { mkdir Dice_3.gif; }
+make_dangling()   { ln -s nowhere.gif Dice_3.gif; }
+# A GIF whose screen and image both claim 65535 x 65535 pixels, with a token of pixel data.
+make_huge()       { printf 'GIF89a\377\377\377\377\000\000\000,\000\000\000\000\377\377\377\377\000\002\002\104\001\000;' >Dice_3.gif; }
+make_wrong_size() { cp "$assets/SmallDice_3.gif" Dice_3.gif; }
+
+run_in "$(folder_with missing)" 20
+baseline_kib=$peak_kib
+echo "peak resident memory of a start that stops at a missing picture: ${baseline_kib} KiB"
+
+for name in missing empty truncated random png bmp directory dangling huge; do
+  run_in "$(folder_with "$name")" 20
+  echo "$name: exit $status, peak ${peak_kib} KiB: ${report//$'\n'/ | }"
+  if [ "$status" -eq 0 ] || [ "$status" -ge 124 ]; then
+    fail "$name: exit status $status (want a plain failure, no crash, no hang)"
+  fi
+  case "$report" in
+    *Dice_3.gif*"$work/$name"*|*"$work/$name"*Dice_3.gif*) ;;
+    *) fail "$name: the report does not name Dice_3.gif and its folder" ;;
+  esac
+  if [ $((peak_kib - baseline_kib)) -gt 30000 ]; then
+    fail "$name: peak memory ${peak_kib} KiB, more than 30 MB above ${baseline_kib} KiB"
+  fi
+done
+
+# The wrong size is drawn, not refused: the program is still running when it is stopped.
+run_in "$(folder_with wrong_size)" 3
+if [ "$status" -ne 137 ]; then
+  fail "wrong_size: exit status $status; the program should have started and kept running ($report)"
+fi
+
+echo "$((10 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
