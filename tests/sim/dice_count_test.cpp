@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "support/case_name.h"
@@ -19,6 +20,7 @@ struct ChoiceCase {
     int diceCount;
     BigDice bigDice;  // Image1(0) to Image1(3)
     bool dots;
+    friend std::ostream& operator<<(std::ostream& os, const ChoiceCase& c) { return os << c.text; }
 };
 
 class DiceChoice : public ::testing::TestWithParam<ChoiceCase> {};
@@ -68,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnknownTextCase {
     const char* name;
     std::string text;
+    friend std::ostream& operator<<(std::ostream& os, const UnknownTextCase& c) {
+        return os << c.name;
+    }
 };
 
 class UnknownDiceText : public ::testing::TestWithParam<UnknownTextCase> {};

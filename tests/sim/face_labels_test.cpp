@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "support/case_name.h"
@@ -20,6 +21,7 @@ struct PressCase {
     std::int16_t label;
     int button;
     std::int16_t expected;
+    friend std::ostream& operator<<(std::ostream& os, const PressCase& c) { return os << c.name; }
 };
 
 class LabelPress : public ::testing::TestWithParam<PressCase> {};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct ReductionCase {
     const char* name;
     Weights start;
     std::vector<Weights> afterEachTick;
+    friend std::ostream& operator<<(std::ostream& os, const ReductionCase& c) {
+        return os << c.name;
+    }
 };
 
 class Reduction : public ::testing::TestWithParam<ReductionCase> {};
@@ -76,6 +80,7 @@ struct CaptionCase {
     std::function<void(DiceState&)> action;
     Weights weights;
     Captions captions;
+    friend std::ostream& operator<<(std::ostream& os, const CaptionCase& c) { return os << c.name; }
 };
 
 class WeightCaptions : public ::testing::TestWithParam<CaptionCase> {};
@@ -168,6 +173,7 @@ struct CapCase {
     int face;
     Weights weights;
     std::string caption;  // of the pressed face
+    friend std::ostream& operator<<(std::ostream& os, const CapCase& c) { return os << c.name; }
 };
 
 class WeightCap : public ::testing::TestWithParam<CapCase> {};
