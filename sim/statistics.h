@@ -1,9 +1,9 @@
 // Rollwick: the five statistics of the thrown sums and the text form of their captions.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <string>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 
@@ -13,7 +13,8 @@ void UpdateStatistics(DiceState& state);
 
 /// The statistic text form: a sign position (a space unless negative), then the plain digits
 /// with "." as the decimal point in every locale, no exponent, no trailing zeros, at most 15
-/// significant digits, and a 0 before the point below 1 (" 0.25").
+/// significant digits, and a 0 before the point below 1 (" 0.25"). `value` is finite; -0 shows as
+/// " 0".
 std::string StatisticText(double value);
 
 }  // namespace rollwick

@@ -1,0 +1,36 @@
+#include "sim/face_labels.h"
+
+#include <array>
+#include <cstdint>
+
+namespace rollwick {
+namespace {
+
+constexpr std::array<std::int16_t, kFaceCount> kStandardLabels{1, 2, 3, 4, 5, 6};
+constexpr std::array<std::int16_t, kFaceCount> kExample1Labels{1, 1, 1, 4, 4, 5};
+
+}  // namespace
+
+void ImgSmallMouseDown(DiceState& state, int index, int button) {
+    std::int16_t& label = state.faceLabels[index];
+    if (button == 1 && label < 6) {
+        ++label;
+    } else if (button == 2 && label > 1) {
+        --label;
+    }
+}
+
+void BtnEx1Click(DiceState& state) {
+    // The caption names what the press sets; the first caption names neither preset and so
+    // leads to the standard die.
+    std::string& caption = state.controls.btnEx1;
+    if (caption == "Ex1") {
+        caption = "Std";
+        state.faceLabels = kExample1Labels;
+    } else {
+        caption = "Ex1";
+        state.faceLabels = kStandardLabels;
+    }
+}
+
+}  // namespace rollwick

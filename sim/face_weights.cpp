@@ -1,0 +1,63 @@
+#include "sim/face_weights.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+namespace rollwick {
+namespace {
+
+int TotalWeight(const DiceState& state) {
+    return std::accumulate(state.faceWeights.begin(), state.faceWeights.end(), 0);
+}
+
+std::string WeightCaption(int face, int weight, int total) {
+    std::string caption = "p(" + std::to_string(face) + ") = ";
+    if (weight > 0 && total >= 2) {
+        return caption + std::to_string(weight) + "/" + std::to_string(total);
+    }
+    return caption + (weight == 1 ? "1" : "0");
+}
+
+}  // namespace
+
+void BtnProbsMouseDown(DiceState& state, int index, int button) {
+    std::int16_t& weight = state.faceWeights[index];
+    // A weight never exceeds the total, so holding the total to the limit holds both.
+    if (button == 1 && TotalWeight(state) < kMaxWeight) {
+        ++weight;
+    } else if (button == 2 && weight > 0) {
+        --weight;
+    }
+    UpdateProbabilities(state);
+}
+
+void UpdateProbabilities(DiceState& state) {
+    int total = TotalWeight(state);
+    if (total == 0) {
+        state.faceWeights.fill(1);
+        total = kFaceCount;
+    }
+    for (int k = 0; k < kFaceCount; ++k) {
+        const int weight = state.faceWeights[k];
+        state.faceProbs[k] = static_cast<double>(weight) / total;
+        state.controls.btnProbs[k] = WeightCaption(k + 1, weight, total);
+    }
+}
+
+void DivideTimerTick(DiceState& state) {
+    // Each divisor gets one turn per tick, against the weights the smaller ones left, so a
+    // factor that remains after its turn (4 = 2 x 2 after the turn of 2) waits a tick.
+    for (int d = 2; d <= 20; ++d) {
+        const bool shared = std::all_of(state.faceWeights.begin(), state.faceWeights.end(),
+                                        [d](std::int16_t w) { return w % d == 0; });
+        if (shared) {
+            for (std::int16_t& w : state.faceWeights) {
+                w = static_cast<std::int16_t>(w / d);
+            }
+        }
+    }
+    UpdateProbabilities(state);
+}
+
+}  // namespace rollwick

@@ -1,0 +1,106 @@
+#include "sim/face_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "support/case_name.h"
+
+namespace rollwick {
+namespace {
+
+using Labels = std::array<std::int16_t, kFaceCount>;
+constexpr Labels kStandard{1, 2, 3, 4, 5, 6};
+constexpr Labels kExample1{1, 1, 1, 4, 4, 5};
+
+struct PressCase {
+    const char* name;
+    std::int16_t label;
+    int button;
+    std::int16_t expected;
+    friend std::ostream& operator<<(std::ostream& os, const PressCase& c) { return os << c.name; }
+};
+
+class LabelPress : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(LabelPress, ChangesOnlyThePressedFaceWithinOneToSix) {
+    const PressCase& c = GetParam();
+    for (int face = 0; face < kFaceCount; ++face) {
+        DiceState state;
+        state.faceLabels = {3, 3, 3, 3, 3, 3};
+        state.faceLabels[face] = c.label;
+        ImgSmallMouseDown(state, face, c.button);
+        Labels expected{3, 3, 3, 3, 3, 3};
+        expected[face] = c.expected;
+        EXPECT_EQ(state.faceLabels, expected) << "face " << face + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FaceLabels, LabelPress,
+    ::testing::Values(PressCase{"LeftRaises", 1, 1, 2}, PressCase{"LeftRaisesToSix", 5, 1, 6},
+                      PressCase{"LeftStopsAtSix", 6, 1, 6}, PressCase{"RightLowers", 6, 2, 5},
+                      PressCase{"RightLowersToOne", 2, 2, 1}, PressCase{"RightStopsAtOne", 1, 2, 1},
+                      PressCase{"MiddleChangesNothing", 4, 3, 4},
+                      PressCase{"NoButtonChangesNothing", 4, 0, 4}),
+    testing::CaseName{});
+
+TEST(FaceLabels, Example1ButtonCycle) {
+    struct Step {
+        const char* caption;
+        Labels labels;
+    };
+    // The first caption names neither preset, so the first press sets the standard die.
+    const std::array<Step, 5> steps{{{"Ex1", kStandard},
+                                     {"Std", kExample1},
+                                     {"Ex1", kStandard},
+                                     {"Std", kExample1},
+                                     {"Ex1", kStandard}}};
+    DiceState state;
+    ASSERT_EQ(state.controls.btnEx1, "Set to Example 1");
+    for (std::size_t press = 0; press < steps.size(); ++press) {
+        BtnEx1Click(state);
+        EXPECT_EQ(state.controls.btnEx1, steps[press].caption) << "press " << press + 1;
+        EXPECT_EQ(state.faceLabels, steps[press].labels) << "press " << press + 1;
+    }
+}
+
+TEST(FaceLabels, PresetOverwritesSingleFaceChanges) {
+    DiceState state;
+    state.controls.btnEx1 = "Ex1";
+    state.faceLabels = {6, 6, 6, 6, 6, 6};
+    BtnEx1Click(state);
+    EXPECT_EQ(state.faceLabels, kExample1);
+    state.faceLabels = {6, 6, 6, 6, 6, 6};
+    BtnEx1Click(state);
+    EXPECT_EQ(state.faceLabels, kStandard);
+}
+
+// Relabelling counts only in later throws: what has been gathered stays as it is.
+TEST(FaceLabels, NeverTouchTheGatheredHistogram) {
+    DiceState state;
+    state.sumCounts[3] = 7;
+    state.sumCounts[5] = 2;
+    state.barStep = 252.0;
+    state.controls.shpBar[3] = BarShape{true, 1000.0, 7356.0, 773.0, 1764.0};
+    state.controls.lblMean = "Mean =  3.4";
+    const DiceState before = state;
+
+    ImgSmallMouseDown(state, 0, 1);
+    ImgSmallMouseDown(state, 5, 2);
+    BtnEx1Click(state);
+    BtnEx1Click(state);
+
+    EXPECT_EQ(state.sumCounts, before.sumCounts);
+    EXPECT_EQ(state.barStep, before.barStep);
+    EXPECT_EQ(state.controls.shpBar, before.controls.shpBar);
+    EXPECT_EQ(state.controls.lblMean, before.controls.lblMean);
+    EXPECT_EQ(state.faceWeights, before.faceWeights);
+    EXPECT_EQ(state.faceProbs, before.faceProbs);
+}
+
+}  // namespace
+}  // namespace rollwick
