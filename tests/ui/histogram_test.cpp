@@ -11,6 +11,7 @@
 #include "sim/dice_count.h"
 #include "sim/face_weights.h"
 #include "sim/roll_engine.h"
+#include "sim/uniform_source.h"
 #include "support/case_name.h"
 
 namespace rollwick {
@@ -207,6 +208,30 @@ TEST(Histogram, ChoosingTheChoiceInForceStillClears) {
     EXPECT_EQ(state.barStep, 336.0);
     EXPECT_EQ(state.controls.lblMean, "Mean =  0");
     EXPECT_EQ(state.controls.lblGraph, layout);
+}
+
+// The dice choice leaves the roll mode alone: bursts go on, with the new number of dice, into
+// the emptied histogram, and the mode button still names its next press.
+TEST(Histogram, DiceChoiceWhileFlatOutKeepsThrowing) {
+    DiceState state = GatheredState();
+    Mt64Source source(20'240'601);
+    Command2Click(state);
+    Command2Click(state);
+    Timer1Tick(state, source);  // the first burst, with two dice
+    ASSERT_EQ(state.rollState, -6);
+
+    CmbDiceChange(state, "Ten Dice");
+    EXPECT_EQ(state.rollMode, 2);
+    EXPECT_EQ(state.controls.command2, "Stop Rolling");
+    EXPECT_EQ(std::accumulate(state.sumCounts.begin(), state.sumCounts.end(), std::int64_t{0}), 0);
+
+    for (int tick = 0; tick < 6; ++tick) Timer1Tick(state, source);
+    EXPECT_EQ(std::accumulate(state.sumCounts.begin(), state.sumCounts.end(), std::int64_t{0}),
+              kBurstThrows);
+    // Ten dice never sum to less than 10; a burst of two dice would land mostly below it.
+    EXPECT_EQ(
+        std::accumulate(state.sumCounts.begin(), state.sumCounts.begin() + 10, std::int64_t{0}), 0);
+    for (int die = 0; die < kMaxDice; ++die) EXPECT_GE(state.lastFaces[die], 1) << die;
 }
 
 struct UnknownTextCase {

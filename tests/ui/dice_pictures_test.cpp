@@ -1,0 +1,358 @@
+#include "ui/dice_pictures.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <random>
+#include <vector>
+
+namespace rollwick {
+namespace {
+
+const QString kAssets = QStringLiteral(ROLLWICK_ASSETS_DIR);
+
+// The order the program loads them in: big 1 to 6, then small 1 to 6.
+const QStringList kLoadOrder = {
+    "Dice_1.gif",      "Dice_2.gif",      "Dice_3.gif",      "Dice_4.gif",
+    "Dice_5.gif",      "Dice_6.gif",      "SmallDice_1.gif", "SmallDice_2.gif",
+    "SmallDice_3.gif", "SmallDice_4.gif", "SmallDice_5.gif", "SmallDice_6.gif",
+};
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+/// A temporary folder holding a copy of the twelve committed pictures, for a test to spoil.
+class PictureFolder {
+  public:
+    PictureFolder() {
+        for (const QString& name : kLoadOrder) {
+            EXPECT_TRUE(QFile::copy(kAssets + "/" + name, path(name))) << name.toStdString();
+        }
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QDir dir() const { return QDir(dir_.path()); }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+/// A GIF made by hand: a screen of `screen` pixels with a four-colour palette (black, red,
+/// green, blue) and one image of `image` pixels whose data is `codes`, each 3 bits wide.
+/// `codeSize` is the LZW code size the image announces; 2 is the one the codes fit.
+QByteArray HandMadeGif(QSize screen, QSize image, const std::vector<int>& codes,
+                       const char* signature = "GIF89a", char codeSize = 2) {
+    QByteArray gif(signature);
+    const auto word = [&gif](int v) {
+        gif.append(static_cast<char>(v & 0xFF));
+        gif.append(static_cast<char>((v >> 8) & 0xFF));
+    };
+    word(screen.width());
+    word(screen.height());
+    gif.append(QByteArray::fromHex("810000"));  // a global table of four colours
+    gif.append(QByteArray::fromHex("000000ff000000ff000000ff"));
+    gif.append('\x2C');
+    word(0);
+    word(0);
+    word(image.width());
+    word(image.height());
+    gif.append('\0');
+    gif.append(codeSize);
+
+    QByteArray data;
+    std::uint32_t pending = 0;
+    int bits = 0;
+    for (int code : codes) {
+        pending |= static_cast<std::uint32_t>(code) << bits;
+        for (bits += 3; bits >= 8; bits -= 8, pending >>= 8)
+            data.append(static_cast<char>(pending));
+    }
+    if (bits > 0) data.append(static_cast<char>(pending));
+    for (qsizetype i = 0; i < data.size(); i += 255) {
+        const QByteArray block = data.mid(i, 255);
+        gif.append(static_cast<char>(block.size()));
+        gif.append(block);
+    }
+    gif.append('\0');
+    gif.append('\x3B');
+    return gif;
+}
+
+constexpr int kClear = 4;
+constexpr int kEnd = 5;
+
+/// Codes that paint `count` pixels red: each a literal, with a clear code before every two,
+/// so that the code width never grows past 3 bits.
+std::vector<int> RedPixels(int count) {
+    std::vector<int> codes;
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0) codes.push_back(kClear);
+        codes.push_back(1);
+    }
+    codes.push_back(kEnd);
+    return codes;
+}
+
+TEST(DicePictures, TheCommittedPicturesLoad) {
+    const auto loaded = DicePictures::load(QDir(kAssets));
+    ASSERT_TRUE(std::holds_alternative<DicePictures>(loaded))
+        << std::get<PictureError>(loaded).message().toStdString();
+    const auto& pictures = std::get<DicePictures>(loaded);
+    for (int v = 1; v <= 6; ++v) {
+        const struct {
+            const QImage& image;
+            int side;
+            QString file;
+        } sets[] = {{pictures.bigPicture(v), 80, QStringLiteral("Dice_%1.gif").arg(v)},
+                    {pictures.smallPicture(v), 50, QStringLiteral("SmallDice_%1.gif").arg(v)}};
+        for (const auto& s : sets) {
+            SCOPED_TRACE(s.file.toStdString());
+            ASSERT_EQ(s.image.size(), QSize(s.side, s.side));
+            const int last = s.side - 1;
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+                EXPECT_EQ(qAlpha(s.image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+            }
+            EXPECT_EQ(qAlpha(s.image.pixel(s.side / 2, s.side / 2)), 255);
+            // Each value gets its own file's picture.
+            EXPECT_EQ(s.image, QImage(kAssets + "/" + s.file)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+}
+
+/// A spoiled picture file and the problem it must be reported as.
+struct HostileCase {
+    const char* name;
+    const char* file;
+    void (*spoil)(const QString& path);
+    PictureProblem problem;
+    bool rootReadsIt = false;
+};
+
+class HostilePicture : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostilePicture, StopsLoadingAndNamesFileFolderAndReason) {
+    const HostileCase& c = GetParam();
+    // Permissions do not stop root, so the file would be read after all.
+    if (c.rootReadsIt && geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
+    PictureFolder folder;
+    c.spoil(folder.path(c.file));
+
+    const auto loaded = DicePictures::load(folder.dir());
+    ASSERT_TRUE(std::holds_alternative<PictureError>(loaded));
+    const PictureError& error = std::get<PictureError>(loaded);
+    EXPECT_EQ(error.problem, c.problem) << error.message().toStdString();
+    EXPECT_EQ(error.fileName, c.file);
+    EXPECT_EQ(error.folder, folder.dir().absolutePath());
+    const QString message = error.message();
+    EXPECT_TRUE(message.contains(c.file) && message.contains(folder.dir().absolutePath()))
+        << message.toStdString();
+    EXPECT_LE(message.count('\n'), 1) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostilePicture,
+    testing::Values(
+        HostileCase{"Missing", "Dice_1.gif", [](const QString& p) { QFile::remove(p); },
+                    PictureProblem::Missing},
+        HostileCase{"Empty", "SmallDice_6.gif", [](const QString& p) { WriteBytes(p, {}); },
+                    PictureProblem::NotGif},
+        // The decoder alone would hand back the top part of the picture.
+        HostileCase{"CutShortInItsPixels", "Dice_2.gif",
+                    [](const QString& p) {
+                        const QByteArray gif = ReadBytes(p);
+                        WriteBytes(p, gif.left(gif.size() / 2));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"CutBeforeTheTrailer", "SmallDice_3.gif",
+                    [](const QString& p) { WriteBytes(p, ReadBytes(p).chopped(1)); },
+                    PictureProblem::Undecodable},
+        HostileCase{"OnlyTheHeader", "Dice_6.gif",
+                    [](const QString& p) { WriteBytes(p, ReadBytes(p).left(13)); },
+                    PictureProblem::Undecodable},
+        // Whole in its blocks, but its pixel data announces codes of 14 bits, beyond the 12
+        // that LZW allows.
+        HostileCase{"DamagedPixelData", "Dice_3.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, HandMadeGif({8, 8}, {8, 8}, RedPixels(64), "GIF89a", 13));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"RandomBytes", "Dice_4.gif",
+                    [](const QString& p) {
+                        std::mt19937 random(7);
+                        QByteArray bytes;
+                        for (int i = 0; i < 4096; ++i) bytes.append(static_cast<char>(random()));
+                        WriteBytes(p, bytes);
+                    },
+                    PictureProblem::NotGif},
+        // Other decoders would read these; only the content counts, not the name.
+        HostileCase{"PngNamedGif", "Dice_5.gif",
+                    [](const QString& p) {
+                        QImage image(80, 80, QImage::Format_ARGB32);
+                        image.fill(Qt::green);
+                        ASSERT_TRUE(image.save(p, "PNG"));
+                    },
+                    PictureProblem::NotGif},
+        HostileCase{"BmpNamedGif", "SmallDice_1.gif",
+                    [](const QString& p) {
+                        QImage image(50, 50, QImage::Format_RGB32);
+                        image.fill(Qt::green);
+                        ASSERT_TRUE(image.save(p, "BMP"));
+                    },
+                    PictureProblem::NotGif},
+        HostileCase{"Directory", "SmallDice_2.gif",
+                    [](const QString& p) {
+                        QFile::remove(p);
+                        ASSERT_TRUE(QDir().mkdir(p));
+                    },
+                    PictureProblem::Directory},
+        HostileCase{"SymbolicLinkToNothing", "SmallDice_4.gif",
+                    [](const QString& p) {
+                        QFile::remove(p);
+                        ASSERT_TRUE(QFile::link("gone.gif", p));
+                    },
+                    PictureProblem::Missing},
+        // Decoding would take 16 GiB.
+        HostileCase{"Declares65535Square", "SmallDice_5.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, HandMadeGif({65535, 65535}, {65535, 65535}, {kClear, kEnd}));
+                    },
+                    PictureProblem::TooLarge},
+        HostileCase{"ImageLargerThanItsScreen", "Dice_2.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, HandMadeGif({80, 80}, {65535, 65535}, {kClear, kEnd}));
+                    },
+                    PictureProblem::TooLarge},
+        HostileCase{"LargerThanAnyPicture", "Dice_5.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, QByteArray("GIF89a") + QByteArray(9 * 1024 * 1024, '\0'));
+                    },
+                    PictureProblem::TooLarge},
+        // Opening a pipe for reading would wait for a writer that never comes.
+        HostileCase{"NamedPipe", "Dice_4.gif",
+                    [](const QString& p) {
+                        QFile::remove(p);
+                        ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0644), 0);
+                    },
+                    PictureProblem::Unreadable},
+        HostileCase{
+            "Unreadable", "SmallDice_3.gif",
+            [](const QString& p) { ASSERT_EQ(chmod(QFile::encodeName(p).constData(), 0), 0); },
+            PictureProblem::Unreadable, true}),
+    [](const testing::TestParamInfo<HostileCase>& row) { return row.param.name; });
+
+/// Files spoiled (removed) together, and the one that must be reported.
+struct FirstFailureCase {
+    const char* name;
+    QStringList spoiled;
+    QString reported;
+};
+
+class FirstFailure : public testing::TestWithParam<FirstFailureCase> {};
+
+TEST_P(FirstFailure, IsTheFirstInLoadOrder) {
+    PictureFolder folder;
+    for (const QString& name : GetParam().spoiled) ASSERT_TRUE(QFile::remove(folder.path(name)));
+    const auto loaded = DicePictures::load(folder.dir());
+    ASSERT_TRUE(std::holds_alternative<PictureError>(loaded));
+    EXPECT_EQ(std::get<PictureError>(loaded).fileName, GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, FirstFailure,
+    testing::Values(
+        FirstFailureCase{"BigBeforeSmall", {"SmallDice_1.gif", "Dice_6.gif"}, "Dice_6.gif"},
+        FirstFailureCase{
+            "SmallInValueOrder", {"SmallDice_3.gif", "SmallDice_2.gif"}, "SmallDice_2.gif"},
+        FirstFailureCase{"FirstAndLast", {"SmallDice_6.gif", "Dice_1.gif"}, "Dice_1.gif"},
+        FirstFailureCase{"AllGone", kLoadOrder, "Dice_1.gif"}),
+    [](const testing::TestParamInfo<FirstFailureCase>& row) { return row.param.name; });
+
+/// A picture that is unusual but still a GIF, and the size it must load at.
+struct UnusualCase {
+    const char* name;
+    const char* file;
+    QByteArray (*bytes)();
+    QSize size;
+};
+
+class UnusualPicture : public testing::TestWithParam<UnusualCase> {};
+
+// The window draws every picture at its control's size, so any size will do.
+TEST_P(UnusualPicture, LoadsAtItsOwnSize) {
+    const UnusualCase& c = GetParam();
+    PictureFolder folder;
+    WriteBytes(folder.path(c.file), c.bytes());
+    const auto loaded = DicePictures::load(folder.dir());
+    ASSERT_TRUE(std::holds_alternative<DicePictures>(loaded))
+        << std::get<PictureError>(loaded).message().toStdString();
+    const auto& pictures = std::get<DicePictures>(loaded);
+    const QString file = c.file;
+    const int value = file.at(file.indexOf('.') - 1).digitValue();
+    const QImage& image =
+        file.startsWith("Small") ? pictures.smallPicture(value) : pictures.bigPicture(value);
+    EXPECT_EQ(image.size(), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, UnusualPicture,
+    testing::Values(UnusualCase{"WideBigPicture",
+                                "Dice_3.gif",
+                                [] {
+                                    return HandMadeGif({120, 90}, {120, 90}, RedPixels(120 * 90));
+                                },
+                                {120, 90}},
+                    UnusualCase{"TinySmallPicture",
+                                "SmallDice_4.gif",
+                                [] {
+                                    return HandMadeGif({7, 3}, {7, 3}, RedPixels(21));
+                                },
+                                {7, 3}},
+                    UnusualCase{
+                        "OlderSignature",
+                        "Dice_1.gif",
+                        [] {
+                            return HandMadeGif({10, 10}, {10, 10}, RedPixels(100), "GIF87a");
+                        },
+                        {10, 10}},
+                    UnusualCase{"SmallFileInTheBigPlace",
+                                "Dice_2.gif",
+                                [] { return ReadBytes(kAssets + "/SmallDice_2.gif"); },
+                                {50, 50}},
+                    UnusualCase{"BigFileInTheSmallPlace",
+                                "SmallDice_5.gif",
+                                [] { return ReadBytes(kAssets + "/Dice_5.gif"); },
+                                {80, 80}}),
+    [](const testing::TestParamInfo<UnusualCase>& row) { return row.param.name; });
+
+// The program passes the working directory as "."; the report must still say where that is.
+TEST(DicePictures, ReportsTheWorkingDirectoryAsAnAbsolutePath) {
+    PictureFolder folder;
+    ASSERT_TRUE(QFile::remove(folder.path("Dice_4.gif")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.dir().path()));
+    const auto loaded = DicePictures::load(QDir(QStringLiteral(".")));
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(std::holds_alternative<PictureError>(loaded));
+    const PictureError& error = std::get<PictureError>(loaded);
+    EXPECT_EQ(error.fileName, "Dice_4.gif");
+    EXPECT_EQ(error.folder, folder.dir().canonicalPath());
+}
+
+}  // namespace
+}  // namespace rollwick
