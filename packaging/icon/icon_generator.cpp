@@ -24,10 +24,11 @@ struct Shape {
     QColor fill;
 };
 
-// The program's bar green, which also shades the dice pictures along their left and bottom.
+// The program's bar green shades the die along its left and bottom edges; the face and the pips
+// take the body green and the lit grey of the dice pictures.
 const QColor kShadow(0, 64, 0);
-const QColor kFace(47, 128, 61);
-const QColor kPip(211, 211, 211);
+const QColor kFace(38, 136, 68);
+const QColor kPip(226, 228, 226);
 
 constexpr double kPipRadius = 4.0;
 
