@@ -1,6 +1,7 @@
 // Speed of the roll engine against its floor, the uniform draws it needs, measured in one run.
 // After the run it prints the ratio of each flat-out burst to the draws it makes.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -60,9 +61,11 @@ BENCHMARK(UpdateStatisticsFullHistogram);
 
 /// Prints as the console reporter does and keeps the real time per iteration of each
 /// benchmark, in seconds: the median over the repetitions when there are several, else the
-/// single run.
+/// single run. Colours only a terminal.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
+    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";

@@ -28,7 +28,7 @@ QApplication& Application() {
     return *app;
 }
 
-void BM_FlatOutTickWithTenDiceAndRender(benchmark::State& state) {
+void FlatOutTickWithWindow(benchmark::State& state) {
     Application();
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(ROLLWICK_PICTURES_DIR)));
     if (const auto* error = std::get_if<rollwick::PictureError>(&pictures)) {
@@ -56,7 +56,7 @@ void BM_FlatOutTickWithTenDiceAndRender(benchmark::State& state) {
         state.SkipWithError("the window did not throw ten dice flat out");
     }
 }
-BENCHMARK(BM_FlatOutTickWithTenDiceAndRender)
+BENCHMARK(FlatOutTickWithWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

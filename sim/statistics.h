@@ -1,9 +1,9 @@
 // Rollwick: the five statistics of the thrown sums and the text form of their captions.
 #pragma once
 
-#include <string>
-
 #include "sim/dice_state.h"
+
+#include <string>
 
 namespace rollwick {
 

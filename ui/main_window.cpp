@@ -37,11 +37,13 @@ QString fromState(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-/// The controls' typeface at a size in points; Liberation Sans stands in where the family
-/// itself is not installed.
+constexpr QLatin1String kFontFamily("MS Sans Serif");
+// Liberation Sans (fonts-liberation) stands in where the family itself is not installed.
+constexpr QLatin1String kStandInFamily("Liberation Sans");
+
+/// The controls' typeface at a size in points.
 QFont controlFont(double points) {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(kFontFamily);
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     return font;
@@ -92,6 +94,7 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSour
         smallPictures_[static_cast<std::size_t>(v - 1)] =
             QPixmap::fromImage(pictures.smallPicture(v));
     }
+    QFont::insertSubstitution(kFontFamily, kStandInFamily);
     setWindowTitle(QStringLiteral("Rollwick"));
     setFixedSize(kClientWidth, kClientHeight);
     QPalette background = palette();
@@ -230,14 +233,12 @@ void MainWindow::comboTextChanged(const QString& text) {
 
 void MainWindow::draw() {
     const Controls& now = state_.controls;
-    const Controls* before = drawnControls_ ? &*drawnControls_ : nullptr;
-    const auto changed = [&](const auto& field) {
-        // `field` picks the same part out of both records.
-        return before == nullptr || field(*before) != field(now);
-    };
+    // Before the first draw every control is drawn; afterwards only those whose part changed.
+    const bool all = !drawnControls_;
+    const Controls& was = all ? now : *drawnControls_;
 
     const auto caption = [&](auto* widget, std::string Controls::*text) {
-        if (before == nullptr || before->*text != now.*text) widget->setText(fromState(now.*text));
+        if (all || was.*text != now.*text) widget->setText(fromState(now.*text));
     };
     caption(command2_, &Controls::command2);
     caption(btnEx1_, &Controls::btnEx1);
@@ -248,35 +249,34 @@ void MainWindow::draw() {
     caption(lblStdDev_, &Controls::lblStdDev);
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
-        if (changed([k](const Controls& c) { return c.btnProbs[k]; })) {
+        if (all || was.btnProbs[k] != now.btnProbs[k]) {
             btnProbs_[k]->setText(fromState(now.btnProbs[k]));
         }
-        if (before == nullptr || drawnLabels_[k] != state_.faceLabels[k]) {
-            showDie(imgSmall_[k],
-                    smallPictures_[static_cast<std::size_t>(state_.faceLabels[k] - 1)],
-                    state_.faceLabels[k]);
+        const std::int16_t label = state_.faceLabels[k];
+        if (all || drawnLabels_[k] != label) {
+            showDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
         }
     }
     drawnLabels_ = state_.faceLabels;
 
     for (std::size_t k = 0; k < kBigDieCount; ++k) {
-        if (changed([k](const Controls& c) { return c.bigDieShown[k]; })) {
-            showDie(image1_[k], bigPictures_[static_cast<std::size_t>(now.bigDieShown[k] - 1)],
-                    now.bigDieShown[k]);
+        const std::int16_t value = now.bigDieShown[k];
+        if (all || was.bigDieShown[k] != value) {
+            showDie(image1_[k], bigPictures_[static_cast<std::size_t>(value - 1)], value);
         }
-        if (changed([k](const Controls& c) { return c.image1Visible[k]; })) {
+        if (all || was.image1Visible[k] != now.image1Visible[k]) {
             image1_[k]->setVisible(now.image1Visible[k]);
         }
     }
     for (std::size_t k = 0; k < kDotCount; ++k) {
-        if (changed([k](const Controls& c) { return c.shape2Visible[k]; })) {
+        if (all || was.shape2Visible[k] != now.shape2Visible[k]) {
             shape2_[k]->setVisible(now.shape2Visible[k]);
         }
     }
 
     for (std::size_t i = 0; i < kAxisLabelCount; ++i) {
-        if (!changed([i](const Controls& c) { return c.lblGraph[i]; })) continue;
         const AxisLabel& label = now.lblGraph[i];
+        if (!all && was.lblGraph[i] == label) continue;
         lblGraph_[i]->setText(fromState(label.caption));
         lblGraph_[i]->move(twipsRect(label.left, label.top, 0, 0).topLeft());
     }

@@ -26,6 +26,27 @@ unset QT_QPA_PLATFORM  # the real display, not the offscreen one the widget test
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The mapped windows whose title is exactly $1 (xdotool matches names without case, and Qt
+# keeps an unmapped window named after the program).
+mapped_windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" = "$1" ] && echo "$id"
+    done
+    return 0
+}
+
+# Waits up to 10 s for a mapped window titled exactly $1 and prints its id.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(mapped_windows_titled "$1" | head -n 1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Chart area in pixels: the y axis stands at x = 48 from y = 272, the x axis at y = 608 out to
 # x = 536. No picture lies in it, so its bar colour comes from the bars alone.
 bar_pixels() {
@@ -38,8 +59,7 @@ mkdir "$work/with"
 cp "$pictures"/Dice_?.gif "$pictures"/SmallDice_?.gif "$work/with/"
 (cd "$work/with" && exec "$program") 2>"$work/with.err" &
 pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Rollwick$' | head -n 1) ||
-    fail "no window titled Rollwick within 10 s"
+window=$(wait_for_window Rollwick) || fail "no window titled Rollwick within 10 s"
 geometry=$(xwininfo -id "$window")
 grep -q 'Width: 835$' <<<"$geometry" || fail "client width is not 835: $geometry"
 grep -q 'Height: 712$' <<<"$geometry" || fail "client height is not 712: $geometry"
@@ -65,9 +85,9 @@ pid=
 mkdir "$work/without"
 (cd "$work/without" && exec "$program") 2>"$work/without.err" &
 pid=$!
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Rollwick cannot start$' |
-    head -n 1) || fail "no error dialog within 10 s; stderr: $(cat "$work/without.err")"
-if xdotool search --name '^Rollwick$' >/dev/null; then fail "a main window exists"; fi
+dialog=$(wait_for_window "Rollwick cannot start") ||
+    fail "no error dialog within 10 s; stderr: $(cat "$work/without.err")"
+[ -z "$(mapped_windows_titled Rollwick)" ] || fail "the main window is mapped"
 grep -q 'Dice_1.gif' "$work/without.err" ||
     fail "standard error does not name Dice_1.gif: $(cat "$work/without.err")"
 

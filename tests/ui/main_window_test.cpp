@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <initializer_list>
@@ -88,6 +87,12 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> window_;
 };
 
+// Failure messages name a row of a table by its name.
+template <typename Case>
+auto operator<<(std::ostream& out, const Case& row) -> decltype(row.name, out) {
+    return out << row.name;
+}
+
 QString Name(const char* group, int index) {
     return QStringLiteral("%1(%2)").arg(group).arg(index);
 }
@@ -158,7 +163,7 @@ TEST_F(WindowTest, OpensWithFocusOnRollOnceAndTabsInTheOrderOfTheControls) {
 struct PlaceCase {
     const char* name;
     const char* control;
-    int left, top, width, height;
+    double left, top, width, height;
     double points;
 };
 
@@ -167,7 +172,8 @@ class ControlPlace : public WindowTest, public ::testing::WithParamInterface<Pla
 TEST_P(ControlPlace, StandsWhereTheTableSays) {
     const PlaceCase& c = GetParam();
     QWidget* control = Find(c.control);
-    EXPECT_EQ(control->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+    EXPECT_EQ(control->geometry(),
+              QRectF(c.left / 15, c.top / 15, c.width / 15, c.height / 15).toRect());
     if (c.points > 0) {
         EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
         const QString family = QFontInfo(control->font()).family();
@@ -200,9 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"btnProbs_0", "btnProbs(0)", 9420, 2640, 1935, 495, 13.5},
                       PlaceCase{"btnProbs_5", "btnProbs(5)", 9420, 6840, 1935, 495, 13.5},
                       PlaceCase{"btnEx1", "btnEx1", 8520, 7800, 2955, 495, 12},
-                      // One die: bar 1 stands at 720 + 3u with u = 6960 / 63, and its label
-                      // is centred under it: 720 + 10u - 375 / 2 twips.
-                      PlaceCase{"lblGraph_0", "lblGraph(0)", 1635, 9180, 375, 375, 16.5}),
+                      // One die, u = 6960 / 63 twips: bar s stands at 720 + (10s - 7)u, 7u
+                      // wide, and its label is centred under it.
+                      PlaceCase{"lblGraph_0", "lblGraph(0)", 720 + 6.5 * (6960.0 / 63) - 187.5,
+                                9180, 375, 375, 16.5},
+                      PlaceCase{"lblGraph_5", "lblGraph(5)", 720 + 56.5 * (6960.0 / 63) - 187.5,
+                                9180, 375, 375, 16.5}),
     CaseName());
 
 TEST_F(WindowTest, HasTheFixedClientAreaAndBackgroundOfTheTable) {
@@ -294,6 +303,9 @@ TEST_F(WindowTest, WeightPressChangesTheOtherCaptionsToo) {
 }
 
 TEST_F(WindowTest, EveryPressOfADoubleClickCounts) {
+    // A display delivers a double click as a press and its release, then the second press as
+    // a double-click event.
+    QTest::mouseClick(Find("btnProbs(1)"), Qt::LeftButton);
     QTest::mouseDClick(Find("btnProbs(1)"), Qt::LeftButton);
     EXPECT_EQ(window_->state().faceWeights[1], 3);
 }
