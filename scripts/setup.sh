@@ -11,7 +11,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the real window under a virtual display
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils x11-apps
   # fuzzing and the sanitizer runtime
   clang libclang-rt-14-dev
   # memory checks

@@ -2,7 +2,8 @@
 # Runs the real Rollwick window flat out with ten dice under a virtual display for a given time
 # and reports its resident memory at the start and at the end.
 #   scripts/soak.sh [SECONDS] [PROGRAM_FOLDER]     (defaults: 600 and build/dev/app)
-# Exits non-zero if the program dies or its resident memory grows by more than 2 MB.
+# Exits non-zero if the program dies or its resident memory grows by more than 2 MB. With
+# ROLLWICK_SOAK_SCREENSHOT=FILE it also leaves a screenshot (xwd format) of the last moment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -38,6 +39,7 @@ echo "resident memory after 10 s: $start KiB"
 sleep "$seconds"
 kill -0 "$pid" 2>/dev/null || { echo "the program died during the soak" >&2; exit 1; }
 end=$(rss_kib "$pid")
+[ -z "${ROLLWICK_SOAK_SCREENSHOT:-}" ] || xwd -root -silent >"$ROLLWICK_SOAK_SCREENSHOT"
 cpu=$(awk '{ print ($14 + $15) / 100 }' "/proc/$pid/stat")
 echo "resident memory after $seconds s more: $end KiB (grew by $((end - start)) KiB; CPU time ${cpu} s)"
 [ $((end - start)) -le 2048 ] || { echo "resident memory grew by more than 2 MB" >&2; exit 1; }

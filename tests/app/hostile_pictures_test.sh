@@ -5,13 +5,17 @@
 # of the wrong size is no failure: the program starts and draws it at the control's size.
 #   hostile_pictures_test.sh PROGRAM ASSETS_FOLDER
 set -uo pipefail
-program=$1
-assets=$2
+program=$(realpath "$1")
+assets=$(realpath "$2")
 export QT_QPA_PLATFORM=offscreen  # no display, so no dialog waits for an answer
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+cases=0
+failed_cases=0
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+# Closes a case: counts it, and whether any of its checks failed.
+end_case() { cases=$((cases + 1)); failed_cases=$((failed_cases + failed)); failed=0; }
 
 # A folder holding the eleven good pictures and, in place of the third, whatever `make_bad`
 # leaves there.
@@ -64,6 +68,7 @@ for name in missing empty truncated random png bmp directory dangling huge; do
   if [ $((peak_kib - baseline_kib)) -gt 30000 ]; then
     fail "$name: peak memory ${peak_kib} KiB, more than 30 MB above ${baseline_kib} KiB"
   fi
+  end_case
 done
 
 # The wrong size is drawn, not refused: the program is still running when it is stopped.
@@ -71,6 +76,7 @@ run_in "$(folder_with wrong_size)" 3
 if [ "$status" -ne 137 ]; then
   fail "wrong_size: exit status $status; the program should have started and kept running ($report)"
 fi
+end_case
 
-echo "$((10 - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+echo "$((cases - failed_cases)) passed, $failed_cases failed"
+[ "$failed_cases" -eq 0 ]

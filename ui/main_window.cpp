@@ -1,0 +1,298 @@
+#include "ui/main_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "sim/dice_count.h"
+#include "sim/face_labels.h"
+#include "sim/face_weights.h"
+#include "sim/roll_engine.h"
+#include "ui/chart_view.h"
+#include "ui/dot_view.h"
+#include "ui/histogram.h"
+#include "ui/press_watcher.h"
+#include "ui/startup.h"
+#include "ui/twips.h"
+
+namespace rollwick {
+
+namespace {
+
+constexpr int kTimer1Interval = 20;
+constexpr int kDivideTimerInterval = 2000;
+
+// Left edge in twips of each big die `Image1(k)`; left to right they read 3, 0, 2, 1.
+constexpr std::array<double, kBigDieCount> kImage1Left{1440, 4080, 2760, 120};
+
+const QColor kWindowBackground{224, 224, 224};
+
+QString controlName(const char* group, std::size_t index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
+}
+
+QString fromState(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+constexpr QLatin1String kFontFamily("MS Sans Serif");
+// Liberation Sans (fonts-liberation) stands in where the family itself is not installed.
+constexpr QLatin1String kStandInFamily("Liberation Sans");
+
+/// The controls' typeface at a size in points.
+QFont controlFont(double points) {
+    QFont font(kFontFamily);
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+template <typename Widget>
+Widget* makeControl(QWidget* parent, const QString& name, const QRect& place) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    return widget;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place, double points,
+                        const char* caption = "") {
+    auto* button = makeControl<QPushButton>(parent, name, place);
+    button->setFont(controlFont(points));
+    button->setText(QString::fromUtf8(caption));
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, double points,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = makeControl<QLabel>(parent, name, place);
+    label->setFont(controlFont(points));
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place) {
+    auto* picture = makeControl<QLabel>(parent, name, place);
+    picture->setScaledContents(true);  // a picture of another size fills its control
+    return picture;
+}
+
+void showDie(QLabel* picture, const QPixmap& pixmap, int value) {
+    picture->setPixmap(pixmap);
+    picture->setAccessibleName(QStringLiteral("Die showing %1").arg(value));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSource> source,
+                       QWidget* parent)
+    : QWidget(parent), source_(std::move(source)) {
+    for (int v = 1; v <= kFaceCount; ++v) {
+        bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
+        smallPictures_[static_cast<std::size_t>(v - 1)] =
+            QPixmap::fromImage(pictures.smallPicture(v));
+    }
+    QFont::insertSubstitution(kFontFamily, kStandInFamily);
+    setWindowTitle(QStringLiteral("Rollwick"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kWindowBackground);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    buildControls();
+    connectEvents();
+    setFocusOrder();
+    StartUp(state_);
+    draw();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    // The chart comes first, so every control stands above it.
+    chart_ = makeControl<ChartView>(this, QStringLiteral("chart"), rect());
+
+    for (std::size_t k = 0; k < image1_.size(); ++k) {
+        image1_[k] =
+            makePicture(this, controlName("Image1", k), twipsRect(kImage1Left[k], 240, 1200, 1200));
+    }
+    for (std::size_t k = 0; k < shape2_.size(); ++k) {
+        shape2_[k] = makeControl<DotView>(this, controlName("Shape2", k),
+                                          twipsRect(2760 + 450.0 * k, 600, 375, 375));
+    }
+
+    cmbDice_ =
+        makeControl<QComboBox>(this, QStringLiteral("cmbDice"), twipsRect(7680, 300, 2535, 555));
+    cmbDice_->setFont(controlFont(18));
+    cmbDice_->setEditable(true);
+    cmbDice_->setInsertPolicy(QComboBox::NoInsert);
+    cmbDice_->setCompleter(nullptr);
+    {
+        const QSignalBlocker quiet(cmbDice_);
+        for (const std::string_view name : choiceNames) {
+            cmbDice_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
+    }
+
+    command1_ = makeButton(this, QStringLiteral("Command1"), twipsRect(5640, 960, 2055, 735), 18,
+                           "Roll Once");
+    command2_ = makeButton(this, QStringLiteral("Command2"), twipsRect(7800, 960, 2415, 735), 18);
+    command3_ =
+        makeButton(this, QStringLiteral("Command3"), twipsRect(10320, 960, 1575, 735), 18, "Reset");
+
+    lblMean_ = makeLabel(this, QStringLiteral("lblMean"), twipsRect(840, 2040, 3015, 495), 18);
+    lblMedian_ = makeLabel(this, QStringLiteral("lblMedian"), twipsRect(840, 2580, 3015, 495), 18);
+    lblMode_ = makeLabel(this, QStringLiteral("lblMode"), twipsRect(840, 3120, 3015, 495), 18);
+    lblVariance_ =
+        makeLabel(this, QStringLiteral("lblVariance"), twipsRect(4560, 2220, 2895, 495), 18);
+    lblStdDev_ = makeLabel(this, QStringLiteral("lblStdDev"), twipsRect(4560, 2880, 2655, 495), 18);
+    makeLabel(this, QStringLiteral("Label1"), twipsRect(240, 3720, 525, 375), 13.5)
+        ->setText(QStringLiteral("p(x)"));
+
+    for (std::size_t k = 0; k < kFaceCount; ++k) {
+        imgSmall_[k] = makePicture(this, controlName("imgSmall", k),
+                                   twipsRect(8460, 2520 + 840.0 * k, 750, 750));
+        btnProbs_[k] = makeButton(this, controlName("btnProbs", k),
+                                  twipsRect(9420, 2640 + 840.0 * k, 1935, 495), 13.5);
+    }
+    btnEx1_ = makeButton(this, QStringLiteral("btnEx1"), twipsRect(8520, 7800, 2955, 495), 12);
+
+    for (std::size_t i = 0; i < lblGraph_.size(); ++i) {
+        lblGraph_[i] = makeLabel(this, controlName("lblGraph", i),
+                                 twipsRect(0, 0, kAxisLabelWidth, kAxisLabelWidth), 16.5,
+                                 Qt::AlignHCenter | Qt::AlignTop);
+    }
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kTimer1Interval);
+    timer1_->setTimerType(Qt::PreciseTimer);
+    divideTimer_ = new QTimer(this);
+    divideTimer_->setObjectName(QStringLiteral("DivideTimer"));
+    divideTimer_->setInterval(kDivideTimerInterval);
+}
+
+template <typename Handler>
+void MainWindow::handle(Handler&& handler) {
+    handler();
+    draw();
+}
+
+void MainWindow::connectEvents() {
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Tick);
+    connect(divideTimer_, &QTimer::timeout, this, &MainWindow::divideTimerTick);
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { handle([&] { Command1Click(state_); }); });
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { handle([&] { Command2Click(state_); }); });
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { handle([&] { Command3Click(state_); }); });
+    connect(btnEx1_, &QPushButton::clicked, this, [this] { handle([&] { BtnEx1Click(state_); }); });
+    connect(cmbDice_, &QComboBox::editTextChanged, this, &MainWindow::comboTextChanged);
+    connect(cmbDice_, &QComboBox::textActivated, this, &MainWindow::comboTextChanged);
+    // The weight buttons and small dice act on the mouse press and its button; a weight button
+    // activated from the keyboard does nothing, since only presses are watched.
+    for (int k = 0; k < kFaceCount; ++k) {
+        new PressWatcher(btnProbs_[k], [this, k](int button) {
+            handle([&] { BtnProbsMouseDown(state_, k, button); });
+        });
+        new PressWatcher(imgSmall_[k], [this, k](int button) {
+            handle([&] { ImgSmallMouseDown(state_, k, button); });
+        });
+    }
+}
+
+void MainWindow::setFocusOrder() {
+    std::vector<QWidget*> order{command1_, command2_, command3_, cmbDice_};
+    order.insert(order.end(), btnProbs_.begin(), btnProbs_.end());
+    order.push_back(btnEx1_);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    command1_->setFocus();
+}
+
+void MainWindow::startTimers() {
+    timer1_->start();
+    divideTimer_->start();
+}
+
+void MainWindow::timer1Tick() {
+    handle([&] { Timer1Tick(state_, *source_); });
+}
+
+void MainWindow::divideTimerTick() {
+    handle([&] { DivideTimerTick(state_); });
+}
+
+void MainWindow::comboTextChanged(const QString& text) {
+    comboShows_ = text.toStdString();
+    handle([&] { CmbDiceChange(state_, comboShows_); });
+}
+
+void MainWindow::draw() {
+    const Controls& now = state_.controls;
+    // Before the first draw every control is drawn; afterwards only those whose part changed.
+    const bool all = !drawnControls_;
+    const Controls& was = all ? now : *drawnControls_;
+
+    const auto caption = [&](auto* widget, std::string Controls::*text) {
+        if (all || was.*text != now.*text) widget->setText(fromState(now.*text));
+    };
+    caption(command2_, &Controls::command2);
+    caption(btnEx1_, &Controls::btnEx1);
+    caption(lblMean_, &Controls::lblMean);
+    caption(lblMedian_, &Controls::lblMedian);
+    caption(lblMode_, &Controls::lblMode);
+    caption(lblVariance_, &Controls::lblVariance);
+    caption(lblStdDev_, &Controls::lblStdDev);
+
+    for (std::size_t k = 0; k < kFaceCount; ++k) {
+        if (all || was.btnProbs[k] != now.btnProbs[k]) {
+            btnProbs_[k]->setText(fromState(now.btnProbs[k]));
+        }
+        const std::int16_t label = state_.faceLabels[k];
+        if (all || drawnLabels_[k] != label) {
+            showDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
+        }
+    }
+    drawnLabels_ = state_.faceLabels;
+
+    for (std::size_t k = 0; k < kBigDieCount; ++k) {
+        const std::int16_t value = now.bigDieShown[k];
+        if (all || was.bigDieShown[k] != value) {
+            showDie(image1_[k], bigPictures_[static_cast<std::size_t>(value - 1)], value);
+        }
+        if (all || was.image1Visible[k] != now.image1Visible[k]) {
+            image1_[k]->setVisible(now.image1Visible[k]);
+        }
+    }
+    for (std::size_t k = 0; k < kDotCount; ++k) {
+        if (all || was.shape2Visible[k] != now.shape2Visible[k]) {
+            shape2_[k]->setVisible(now.shape2Visible[k]);
+        }
+    }
+
+    for (std::size_t i = 0; i < kAxisLabelCount; ++i) {
+        const AxisLabel& label = now.lblGraph[i];
+        if (!all && was.lblGraph[i] == label) continue;
+        lblGraph_[i]->setText(fromState(label.caption));
+        lblGraph_[i]->move(twipsRect(label.left, label.top, 0, 0).topLeft());
+    }
+
+    chart_->showBars(now.shpBar);
+
+    if (comboShows_ != now.cmbDice || drawnChoice_ != state_.choiceIndex) {
+        // Writing the text from here must not come back as a change of the box.
+        const QSignalBlocker quiet(cmbDice_);
+        cmbDice_->setCurrentIndex(state_.choiceIndex - 1);
+        cmbDice_->setEditText(fromState(now.cmbDice));
+        comboShows_ = now.cmbDice;
+        drawnChoice_ = state_.choiceIndex;
+    }
+
+    drawnControls_ = now;
+}
+
+}  // namespace rollwick

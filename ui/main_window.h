@@ -1,0 +1,97 @@
+// Rollwick: the one window. It creates the controls, forwards each event to one call into the
+// model and redraws what the state says changed.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sim/dice_state.h"
+#include "sim/uniform_source.h"
+#include "ui/dice_pictures.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace rollwick {
+
+class ChartView;
+class DotView;
+
+/// Client area of the window in device-independent pixels (12525 x 10680 twips).
+inline constexpr int kClientWidth = 835;
+inline constexpr int kClientHeight = 712;
+
+class MainWindow final : public QWidget {
+    Q_OBJECT
+
+  public:
+    /// Builds every control, runs the model's start-up on a fresh state and draws it. The
+    /// window keeps its own copies of the pictures. `source` should already be seeded; the
+    /// window draws every throw from it. The timers stay stopped
+    /// until startTimers(), so tests can drive the ticks themselves.
+    MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSource> source,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// Starts `Timer1` (20 ms, precise) and `DivideTimer` (2000 ms).
+    void startTimers();
+
+    /// One tick of `Timer1`: the roll engine's tick, then a redraw.
+    void timer1Tick();
+    /// One tick of `DivideTimer`: the weight reduction, then a redraw.
+    void divideTimerTick();
+
+    /// The state the window draws.
+    const DiceState& state() const { return state_; }
+
+  private:
+    void buildControls();
+    void connectEvents();
+    void setFocusOrder();
+    /// Runs one handler of the model, then redraws.
+    template <typename Handler>
+    void handle(Handler&& handler);
+    void comboTextChanged(const QString& text);
+    /// Brings every control in line with the state, touching only those whose part of the state
+    /// differs from what they were last given.
+    void draw();
+
+    DiceState state_;
+    std::unique_ptr<UniformSource> source_;
+    std::array<QPixmap, kFaceCount> bigPictures_;    ///< at value - 1
+    std::array<QPixmap, kFaceCount> smallPictures_;  ///< at value - 1
+
+    std::array<QLabel*, kBigDieCount> image1_{};
+    std::array<DotView*, kDotCount> shape2_{};
+    QComboBox* cmbDice_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QLabel* lblMean_ = nullptr;
+    QLabel* lblMedian_ = nullptr;
+    QLabel* lblMode_ = nullptr;
+    QLabel* lblVariance_ = nullptr;
+    QLabel* lblStdDev_ = nullptr;
+    std::array<QLabel*, kFaceCount> imgSmall_{};
+    std::array<QPushButton*, kFaceCount> btnProbs_{};
+    QPushButton* btnEx1_ = nullptr;
+    std::array<QLabel*, kAxisLabelCount> lblGraph_{};
+    ChartView* chart_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* divideTimer_ = nullptr;
+
+    /// What the controls were last given, to redraw only what changed; empty before the first
+    /// draw. The combo box is followed apart: typing changes its text without the state.
+    std::optional<Controls> drawnControls_;
+    std::array<std::int16_t, kFaceCount> drawnLabels_{};
+    std::string comboShows_;
+    int drawnChoice_ = 0;
+};
+
+}  // namespace rollwick

@@ -1,0 +1,37 @@
+#include "ui/press_watcher.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace rollwick {
+
+namespace {
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return kLeftButton;
+        case Qt::RightButton:
+            return kRightButton;
+        default:
+            return kOtherButton;
+    }
+}
+
+}  // namespace
+
+PressWatcher::PressWatcher(QWidget* target, std::function<void(int)> onPress)
+    : QObject(target), onPress_(std::move(onPress)) {
+    target->installEventFilter(this);
+}
+
+bool PressWatcher::eventFilter(QObject* watched, QEvent* event) {
+    // Qt delivers the second press of a double click as its own event type; it is a press
+    // all the same, so quick presses each count.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        onPress_(buttonCode(static_cast<QMouseEvent*>(event)->button()));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace rollwick
