@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the program. It loads the dice pictures from the folder it is started in and opens
 // the window, or reports the picture it could not load and ends.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the roll engine against its floor, the uniform draws it needs, measured in one run.
 // After the run it prints the ratio of each flat-out burst to the draws it makes.
 #include <benchmark/benchmark.h>

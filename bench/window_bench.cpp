@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one flat-out tick as the user sees it: a burst of 10,000 throws of ten dice with
 // its statistics, the window's redraw from the state, and the whole window rendered to an
 // image. It must stay well inside the 20 ms between two ticks.

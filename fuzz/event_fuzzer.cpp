@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any byte string is a sequence of window events; the state must stay sound
 // after each of them.
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: cpack -G DEB in a build configured with the prefix /usr (the package
 # preset), so that the desktop entry's Path= and the folder the program names are those the
 # package installs.

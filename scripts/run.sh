@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Rollwick and starts it from the folder that holds its pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs every Debian 12 package that building, running, testing and packaging Rollwick needs.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real Rollwick window flat out with ten dice under a virtual display for a given time
 # and reports its resident memory at the start and at the end.
 #   scripts/soak.sh [SECONDS] [PROGRAM_FOLDER]     (defaults: 600 and build/dev/app)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test: the development build and the
 # address/undefined-behaviour sanitizer build, and a bounded run of the event fuzzer.
 set -euo pipefail

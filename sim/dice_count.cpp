@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/dice_count.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: how many dice are thrown together, chosen by name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: everything the program knows, as plain data.
 #pragma once
 

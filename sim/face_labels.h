@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the value each face counts as, changed one face at a time or by the Example 1 preset.
 #pragma once
 

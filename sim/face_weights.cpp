@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/face_weights.h"
 
 #include <algorithm>

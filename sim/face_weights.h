@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: loading the die. Each face has an integer weight; its probability is its weight
 // over the total, shown as a fraction on the face's weight button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/roll_engine.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the roll engine. The 20 ms timer drives it: it animates the big dice, throws once
 // or in bursts of 10,000, grows the bar of each thrown sum and shrinks the chart's scale when a
 // bar runs past the top of the y axis.

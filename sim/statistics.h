@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the five statistics of the thrown sums and the text form of their captions.
 #pragma once
 

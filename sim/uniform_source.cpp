@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uniform_source.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the uniform random numbers that every throw and animation frame draws from.
 #pragma once
 

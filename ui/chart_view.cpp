@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/chart_view.h"
 
 #include <QPaintEvent>

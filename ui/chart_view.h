@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the histogram chart, painted from the bars of the window-held state.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the twelve dice pictures, loaded once at start-up.
 #pragma once
 

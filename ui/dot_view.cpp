@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dot_view.h"
 
 #include <QPainter>

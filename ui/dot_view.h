@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: one of the three dots that stand in for the dice not pictured.
 #pragma once
 

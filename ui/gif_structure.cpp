@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gif_structure.h"
 
 #include <algorithm>

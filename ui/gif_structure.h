@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: a check of a GIF file's block structure, made before any pixel is decoded.
 #pragma once
 

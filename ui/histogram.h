@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the histogram chart's layout and reset, as plain arithmetic in twips.
 #pragma once
 

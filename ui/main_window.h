@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the one window. It creates the controls, forwards each event to one call into the
 // model and redraws what the state says changed.
 #pragma once

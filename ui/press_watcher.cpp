@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/press_watcher.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: mouse presses on a control, with their button, and nothing else.
 #pragma once
 

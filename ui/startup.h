@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the state the program starts in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the window's unit. Every place and size is given in twips, 15 to a
 // device-independent pixel, so Qt scales the whole window on high-density screens.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "die_face.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: one die face as a picture with a see-through background.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: a still GIF89a picture with a 256-colour palette and one transparent index.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lzw_encoder.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the variable-length LZW code stream that carries a GIF picture's pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // draw_dice: draws the twelve dice pictures that Rollwick loads at start-up.
 //
 //   draw_dice FOLDER

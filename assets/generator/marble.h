@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: the green marble that the dice faces are cut from.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: fitting a picture's colours into a GIF palette.
 #pragma once
 

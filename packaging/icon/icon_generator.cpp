@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollwick: draws the program's icon, one die face in the program's greens.
 //
 // The scalable SVG and the 48 × 48 PNG come from the same table of shapes, so the two sizes of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program from folders where one of the twelve pictures is hostile. Each must
 # end in a clear report naming the file, with a non-zero exit, without a crash or a hang and
 # without allocating more than a few tens of megabytes beyond an ordinary failed start. A picture

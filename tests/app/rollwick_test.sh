@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program on a virtual X display:
 #  1. started in a folder with the twelve pictures, it maps a window titled "Rollwick" with an
 #     835 x 712 client area, and a click on "Roll Once" grows a bar within a second;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts the pixels of one colour inside a rectangle of an X window dump (the XWD files that
 // xwd writes), so a test can tell what the real window showed.
 //

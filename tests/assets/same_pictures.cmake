@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs draw_dice into an empty folder and compares each picture with the committed one.
 # Variables: DRAW_DICE, OUTPUT (the folder to draw into), COMMITTED, NAMES (the pictures,
 # separated by commas).

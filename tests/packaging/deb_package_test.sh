@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as the README does (the package preset, here in a scratch build
 # folder), unpacks it into a scratch root with dpkg -x and checks that everything lands where
 # the desktop entry and the program expect it.

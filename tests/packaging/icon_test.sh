@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The committed icon files are exactly what the icon generator draws, so that the scalable and
 # the 48 × 48 icon show the same die.
 # Usage: icon_test.sh <generator> <committed svg> <committed png> <scratch folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sim/uniform_source.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names each row of a parameterised test after the `name` field of its case.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the program's model with any sequence of the events the window can send, decoded from
 // bytes, and checks after every event that the state is still sound.
 #pragma once

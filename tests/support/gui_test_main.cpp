@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs GoogleTest cases that need a QApplication. Listing the tests needs no display, so the
 // build can discover them on a machine without one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A uniform source that hands out exactly the numbers a test gives it.
 #pragma once
 

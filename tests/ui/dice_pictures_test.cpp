@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dice_pictures.h"
 
 #include <gtest/gtest.h>

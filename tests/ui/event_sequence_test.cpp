@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random sequences of every event the window can send, each from a fixed seed so that a failure
 // can be replayed: ROLLWICK_EVENT_SEED=<seed> runs that one seed alone.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/histogram.h"
 
 #include <gtest/gtest.h>

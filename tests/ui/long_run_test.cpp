@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Days of throwing flat out: the counts pass what 32 bits can hold between two resets.
 #include <gtest/gtest.h>
 
