@@ -9,8 +9,12 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   # the window
   qt6-base-dev libgl-dev fonts-liberation
+  # the exact distribution: multiprecision integers and the chi-square distribution
+  libboost-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # saving into a read-only folder is tested as root by setting aside root's override
+  libcap-dev
   # the real window under a virtual display
   xvfb xauth xdotool x11-utils x11-apps
   # fuzzing and the sanitizer runtime

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "sim/median_and_mode.h"
+
 namespace rollwick {
 namespace {
 
@@ -22,68 +24,49 @@ double RoundTo1(double x) {
 
 }  // namespace
 
-// Counts, running totals and the sums of s and s * s stay in integers, so every statistic is
-// exact however many throws there are, as long as the sum of s * s * count fits in 64 bits
-// (totals up to 2^51 throws, over a century flat out). The median compares 2 * cum with N rather
-// than cum / N with 0.5.
-void UpdateStatistics(DiceState& state) {
-    const auto& counts = state.sumCounts;
+std::int64_t ThrowCount(const std::array<std::int64_t, kMaxSum + 1>& counts) {
+    std::int64_t throws = 0;
+    for (const std::int64_t count : counts) throws += count;
+    return throws;
+}
 
-    std::int64_t n = 0;
-    std::array<std::int64_t, kMaxSum + 1> cum{};
+// Counts and the sums of s and s * s stay in integers, so every statistic is exact however
+// many throws there are, as long as the sum of s * s * count fits in 64 bits (totals up to
+// 2^51 throws, over a century flat out).
+SumStatistics StatisticsOf(const std::array<std::int64_t, kMaxSum + 1>& counts) {
+    const std::int64_t n = ThrowCount(counts);
     std::int64_t s1 = 0;
     std::int64_t s2 = 0;
-    // Both best counts start below zero, so sums 1 and 60 are always taken first; a later equal
-    // count does not replace the best of its scan.
-    std::int64_t bestUp = -1;
-    std::int64_t bestDown = -1;
-    int modeLow = 0;
-    int modeHigh = 0;
     for (int s = 1; s <= kMaxSum; ++s) {
-        n += counts[s];
-        cum[s] = cum[s - 1] + counts[s];
-        if (counts[s] > bestUp) {
-            bestUp = counts[s];
-            modeLow = s;
-        }
-        const int t = kMaxSum + 1 - s;
-        if (counts[t] > bestDown) {
-            bestDown = counts[t];
-            modeHigh = t;
-        }
         s1 += s * counts[s];
         s2 += counts[s] * s * s;
     }
+    if (n < 1) return {};
 
-    double mean = 0.0;
-    double median = 0.0;
-    double mode = 0.0;
-    double variance = 0.0;
-    if (n >= 1) {
-        int i1 = 0;
-        while (2 * cum[i1] < n) ++i1;
-        int i2 = i1;
-        while (2 * cum[i2] <= n) ++i2;
-        // Exactly half the throws up to i1 can only happen with N even.
-        median = 2 * cum[i1] == n ? (i1 + i2) / 2.0 : i1;
-        mode = (modeLow + modeHigh) / 2.0;
-        mean = static_cast<double>(s1) / static_cast<double>(n);
-        // meanSq - mean * mean, taken over the common denominator N * N in 128-bit integers.
-        // The numerator N * S2 - S1 * S1 is N times the sum of count * (s - mean)^2, never
-        // negative, so the square root below always has a real answer; in doubles the two
-        // nearly equal terms could cancel to a small negative number.
-        const Int128 numerator = Int128{n} * s2 - Int128{s1} * s1;
-        const Int128 denominator = Int128{n} * n;
-        variance = static_cast<double>(numerator) / static_cast<double>(denominator);
-    }
-    const double sd = std::sqrt(variance);
+    SumStatistics result;
+    const MedianAndMode centre = MedianAndModeOf(counts, n);
+    result.median = centre.median;
+    result.mode = centre.mode;
+    result.mean = static_cast<double>(s1) / static_cast<double>(n);
+    // meanSq - mean * mean, taken over the common denominator N * N in 128-bit integers. The
+    // numerator N * S2 - S1 * S1 is N times the sum of count * (s - mean)^2, never negative, so
+    // the square root below always has a real answer; in doubles the two nearly equal terms
+    // could cancel to a small negative number.
+    const Int128 numerator = Int128{n} * s2 - Int128{s1} * s1;
+    const Int128 denominator = Int128{n} * n;
+    result.variance = static_cast<double>(numerator) / static_cast<double>(denominator);
+    result.sd = std::sqrt(result.variance);
+    return result;
+}
 
+void UpdateStatistics(DiceState& state) {
+    const SumStatistics stats = StatisticsOf(state.sumCounts);
     Controls& c = state.controls;
-    c.lblVariance = "Variance = " + StatisticText(RoundTo2(variance));
-    c.lblStdDev = "StdDev = " + StatisticText(RoundTo2(sd));
-    c.lblMode = "Mode = " + StatisticText(RoundTo1(mode));
-    c.lblMean = "Mean = " + StatisticText(RoundTo1(mean));
-    c.lblMedian = "Median = " + StatisticText(RoundTo1(median));
+    c.lblVariance = "Variance = " + StatisticText(RoundTo2(stats.variance));
+    c.lblStdDev = "StdDev = " + StatisticText(RoundTo2(stats.sd));
+    c.lblMode = "Mode = " + StatisticText(RoundTo1(stats.mode));
+    c.lblMean = "Mean = " + StatisticText(RoundTo1(stats.mean));
+    c.lblMedian = "Median = " + StatisticText(RoundTo1(stats.median));
 }
 
 // std::to_chars ignores every locale. Its scientific form with 14 digits after the point gives

@@ -4,9 +4,26 @@
 
 #include "sim/dice_state.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace rollwick {
+
+/// The five statistics of a histogram of sums; all 0 for an empty one.
+struct SumStatistics {
+    double mean = 0.0;
+    double median = 0.0;
+    double mode = 0.0;
+    double variance = 0.0;  ///< the population variance, never negative
+    double sd = 0.0;
+};
+
+/// The number of throws in `counts`: the total of the counts of every sum.
+std::int64_t ThrowCount(const std::array<std::int64_t, kMaxSum + 1>& counts);
+
+/// The statistics of the thrown sums in `counts` (all sums 1 to 60), exact in integers.
+SumStatistics StatisticsOf(const std::array<std::int64_t, kMaxSum + 1>& counts);
 
 /// Computes mean, median, mode, variance and standard deviation of the sums in `sumCounts`
 /// (all sums 1 to 60) and writes the five statistics captions. With no throws all show 0.

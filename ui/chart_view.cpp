@@ -18,6 +18,21 @@ bool drawn(const BarShape& bar) {
     return bar.visible && bar.height > 0.0 && bar.width > 0.0;
 }
 
+// Centred on the mark's height.
+QRectF markRect(const ExpectedMark& mark) {
+    const QRectF line = twipsRectF(mark.left, mark.y, mark.right - mark.left, 0.0);
+    return line.adjusted(0.0, -kExpectedMarkPixels / 2, 0.0, kExpectedMarkPixels / 2);
+}
+
+/// Repaints the place of an old and a new shape that differ, where each is drawn at all.
+template <typename Shape, typename Place, typename Drawn>
+void updateChanged(QWidget& widget, const Shape& was, const Shape& now, Place place,
+                   Drawn drawn) {
+    if (was == now) return;
+    if (drawn(was)) widget.update(place(was).toAlignedRect());
+    if (drawn(now)) widget.update(place(now).toAlignedRect());
+}
+
 // The arrowheads, in twips: two strokes back from the tip of each axis.
 constexpr std::array<std::array<double, 4>, 4> kArrowheads{{
     {kAxisLeft, kAxisTop, 600, 4320},       // Line1
@@ -28,17 +43,33 @@ constexpr std::array<std::array<double, 4>, 4> kArrowheads{{
 
 }  // namespace
 
+QRect ChartArea() {
+    // From "p(x)" at the left to past the x axis's arrowhead, and from the top of "p(x)" to
+    // below the axis numbers, all in twips.
+    constexpr double left = 240;
+    constexpr double top = 3720;
+    constexpr double right = kAxisRight + 240;
+    constexpr double bottom = 9615;
+    return twipsRect(left, top, right - left, bottom - top);
+}
+
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ChartView::showBars(const Bars& bars) {
     for (std::size_t s = 1; s < bars.size(); ++s) {
-        if (bars[s] == bars_[s]) continue;
-        if (drawn(bars_[s])) update(barRect(bars_[s]).toAlignedRect());
-        if (drawn(bars[s])) update(barRect(bars[s]).toAlignedRect());
+        updateChanged(*this, bars_[s], bars[s], barRect, drawn);
     }
     bars_ = bars;
+}
+
+void ChartView::showMarks(const ExpectedMarks& marks) {
+    const auto visible = [](const ExpectedMark& mark) { return mark.visible; };
+    for (std::size_t s = 1; s < marks.size(); ++s) {
+        updateChanged(*this, marks_[s], marks[s], markRect, visible);
+    }
+    marks_ = marks;
 }
 
 void ChartView::paintEvent(QPaintEvent* event) {
@@ -48,6 +79,11 @@ void ChartView::paintEvent(QPaintEvent* event) {
         if (!drawn(bars_[s])) continue;
         const QRectF rect = barRect(bars_[s]);
         if (rect.intersects(dirty)) painter.fillRect(rect, kBarColour);
+    }
+    for (std::size_t s = 1; s < marks_.size(); ++s) {
+        if (!marks_[s].visible) continue;
+        const QRectF rect = markRect(marks_[s]);
+        if (rect.intersects(dirty)) painter.fillRect(rect, kExpectedMarkColour);
     }
 
     const QColor ink = palette().color(QPalette::WindowText);

@@ -7,16 +7,28 @@
 #include <array>
 
 #include "sim/dice_state.h"
+#include "ui/expected_marks.h"
 
 namespace rollwick {
 
 /// Colour of every bar: solid, without a border.
 inline const QColor kBarColour{0, 64, 0};
+/// Colour of the expected-count marks: a strong magenta, as far from the bars' green in hue as
+/// a colour can be, and of a lightness between the bars and the grey behind them, so that it
+/// reads against both.
+inline const QColor kExpectedMarkColour{220, 0, 120};
+/// Thickness of an expected-count mark, in pixels.
+inline constexpr double kExpectedMarkPixels = 2.0;
+
+/// The part of the window that belongs to the chart, in pixels: the axes with their arrowheads
+/// and numbers, and "p(x)" beside the y axis.
+QRect ChartArea();
 
 /// Paints the bars `shpBar(1..60)` at their floating-point places, the axes `Line5` and
 /// `Line6` (3 pixels wide) and their arrowheads `Line1` to `Line4` (2 pixels wide) in the
 /// palette's window-text colour. It covers the whole client area, lets every mouse event
-/// through, and draws nothing but its lines and bars, so the controls around it stay visible.
+/// through, and draws nothing but its lines, bars and expected-count marks, so the controls
+/// around it stay visible.
 class ChartView final : public QWidget {
   public:
     using Bars = std::array<BarShape, kMaxSum + 1>;
@@ -25,12 +37,16 @@ class ChartView final : public QWidget {
 
     /// Takes the bars to show and repaints exactly the places of those that changed.
     void showBars(const Bars& bars);
+    /// Takes the expected-count marks to show over the bars and repaints exactly the places of
+    /// those that changed.
+    void showMarks(const ExpectedMarks& marks);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     Bars bars_{};
+    ExpectedMarks marks_{};
 };
 
 }  // namespace rollwick

@@ -2,17 +2,25 @@
 #include "ui/main_window.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolTip>
 
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
+#include "sim/goodness_of_fit.h"
 #include "sim/roll_engine.h"
+#include "sim/statistics.h"
+#include "ui/chart_menu.h"
 #include "ui/chart_view.h"
 #include "ui/dot_view.h"
+#include "ui/exact_readouts.h"
+#include "ui/expected_marks.h"
 #include "ui/histogram.h"
 #include "ui/press_watcher.h"
 #include "ui/startup.h"
@@ -115,6 +123,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildControls() {
     // The chart comes first, so every control stands above it.
     chart_ = makeControl<ChartView>(this, QStringLiteral("chart"), rect());
+    chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
+    chartMenu_ = new ChartMenu(*this);
 
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
@@ -294,6 +304,59 @@ void MainWindow::draw() {
     }
 
     drawnControls_ = now;
+    drawExact();
+}
+
+void MainWindow::drawExact() {
+    const DiceInForce dice = DiceInForceOf(state_);
+    const bool newDice = dice != exactFor_;
+    if (newDice) {
+        exactFor_ = dice;
+        exact_ = ExactDistributionOf(dice);
+    }
+    if (newDice || describedCounts_ != state_.sumCounts) {
+        describedCounts_ = state_.sumCounts;
+        const StatisticTips tips =
+            StatisticTipsOf(StatisticsOf(state_.sumCounts), ThrowCount(state_.sumCounts), exact_);
+        lblMean_->setToolTip(fromState(tips.mean));
+        lblMedian_->setToolTip(fromState(tips.median));
+        lblMode_->setToolTip(fromState(tips.mode));
+        lblVariance_->setToolTip(fromState(tips.variance));
+        lblStdDev_->setToolTip(fromState(tips.sd));
+        chart_->setAccessibleDescription(
+            fromState(ChartDescription(state_, FitOf(state_.sumCounts, exact_.probability))));
+    }
+    chart_->showMarks(exactShown_ ? ExpectedMarksOf(state_, exact_) : ExpectedMarks{});
+}
+
+void MainWindow::setExactShown(bool shown) {
+    exactShown_ = shown;
+    drawExact();
+}
+
+std::vector<CountsRow> MainWindow::countsRows() const {
+    return CountsRows(state_, exact_);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (ChartArea().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), chart_->accessibleDescription(), this,
+                               ChartArea());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    if (byMouse && !ChartArea().contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    chartMenu_->popup(byMouse ? event->globalPos() : mapToGlobal(ChartArea().center()));
 }
 
 }  // namespace rollwick

@@ -9,8 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "sim/counts_table.h"
 #include "sim/dice_state.h"
+#include "sim/exact_distribution.h"
 #include "sim/uniform_source.h"
 #include "ui/dice_pictures.h"
 
@@ -21,6 +24,7 @@ class QTimer;
 
 namespace rollwick {
 
+class ChartMenu;
 class ChartView;
 class DotView;
 
@@ -51,6 +55,18 @@ class MainWindow final : public QWidget {
     /// The state the window draws.
     const DiceState& state() const { return state_; }
 
+    /// Draws or takes away the marks of the exact distribution's expected counts over the bars.
+    void setExactShown(bool shown);
+    /// One row for each sum the dice in force can throw, with its count and exact probability.
+    std::vector<CountsRow> countsRows() const;
+
+  protected:
+    /// Shows the chart's description as the tooltip of the chart area.
+    bool event(QEvent* event) override;
+    /// Opens the chart's menu for a right click on the chart area, or for the menu key anywhere
+    /// in the window.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
   private:
     void buildControls();
     void connectEvents();
@@ -62,6 +78,10 @@ class MainWindow final : public QWidget {
     /// Brings every control in line with the state, touching only those whose part of the state
     /// differs from what they were last given.
     void draw();
+    /// Brings the exact distribution, the statistics' tooltips, the chart's description and
+    /// the expected-count marks in line with the state; the distribution is formed again only
+    /// when the dice change, the texts only when the counts or the dice do.
+    void drawExact();
 
     DiceState state_;
     std::unique_ptr<UniformSource> source_;
@@ -86,6 +106,12 @@ class MainWindow final : public QWidget {
     ChartView* chart_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* divideTimer_ = nullptr;
+    ChartMenu* chartMenu_ = nullptr;
+
+    ExactDistribution exact_;
+    DiceInForce exactFor_;  ///< the dice exact_ was formed for; none before the first draw
+    std::array<std::int64_t, kMaxSum + 1> describedCounts_{};  ///< the counts the texts tell of
+    bool exactShown_ = false;
 
     /// What the controls were last given, to redraw only what changed; empty before the first
     /// draw. The combo box is followed apart: typing changes its text without the state.

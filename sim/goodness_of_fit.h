@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: how well the thrown sums fit the exact distribution, by Pearson's chi-square test.
+#pragma once
+
+#include "sim/dice_state.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace rollwick {
+
+/// Throws a pooled cell must expect before the chi-square approximation is trusted.
+inline constexpr double kLeastExpectedPerCell = 5.0;
+
+/// The outcome of the test.
+struct GoodnessOfFit {
+    double chiSquare = 0.0;
+    int degreesOfFreedom = 0;  ///< the pooled cells less one; nothing is estimated from the counts
+    double pValue = 1.0;       ///< chance of a chi-square at least this large from the exact dice
+};
+
+/// The chance that a chi-square variable with `degreesOfFreedom` (at least 1) degrees of freedom
+/// is at least `chiSquare` (not negative): the upper tail of its distribution.
+double ChiSquarePValue(double chiSquare, int degreesOfFreedom);
+
+/// Pearson's chi-square of `counts` (throws per sum, index 0 unused) against the expected
+/// counts N * P(s), where N is the number of throws, over the sums with P(s) > 0 in ascending
+/// order. Neighbouring sums are pooled until each cell expects at least kLeastExpectedPerCell
+/// throws; a remainder at the top that expects fewer joins the cell below it. Throws counted at
+/// a sum with P(s) = 0 (made before the die changed) belong to no cell. Empty when fewer than
+/// two cells can be formed: there are too few throws for a test.
+std::optional<GoodnessOfFit> FitOf(const std::array<std::int64_t, kMaxSum + 1>& counts,
+                                   const std::array<double, kMaxSum + 1>& probability);
+
+}  // namespace rollwick

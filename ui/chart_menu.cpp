@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "ui/chart_menu.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStandardPaths>
+
+#include "sim/counts_table.h"
+#include "ui/main_window.h"
+#include "ui/whole_file.h"
+
+namespace rollwick {
+
+ChartMenu::ChartMenu(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      menu_(new QMenu(&window)),
+      lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    setObjectName(QStringLiteral("chartMenu"));
+    menu_->setObjectName(QStringLiteral("chartContextMenu"));
+
+    QAction* exact =
+        addAction(QStringLiteral("showExactDistribution"), QStringLiteral("Show Exact Distribution"));
+    exact->setCheckable(true);
+    // Not Ctrl+E: in a line edit such as the dice box's that moves to the end of the text.
+    exact->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    connect(exact, &QAction::toggled, &window_, &MainWindow::setExactShown);
+    menu_->addSeparator();
+
+    QAction* copy = addAction(QStringLiteral("copyCounts"), QStringLiteral("Copy Counts"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &ChartMenu::copyCounts);
+
+    QAction* saveCountsAs =
+        addAction(QStringLiteral("saveCountsAs"), QStringLiteral("Save Counts As\u2026"));
+    saveCountsAs->setShortcut(QKeySequence::SaveAs);
+    connect(saveCountsAs, &QAction::triggered, this, [this] {
+        const QString name = askFileName(QStringLiteral("Save Counts As"),
+                                         QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
+                                         QStringLiteral("rollwick-counts.csv"));
+        if (!name.isEmpty()) saveCounts(name);
+    });
+
+    QAction* saveChartAs =
+        addAction(QStringLiteral("saveChartAs"), QStringLiteral("Save Chart As\u2026"));
+    connect(saveChartAs, &QAction::triggered, this, [this] {
+        const QString name = askFileName(QStringLiteral("Save Chart As"),
+                                         QStringLiteral("PNG pictures (*.png)"),
+                                         QStringLiteral("png"), QStringLiteral("rollwick-chart.png"));
+        if (!name.isEmpty()) saveChart(name);
+    });
+}
+
+QAction* ChartMenu::addAction(const QString& name, const QString& text) {
+    auto* action = new QAction(text, &window_);
+    action->setObjectName(name);
+    window_.addAction(action);
+    menu_->addAction(action);
+    return action;
+}
+
+void ChartMenu::popup(const QPoint& globalPos) {
+    menu_->popup(globalPos);
+}
+
+void ChartMenu::copyCounts() const {
+    const std::string text = TabSeparatedText(window_.countsRows(),
+                                              QLocale().decimalPoint().toStdString());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool ChartMenu::saveCounts(const QString& fileName) {
+    const std::string csv = CsvText(window_.countsRows());
+    return report(WriteWholeFile(fileName, QByteArray::fromStdString(csv)));
+}
+
+bool ChartMenu::saveChart(const QString& fileName) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    window_.grab().save(&buffer, "PNG");
+    return report(WriteWholeFile(fileName, png));
+}
+
+QString ChartMenu::askFileName(const QString& title, const QString& filter, const QString& suffix,
+                               const QString& proposedName) {
+    QFileDialog dialog(&window_, title, lastFolder_, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString name = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(name).absolutePath();
+    return name;
+}
+
+bool ChartMenu::report(const QString& message) {
+    if (message.isEmpty()) return true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), message,
+                                QMessageBox::Ok, &window_);
+    box->setObjectName(QStringLiteral("saveFailure"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+}  // namespace rollwick
