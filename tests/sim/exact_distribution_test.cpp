@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "sim/exact_distribution.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+
+#include "sim/face_weights.h"
+#include "support/case_name.h"
+
+namespace rollwick {
+namespace {
+
+using testing::CaseName;
+using Faces = std::array<std::int16_t, kFaceCount>;
+
+constexpr Faces kStandard{1, 2, 3, 4, 5, 6};
+constexpr Faces kExampleOne{1, 1, 1, 4, 4, 5};
+
+DiceInForce Dice(const Faces& weights, const Faces& labels, int count) {
+    DiceState state;
+    state.faceWeights = weights;
+    UpdateProbabilities(state);
+    state.faceLabels = labels;
+    state.diceCount = static_cast<std::int16_t>(count);
+    return DiceInForceOf(state);
+}
+
+struct DiceCase {
+    const char* name;
+    Faces weights;
+    Faces labels;
+    int dice;
+    friend std::ostream& operator<<(std::ostream& os, const DiceCase& c) { return os << c.name; }
+};
+
+// P(s) by going through every one of the 6^n ways the faces can fall.
+std::array<double, kMaxSum + 1> Enumerated(const DiceInForce& dice) {
+    std::array<double, kMaxSum + 1> p{};
+    int ways = 1;
+    for (int j = 0; j < dice.count; ++j) ways *= kFaceCount;
+    for (int way = 0; way < ways; ++way) {
+        int sum = 0;
+        double chance = 1.0;
+        for (int j = 0, rest = way; j < dice.count; ++j, rest /= kFaceCount) {
+            sum += dice.labels[rest % kFaceCount];
+            chance *= dice.probs[rest % kFaceCount];
+        }
+        p[sum] += chance;
+    }
+    return p;
+}
+
+class AgainstEnumeration : public ::testing::TestWithParam<DiceCase> {};
+
+TEST_P(AgainstEnumeration, GivesEveryWayItsChance) {
+    const DiceCase& c = GetParam();
+    const DiceInForce dice = Dice(c.weights, c.labels, c.dice);
+    const ExactDistribution exact = ExactDistributionOf(dice);
+    const auto expected = Enumerated(dice);
+
+    double mean = 0.0;
+    for (int s = 0; s <= kMaxSum; ++s) {
+        EXPECT_NEAR(exact.probability[s], expected[s], 1e-15) << "P(" << s << ")";
+        mean += s * expected[s];
+    }
+    double variance = 0.0;
+    for (int s = 1; s <= kMaxSum; ++s) variance += (s - mean) * (s - mean) * expected[s];
+    EXPECT_NEAR(exact.mean, mean, 1e-12);
+    EXPECT_NEAR(exact.variance, variance, 1e-12);
+    EXPECT_NEAR(exact.sd * exact.sd, variance, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallDice, AgainstEnumeration,
+    ::testing::Values(DiceCase{"FairDie", {1, 1, 1, 1, 1, 1}, kStandard, 1},
+                      DiceCase{"LoadedTwoDice", {3, 1, 4, 2, 5, 1}, kStandard, 2},
+                      DiceCase{"ExampleOneThreeDice", {1, 1, 1, 1, 1, 1}, kExampleOne, 3},
+                      DiceCase{"LoadedRelabelledThreeDice", {2, 1, 1, 3, 1, 7}, {6, 2, 6, 1, 3, 3}, 3},
+                      // Face 1 never shows, so with these labels no sum below 6 occurs.
+                      DiceCase{"FaceOfProbabilityZero", {0, 2, 1, 1, 3, 1}, kStandard, 3}),
+    CaseName());
+
+TEST(ExactDistribution, TenDiceFollowTheClosedForms) {
+    const Faces weights{5, 1, 3, 0, 2, 9};
+    const Faces labels{2, 2, 6, 1, 5, 4};
+    const ExactDistribution exact = ExactDistributionOf(Dice(weights, labels, 10));
+    // One die: mu = sum w * l / W, sigma^2 = sum w * l^2 / W - mu^2, with W = 20.
+    const double mu = (5 * 2 + 1 * 2 + 3 * 6 + 2 * 5 + 9 * 4) / 20.0;
+    const double sigma2 = (5 * 4 + 1 * 4 + 3 * 36 + 2 * 25 + 9 * 16) / 20.0 - mu * mu;
+    EXPECT_NEAR(exact.mean, 10 * mu, 1e-12);
+    EXPECT_NEAR(exact.variance, 10 * sigma2, 1e-12);
+    double total = 0.0;
+    for (const double p : exact.probability) total += p;
+    EXPECT_NEAR(total, 1.0, 1e-14);
+    EXPECT_EQ(exact.probability[9], 0.0) << "ten dice never sum below 10";
+}
+
+struct CentreCase {
+    const char* name;
+    Faces weights;
+    Faces labels;
+    int dice;
+    double median;
+    double mode;
+    friend std::ostream& operator<<(std::ostream& os, const CentreCase& c) { return os << c.name; }
+};
+
+class MedianAndModeOfTheDice : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(MedianAndModeOfTheDice, FollowTheRulesOfTheThrownSums) {
+    const CentreCase& c = GetParam();
+    const ExactDistribution exact = ExactDistributionOf(Dice(c.weights, c.labels, c.dice));
+    EXPECT_EQ(exact.median, c.median);
+    EXPECT_EQ(exact.mode, c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedByHand, MedianAndModeOfTheDice,
+    ::testing::Values(
+        // F(3) = 1/2: the median lies between 3 and 4; all six sums tie, so the mode is (1 + 6) / 2.
+        CentreCase{"FairDie", {1, 1, 1, 1, 1, 1}, kStandard, 1, 3.5, 3.5},
+        CentreCase{"TwoFairDice", {1, 1, 1, 1, 1, 1}, kStandard, 2, 7, 7},
+        // P(10) = P(11) = 27/216 and F(10) = 108/216 exactly.
+        CentreCase{"ThreeFairDice", {1, 1, 1, 1, 1, 1}, kStandard, 3, 10.5, 10.5},
+        // F(17) = 3888/7776 exactly; summed in doubles it comes out just short of one half.
+        CentreCase{"FiveFairDice", {1, 1, 1, 1, 1, 1}, kStandard, 5, 17.5, 17.5},
+        CentreCase{"TenFairDice", {1, 1, 1, 1, 1, 1}, kStandard, 10, 35, 35},
+        // P(1) = 1/2 = F(1); the next sum with any chance is 4.
+        CentreCase{"ExampleOne", {1, 1, 1, 1, 1, 1}, kExampleOne, 1, 2.5, 1},
+        // P(6) = 3/8 is the largest; F(4) = 4/8.
+        CentreCase{"LoadedTowardsSix", {1, 1, 1, 1, 1, 3}, kStandard, 1, 4.5, 6},
+        // The number of sixes among ten dice with weights 6 and 5 is binomial with
+        // P(j + 1) / P(j) = (10 - j) / (j + 1) * 5 / 6, exactly 1 at j = 4: sums 30 and 35 tie.
+        // F(30) = 0.4926 and F(35) = 0.7287, so the median is 35.
+        CentreCase{"TieInOneHundredTwentyEightBits", {6, 0, 0, 0, 0, 5}, kStandard, 10, 35, 32.5},
+        // The same ratio at a total weight of 32,758: W^10 is about 2^150.
+        CentreCase{"TieInTwoHundredFiftySixBits", {17868, 0, 0, 0, 0, 14890}, kStandard, 10, 35, 32.5}),
+    CaseName());
+
+}  // namespace
+}  // namespace rollwick

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "sim/goodness_of_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "support/case_name.h"
+
+namespace rollwick {
+namespace {
+
+using testing::CaseName;
+using Counts = std::array<std::int64_t, kMaxSum + 1>;
+using Probabilities = std::array<double, kMaxSum + 1>;
+
+Counts CountsOf(const std::vector<std::pair<int, std::int64_t>>& sums) {
+    Counts counts{};
+    for (const auto& [sum, throws] : sums) counts[sum] = throws;
+    return counts;
+}
+
+Probabilities ProbabilitiesOf(const std::vector<std::pair<int, double>>& sums) {
+    Probabilities p{};
+    for (const auto& [sum, chance] : sums) p[sum] = chance;
+    return p;
+}
+
+Probabilities FairDie() {
+    return ProbabilitiesOf({{1, 1 / 6.0}, {2, 1 / 6.0}, {3, 1 / 6.0},
+                            {4, 1 / 6.0}, {5, 1 / 6.0}, {6, 1 / 6.0}});
+}
+
+struct TableCase {
+    const char* name;
+    double chiSquare;
+    int degreesOfFreedom;
+    double pValue;
+    friend std::ostream& operator<<(std::ostream& os, const TableCase& c) { return os << c.name; }
+};
+
+class PublishedTable : public ::testing::TestWithParam<TableCase> {};
+
+// The critical values of the chi-square distribution as tables print them, to three decimals:
+// the p-value of each must come back to within that rounding.
+TEST_P(PublishedTable, GivesTheUpperTail) {
+    const TableCase& c = GetParam();
+    EXPECT_NEAR(ChiSquarePValue(c.chiSquare, c.degreesOfFreedom), c.pValue, 2e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CriticalValues, PublishedTable,
+    ::testing::Values(TableCase{"OneDegreeFivePercent", 3.841, 1, 0.05},
+                      TableCase{"OneDegreeTenPercent", 2.706, 1, 0.10},
+                      TableCase{"FiveDegreesOnePercent", 15.086, 5, 0.01},
+                      TableCase{"TenDegreesFivePercent", 18.307, 10, 0.05},
+                      TableCase{"TenDegreesNinetyFivePercent", 3.940, 10, 0.95},
+                      TableCase{"FortyDegreesPointOnePercent", 73.402, 40, 0.001},
+                      TableCase{"NothingAtAll", 0.0, 4, 1.0}),
+    CaseName());
+
+TEST(GoodnessOfFit, PoolsNeighboursUntilEachCellExpectsFive) {
+    // N = 20 over P = 0.1, 0.4, 0.4, 0.1: expected 2, 8, 8, 2. Sum 1 expects too few and joins
+    // sum 2 (10); sum 3 stands alone (8); sum 4 is left over at the top and joins sum 3 (10).
+    // Observed 3 + 5 = 8 and 9 + 3 = 12: chi-square (8 - 10)^2 / 10 + (12 - 10)^2 / 10 = 0.8 on
+    // one degree of freedom, whose upper tail is erfc(sqrt(0.4)).
+    const auto fit = FitOf(CountsOf({{1, 3}, {2, 5}, {3, 9}, {4, 3}}),
+                           ProbabilitiesOf({{1, 0.1}, {2, 0.4}, {3, 0.4}, {4, 0.1}}));
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_NEAR(fit->chiSquare, 0.8, 1e-12);
+    EXPECT_EQ(fit->degreesOfFreedom, 1);
+    EXPECT_NEAR(fit->pValue, std::erfc(std::sqrt(0.4)), 1e-12);
+}
+
+TEST(GoodnessOfFit, IsNoTestWithFewerThanTwoCells) {
+    EXPECT_FALSE(FitOf(Counts{}, FairDie()).has_value()) << "no throws";
+    // Nine throws expect 1.5 a face: sums 1 to 4 make one cell (6), and 5 and 6 (3) join it.
+    EXPECT_FALSE(FitOf(CountsOf({{1, 2}, {3, 3}, {4, 1}, {6, 3}}), FairDie()).has_value());
+    // Twelve expect 2 a face: sums 1 to 3 and 4 to 6 make two cells of 6.
+    const auto fit = FitOf(CountsOf({{1, 2}, {3, 3}, {4, 1}, {6, 6}}), FairDie());
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->degreesOfFreedom, 1);
+    EXPECT_NEAR(fit->chiSquare, 1.0 / 6 + 1.0 / 6, 1e-12);  // 5 and 7 against 6 each
+}
+
+TEST(GoodnessOfFit, ThrowsAtAnImpossibleSumCountInNButInNoCell) {
+    // Forty throws, twenty of them at a sum the present die cannot throw: each of the two cells
+    // expects 20 and holds 10.
+    const auto fit = FitOf(CountsOf({{1, 10}, {2, 10}, {5, 20}}),
+                           ProbabilitiesOf({{1, 0.5}, {2, 0.5}}));
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->degreesOfFreedom, 1);
+    EXPECT_NEAR(fit->chiSquare, 10.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace rollwick
