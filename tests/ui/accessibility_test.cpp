@@ -124,6 +124,7 @@ struct ActionCase {
     Faces weights;
     Faces labels;
     const char* spoken;  ///< the control's accessible name afterwards
+    int value;           ///< the weight or label the control says afterwards
 };
 
 class FaceAction : public AccessibilityTest, public ::testing::WithParamInterface<ActionCase> {};
@@ -140,10 +141,7 @@ TEST_P(FaceAction, DoesWhatItsMousePressDoes) {
     EXPECT_EQ(window_->state().faceWeights, c.weights);
     EXPECT_EQ(window_->state().faceLabels, c.labels);
     EXPECT_EQ(face->text(QAccessible::Name), c.spoken);
-    EXPECT_EQ(face->valueInterface()->currentValue().toInt(),
-              QString(c.control).startsWith("btnProbs")
-                  ? c.weights[static_cast<std::size_t>(QString(c.control).at(9).digitValue())]
-                  : c.labels[static_cast<std::size_t>(QString(c.control).at(9).digitValue())]);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), c.value);
 
     const std::unique_ptr<MainWindow> pressed = Open();
     QTest::mousePress(Find(*pressed, c.control), c.mouse);
@@ -161,17 +159,17 @@ TEST_P(FaceAction, DoesWhatItsMousePressDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Accessibility, FaceAction,
     ::testing::Values(ActionCase{"IncreaseWeight", "btnProbs(2)", true, Qt::LeftButton,
-                                 Faces{1, 1, 2, 1, 1, 1}, kStartLabels, "p(3) = 2/7"},
+                                 Faces{1, 1, 2, 1, 1, 1}, kStartLabels, "p(3) = 2/7", 2},
                       ActionCase{"DecreaseWeight", "btnProbs(2)", false, Qt::RightButton,
-                                 Faces{1, 1, 0, 1, 1, 1}, kStartLabels, "p(3) = 0"},
+                                 Faces{1, 1, 0, 1, 1, 1}, kStartLabels, "p(3) = 0", 0},
                       ActionCase{"RaiseLabel", "imgSmall(4)", true, Qt::LeftButton, kStartWeights,
-                                 Faces{1, 2, 3, 4, 6, 6}, "Die showing 6"},
+                                 Faces{1, 2, 3, 4, 6, 6}, "Die showing 6", 6},
                       ActionCase{"LowerLabel", "imgSmall(4)", false, Qt::RightButton, kStartWeights,
-                                 Faces{1, 2, 3, 4, 4, 6}, "Die showing 4"},
+                                 Faces{1, 2, 3, 4, 4, 6}, "Die showing 4", 4},
                       ActionCase{"RaiseLabelAtSix", "imgSmall(5)", true, Qt::LeftButton,
-                                 kStartWeights, kStartLabels, "Die showing 6"},
+                                 kStartWeights, kStartLabels, "Die showing 6", 6},
                       ActionCase{"LowerLabelAtOne", "imgSmall(0)", false, Qt::RightButton,
-                                 kStartWeights, kStartLabels, "Die showing 1"}),
+                                 kStartWeights, kStartLabels, "Die showing 1", 1}),
     CaseName());
 
 TEST_F(AccessibilityTest, AnActionOutsideTheTwoChangesNothing) {
