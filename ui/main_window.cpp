@@ -21,6 +21,8 @@
 #include "ui/dot_view.h"
 #include "ui/exact_readouts.h"
 #include "ui/expected_marks.h"
+#include "ui/face_accessible.h"
+#include "ui/fitted_caption.h"
 #include "ui/histogram.h"
 #include "ui/press_watcher.h"
 #include "ui/startup.h"
@@ -37,6 +39,12 @@ constexpr int kDivideTimerInterval = 2000;
 constexpr std::array<double, kBigDieCount> kImage1Left{1440, 4080, 2760, 120};
 
 const QColor kWindowBackground{224, 224, 224};
+
+// The size of the weight captions, kept while a caption fits its button.
+constexpr double kWeightCaptionPoints = 13.5;
+// A face's label runs from 1 to 6 whatever the die.
+constexpr int kLowestLabel = 1;
+constexpr int kHighestLabel = 6;
 
 QString controlName(const char* group, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
@@ -141,6 +149,9 @@ void MainWindow::buildControls() {
     cmbDice_->setEditable(true);
     cmbDice_->setInsertPolicy(QComboBox::NoInsert);
     cmbDice_->setCompleter(nullptr);
+    cmbDice_->setToolTip(
+        QStringLiteral("How many dice to throw: pick from the list or type a name such as Two "
+                       "Dice. Clears the chart."));
     {
         const QSignalBlocker quiet(cmbDice_);
         for (const std::string_view name : choiceNames) {
@@ -151,6 +162,8 @@ void MainWindow::buildControls() {
     command1_ = makeButton(this, QStringLiteral("Command1"), twipsRect(5640, 960, 2055, 735), 18,
                            "Roll Once");
     command2_ = makeButton(this, QStringLiteral("Command2"), twipsRect(7800, 960, 2415, 735), 18);
+    command2_->setToolTip(QStringLiteral(
+        "Left click starts what the button says: keep rolling, roll flat out, or stop"));
     command3_ =
         makeButton(this, QStringLiteral("Command3"), twipsRect(10320, 960, 1575, 735), 18, "Reset");
 
@@ -166,8 +179,9 @@ void MainWindow::buildControls() {
     for (std::size_t k = 0; k < kFaceCount; ++k) {
         imgSmall_[k] = makePicture(this, controlName("imgSmall", k),
                                    twipsRect(8460, 2520 + 840.0 * k, 750, 750));
-        btnProbs_[k] = makeButton(this, controlName("btnProbs", k),
-                                  twipsRect(9420, 2640 + 840.0 * k, 1935, 495), 13.5);
+        btnProbs_[k] =
+            makeButton(this, controlName("btnProbs", k),
+                       twipsRect(9420, 2640 + 840.0 * k, 1935, 495), kWeightCaptionPoints);
     }
     btnEx1_ = makeButton(this, QStringLiteral("btnEx1"), twipsRect(8520, 7800, 2955, 495), 12);
 
@@ -205,14 +219,30 @@ void MainWindow::connectEvents() {
     connect(cmbDice_, &QComboBox::editTextChanged, this, &MainWindow::comboTextChanged);
     connect(cmbDice_, &QComboBox::textActivated, this, &MainWindow::comboTextChanged);
     // The weight buttons and small dice act on the mouse press and its button; a weight button
-    // activated from the keyboard does nothing, since only presses are watched.
+    // activated from the keyboard does nothing, since only presses are watched. Assistive
+    // technology gets the same two presses as the actions increase and decrease.
     for (int k = 0; k < kFaceCount; ++k) {
-        new PressWatcher(btnProbs_[k], [this, k](int button) {
+        const auto face = static_cast<std::size_t>(k);
+        const auto weightPress = [this, k](int button) {
             handle([&] { BtnProbsMouseDown(state_, k, button); });
-        });
-        new PressWatcher(imgSmall_[k], [this, k](int button) {
+        };
+        const auto labelPress = [this, k](int button) {
             handle([&] { ImgSmallMouseDown(state_, k, button); });
-        });
+        };
+        new PressWatcher(btnProbs_[face], weightPress);
+        new PressWatcher(imgSmall_[face], labelPress);
+        new FaceActions(
+            btnProbs_[face],
+            {weightPress, [this, face] { return int{state_.faceWeights[face]}; }, 0, kMaxWeight});
+        new FaceActions(imgSmall_[face],
+                        {labelPress, [this, face] { return int{state_.faceLabels[face]}; },
+                         kLowestLabel, kHighestLabel});
+        btnProbs_[face]->setToolTip(
+            QStringLiteral("Weight of face %1: left click adds one, right click takes one away")
+                .arg(k + 1));
+        imgSmall_[face]->setToolTip(
+            QStringLiteral("Label of face %1: left click raises it, right click lowers it")
+                .arg(k + 1));
     }
 }
 
@@ -261,7 +291,7 @@ void MainWindow::draw() {
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
         if (all || was.btnProbs[k] != now.btnProbs[k]) {
-            btnProbs_[k]->setText(fromState(now.btnProbs[k]));
+            showFittedCaption(btnProbs_[k], fromState(now.btnProbs[k]), kWeightCaptionPoints);
         }
         const std::int16_t label = state_.faceLabels[k];
         if (all || drawnLabels_[k] != label) {

@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: MIT
+// What the window offers assistive technology and a user who hovers: the increase and decrease
+// actions on the face controls, the tooltips, and weight captions that always show whole.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "sim/dice_state.h"
+#include "support/case_name.h"
+#include "support/scripted_source.h"
+#include "ui/dice_pictures.h"
+#include "ui/fitted_caption.h"
+#include "ui/main_window.h"
+
+namespace rollwick {
+namespace {
+
+using testing::CaseName;
+using testing::ScriptedSource;
+using Faces = std::array<std::int16_t, kFaceCount>;
+
+constexpr Faces kStartWeights{1, 1, 1, 1, 1, 1};
+constexpr Faces kStartLabels{1, 2, 3, 4, 5, 6};
+
+const DicePictures& Pictures() {
+    static const auto loaded = DicePictures::load(QDir(QStringLiteral(ROLLWICK_PICTURES_DIR)));
+    if (const auto* error = std::get_if<PictureError>(&loaded)) {
+        ADD_FAILURE() << error->message().toStdString();
+        std::abort();
+    }
+    return std::get<DicePictures>(loaded);
+}
+
+QString Name(const char* group, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
+}
+
+/// A window at start-up, built while accessibility is on, as it is when a screen reader runs
+/// before the program starts: whatever the controls ask of it while they are built must not
+/// leave them with the toolkit's own interfaces.
+class AccessibilityTest : public ::testing::Test {
+public:
+    static std::unique_ptr<MainWindow> Open() {
+        return std::make_unique<MainWindow>(
+            Pictures(), std::make_unique<ScriptedSource>(std::initializer_list<double>{}));
+    }
+    void SetUp() override {
+        QAccessible::setActive(true);
+        window_ = Open();
+    }
+    void TearDown() override {
+        window_.reset();
+        QAccessible::setActive(false);
+    }
+
+    template <typename Widget = QWidget>
+    static Widget* Find(const MainWindow& window, const QString& name) {
+        auto* widget = window.findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
+        return widget;
+    }
+    template <typename Widget = QWidget>
+    Widget* Find(const QString& name) const {
+        return Find<Widget>(*window_, name);
+    }
+    QAccessibleInterface* Accessible(const QString& name) const {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find(name));
+        EXPECT_NE(face, nullptr) << name.toStdString();
+        return face;
+    }
+
+    std::unique_ptr<MainWindow> window_;
+};
+
+template <typename Case>
+auto operator<<(std::ostream& out, const Case& row) -> decltype(row.name, out) {
+    return out << row.name;
+}
+
+TEST_F(AccessibilityTest, FaceControlsOfferExactlyIncreaseAndDecrease) {
+    const QStringList both{QAccessibleActionInterface::increaseAction(),
+                           QAccessibleActionInterface::decreaseAction()};
+    for (int k = 0; k < kFaceCount; ++k) {
+        for (const QString& name : {Name("btnProbs", k), Name("imgSmall", k)}) {
+            QAccessibleInterface* face = Accessible(name);
+            ASSERT_NE(face, nullptr);
+            ASSERT_NE(face->actionInterface(), nullptr) << name.toStdString();
+            // A weight button once offered "Press", which does nothing: it reacts to the mouse
+            // press alone.
+            EXPECT_EQ(face->actionInterface()->actionNames(), both) << name.toStdString();
+            EXPECT_EQ(face->role(), QAccessible::SpinBox) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, FaceControlsKeepTheirNamesAndSayTheirValues) {
+    QAccessibleInterface* weight = Accessible("btnProbs(1)");
+    QAccessibleInterface* die = Accessible("imgSmall(3)");
+    ASSERT_NE(weight, nullptr);
+    ASSERT_NE(die, nullptr);
+    EXPECT_EQ(weight->text(QAccessible::Name), "p(2) = 1/6");
+    EXPECT_EQ(die->text(QAccessible::Name), "Die showing 4");
+    ASSERT_NE(weight->valueInterface(), nullptr);
+    ASSERT_NE(die->valueInterface(), nullptr);
+    EXPECT_EQ(weight->valueInterface()->currentValue().toInt(), 1);
+    EXPECT_EQ(die->valueInterface()->currentValue().toInt(), 4);
+    EXPECT_EQ(die->valueInterface()->minimumValue().toInt(), 1);
+    EXPECT_EQ(die->valueInterface()->maximumValue().toInt(), 6);
+}
+
+struct ActionCase {
+    const char* name;
+    const char* control;
+    bool increase;
+    Qt::MouseButton mouse;  ///< the press the action stands for
+    Faces weights;
+    Faces labels;
+    const char* spoken;  ///< the control's accessible name afterwards
+    int value;           ///< the weight or label the control says afterwards
+};
+
+class FaceAction : public AccessibilityTest, public ::testing::WithParamInterface<ActionCase> {};
+
+// The action and the mouse press go through the same handler: a second window pressed with the
+// mouse must end in the same state, captions included.
+TEST_P(FaceAction, DoesWhatItsMousePressDoes) {
+    const ActionCase& c = GetParam();
+    QAccessibleInterface* face = Accessible(c.control);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(c.increase ? QAccessibleActionInterface::increaseAction()
+                                                 : QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(window_->state().faceWeights, c.weights);
+    EXPECT_EQ(window_->state().faceLabels, c.labels);
+    EXPECT_EQ(face->text(QAccessible::Name), c.spoken);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), c.value);
+
+    const std::unique_ptr<MainWindow> pressed = Open();
+    QTest::mousePress(Find(*pressed, c.control), c.mouse);
+    EXPECT_EQ(window_->state().faceWeights, pressed->state().faceWeights);
+    EXPECT_EQ(window_->state().faceLabels, pressed->state().faceLabels);
+    EXPECT_EQ(window_->state().controls.btnProbs, pressed->state().controls.btnProbs);
+    for (int k = 0; k < kFaceCount; ++k) {
+        EXPECT_EQ(Find<QPushButton>(Name("btnProbs", k))->text(),
+                  Find<QPushButton>(*pressed, Name("btnProbs", k))->text());
+        EXPECT_EQ(Find<QLabel>(Name("imgSmall", k))->pixmap().toImage(),
+                  Find<QLabel>(*pressed, Name("imgSmall", k))->pixmap().toImage());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, FaceAction,
+    ::testing::Values(ActionCase{"IncreaseWeight", "btnProbs(2)", true, Qt::LeftButton,
+                                 Faces{1, 1, 2, 1, 1, 1}, kStartLabels, "p(3) = 2/7", 2},
+                      ActionCase{"DecreaseWeight", "btnProbs(2)", false, Qt::RightButton,
+                                 Faces{1, 1, 0, 1, 1, 1}, kStartLabels, "p(3) = 0", 0},
+                      ActionCase{"RaiseLabel", "imgSmall(4)", true, Qt::LeftButton, kStartWeights,
+                                 Faces{1, 2, 3, 4, 6, 6}, "Die showing 6", 6},
+                      ActionCase{"LowerLabel", "imgSmall(4)", false, Qt::RightButton, kStartWeights,
+                                 Faces{1, 2, 3, 4, 4, 6}, "Die showing 4", 4},
+                      ActionCase{"RaiseLabelAtSix", "imgSmall(5)", true, Qt::LeftButton,
+                                 kStartWeights, kStartLabels, "Die showing 6", 6},
+                      ActionCase{"LowerLabelAtOne", "imgSmall(0)", false, Qt::RightButton,
+                                 kStartWeights, kStartLabels, "Die showing 1", 1}),
+    CaseName());
+
+TEST_F(AccessibilityTest, AnActionOutsideTheTwoChangesNothing) {
+    QAccessibleInterface* face = Accessible("btnProbs(0)");
+    ASSERT_NE(face, nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    face->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(window_->state().faceWeights, kStartWeights);
+    EXPECT_EQ(Find<QPushButton>("btnProbs(0)")->text(), "p(1) = 1/6");
+}
+
+struct ValueCase {
+    const char* name;
+    const char* control;
+    int wanted;
+    Faces weights;
+    Faces labels;
+};
+
+class TypedValue : public AccessibilityTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(TypedValue, IsReachedByPresses) {
+    const ValueCase& c = GetParam();
+    QAccessibleInterface* face = Accessible(c.control);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->valueInterface(), nullptr);
+    face->valueInterface()->setCurrentValue(c.wanted);
+    EXPECT_EQ(window_->state().faceWeights, c.weights);
+    EXPECT_EQ(window_->state().faceLabels, c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, TypedValue,
+    ::testing::Values(
+        ValueCase{"WeightUp", "btnProbs(0)", 4, Faces{4, 1, 1, 1, 1, 1}, kStartLabels},
+        ValueCase{"WeightToZero", "btnProbs(5)", 0, Faces{1, 1, 1, 1, 1, 0}, kStartLabels},
+        ValueCase{"LabelDown", "imgSmall(3)", 1, kStartWeights, Faces{1, 2, 3, 1, 5, 6}},
+        // A label stops at 6, however far past it the value asked for lies.
+        ValueCase{"LabelPastItsTop", "imgSmall(1)", 9, kStartWeights, Faces{1, 6, 3, 4, 5, 6}}),
+    CaseName());
+
+TEST_F(AccessibilityTest, TypedValueStopsWhereAPressBringsItNoNearer) {
+    // Taking the last weight to zero would leave all six zero, which puts every weight back
+    // to 1; asking for 0 there must end rather than press on for ever.
+    QAccessibleInterface* last = Accessible("btnProbs(5)");
+    for (int k = 0; k < kFaceCount - 1; ++k) {
+        QTest::mousePress(Find(Name("btnProbs", k)), Qt::RightButton);
+    }
+    ASSERT_EQ(window_->state().faceWeights, (Faces{0, 0, 0, 0, 0, 1}));
+    last->valueInterface()->setCurrentValue(0);
+    EXPECT_EQ(window_->state().faceWeights, kStartWeights);
+}
+
+TEST_F(AccessibilityTest, NamedControlsSayWhatTheMouseDoes) {
+    for (int k = 0; k < kFaceCount; ++k) {
+        for (const QString& name : {Name("btnProbs", k), Name("imgSmall", k)}) {
+            const QString tip = Find(name)->toolTip();
+            EXPECT_TRUE(tip.contains(QStringLiteral("face %1").arg(k + 1))) << tip.toStdString();
+            EXPECT_TRUE(tip.contains("left click")) << tip.toStdString();
+            EXPECT_TRUE(tip.contains("right click")) << tip.toStdString();
+            // A screen reader reads the tooltip as the description.
+            EXPECT_EQ(Accessible(name)->text(QAccessible::Description), tip);
+        }
+    }
+    EXPECT_TRUE(Find("Command2")->toolTip().contains("Left click")) << "the mode button";
+    EXPECT_TRUE(Find("cmbDice")->toolTip().contains("Clears the chart")) << "the dice box";
+}
+
+// Where the style draws a push button's caption.
+QRect LabelArea(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+bool FitsWhole(const QPushButton* button, const QFont& font) {
+    const QRect area = LabelArea(button);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(button->text()) <= area.width() &&
+           metrics.height() <= area.height();
+}
+
+struct CaptionCase {
+    const char* name;
+    const char* before;  ///< the caption the button had, or nullptr for the start-up one
+    const char* caption;
+    bool fullSize;
+};
+
+class WeightCaption : public AccessibilityTest,
+                      public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(WeightCaption, ShowsWholeInTheLargestSizeThatFits) {
+    const CaptionCase& c = GetParam();
+    auto* button = Find<QPushButton>("btnProbs(0)");
+    const QString family = button->font().family();
+    if (c.before) showFittedCaption(button, QString::fromUtf8(c.before), 13.5);
+    showFittedCaption(button, QString::fromUtf8(c.caption), 13.5);
+
+    EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(button->font().family(), family);
+    EXPECT_TRUE(FitsWhole(button, button->font()))
+        << button->font().pointSizeF() << " pt, "
+        << button->fontMetrics().horizontalAdvance(button->text()) << " px in "
+        << LabelArea(button).width() << " px";
+    if (c.fullSize) {
+        EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 13.5);
+    } else {
+        EXPECT_LT(button->font().pointSizeF(), 13.5);
+        QFont larger = button->font();
+        larger.setPointSizeF(larger.pointSizeF() + 0.5);
+        EXPECT_FALSE(FitsWhole(button, larger)) << "half a point larger fits too";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, WeightCaption,
+    ::testing::Values(CaptionCase{"Short", nullptr, "p(1) = 1/6", true},
+                      CaptionCase{"Longest", nullptr, "p(1) = 32757/32767", false},
+                      CaptionCase{"FourDigitTotal", nullptr, "p(1) = 9989/9994", false},
+                      // Once the caption is short again, it is drawn full size again.
+                      CaptionCase{"ShortAfterLong", "p(1) = 32757/32767", "p(1) = 2/7", true}),
+    CaseName());
+
+// The window's own path: presses that take the total to four digits, as in «p(1) = 9989/9994»,
+// which once read «o(1) = 9989/999…».
+TEST_F(AccessibilityTest, TheWindowFitsEachCaptionItDraws) {
+    Accessible("btnProbs(0)")->valueInterface()->setCurrentValue(9989);
+    auto* loaded = Find<QPushButton>("btnProbs(0)");
+    ASSERT_EQ(loaded->text(), "p(1) = 9989/9994");
+    EXPECT_TRUE(FitsWhole(loaded, loaded->font())) << loaded->font().pointSizeF() << " pt";
+    EXPECT_LT(loaded->font().pointSizeF(), 13.5);
+    auto* other = Find<QPushButton>("btnProbs(1)");
+    ASSERT_EQ(other->text(), "p(2) = 1/9994");
+    EXPECT_DOUBLE_EQ(other->font().pointSizeF(), 13.5);
+}
+
+}  // namespace
+}  // namespace rollwick
