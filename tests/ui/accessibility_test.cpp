@@ -16,6 +16,7 @@
 #include "sim/dice_state.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
+#include "support/window_fixture.h"
 #include "ui/dice_pictures.h"
 #include "ui/fitted_caption.h"
 #include "ui/main_window.h"
@@ -24,24 +25,13 @@ namespace rollwick {
 namespace {
 
 using testing::CaseName;
+using testing::Name;
+using testing::Pictures;
 using testing::ScriptedSource;
 using Faces = std::array<std::int16_t, kFaceCount>;
 
 constexpr Faces kStartWeights{1, 1, 1, 1, 1, 1};
 constexpr Faces kStartLabels{1, 2, 3, 4, 5, 6};
-
-const DicePictures& Pictures() {
-    static const auto loaded = DicePictures::load(QDir(QStringLiteral(ROLLWICK_PICTURES_DIR)));
-    if (const auto* error = std::get_if<PictureError>(&loaded)) {
-        ADD_FAILURE() << error->message().toStdString();
-        std::abort();
-    }
-    return std::get<DicePictures>(loaded);
-}
-
-QString Name(const char* group, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
-}
 
 /// A window at start-up, built while accessibility is on, as it is when a screen reader runs
 /// before the program starts: whatever the controls ask of it while they are built must not
