@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -84,5 +86,19 @@ class WindowTest : public ::testing::Test {
 inline QString Name(const char* group, int index) {
     return QStringLiteral("%1(%2)").arg(group).arg(index);
 }
+
+// Counts the paint events of every widget while it is installed.
+class PaintCounter final : public QObject {
+  public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace rollwick::testing

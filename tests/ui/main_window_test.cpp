@@ -29,6 +29,7 @@ namespace {
 
 using testing::CaseName;
 using testing::Name;
+using testing::PaintCounter;
 using testing::Pictures;
 using testing::ScriptedSource;
 using testing::Showing;
@@ -468,20 +469,6 @@ TEST_F(ThrowTest, GrabShowsTheBarAndTheAxes) {
     EXPECT_TRUE(inkNear(528, 612)) << "Line3, from (536, 608) to (520, 616)";
     EXPECT_TRUE(inkNear(528, 604)) << "Line4, from (536, 608) to (520, 600)";
 }
-
-// Counts the paint events of every widget while it is installed.
-class PaintCounter final : public QObject {
-  public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct RepaintCase {
     const char* name;
