@@ -36,7 +36,8 @@ std::string Table(const std::vector<CountsRow>& rows, char separator, std::strin
         text += std::to_string(row.sum);
         text += separator;
         text += std::to_string(row.count);
-        for (const double number : {row.observedFraction, row.exactProbability, row.expectedCount}) {
+        for (const double number :
+             {row.observedFraction, row.exactProbability, row.expectedCount}) {
             text += separator;
             text += NumberText(number, decimalPoint);
         }

@@ -2,13 +2,13 @@
 // Rollwick: the counts of the chart as a table for a spreadsheet, beside the exact distribution.
 #pragma once
 
-#include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sim/dice_state.h"
+#include "sim/exact_distribution.h"
 
 namespace rollwick {
 

@@ -11,17 +11,20 @@ namespace rollwick {
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
+using UInt192 = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+    192, 192, boost::multiprecision::unsigned_magnitude, boost::multiprecision::unchecked, void>>;
 
 template <typename T>
 using SumTable = std::array<T, kMaxSum + 1>;
 
 /// The distribution of the sum of `dice` dice whose face k has the weight `faceWeight[k]` and
-/// counts `labels[k]`: entry s is the total weight of the ways to throw s, out of
+/// counts `labels[k]`: entry s, of type T, is the total weight of the ways to throw s, out of
 /// (total weight)^dice. Convolves one die into the sum of the dice before it, one die at a time.
-template <typename T>
-SumTable<T> Convolve(const std::array<T, kFaceCount>& faceWeight,
+/// A wide integer T multiplies fastest by a built-in integer Weight.
+template <typename T, typename Weight>
+SumTable<T> Convolve(const std::array<Weight, kFaceCount>& faceWeight,
                      const std::array<std::int16_t, kFaceCount>& labels, int dice) {
-    std::array<T, kFaceCount + 1> byValue{};  // one die's weight of each value 1 to 6
+    std::array<Weight, kFaceCount + 1> byValue{};  // one die's weight of each value 1 to 6
     for (int k = 0; k < kFaceCount; ++k) byValue[labels[k]] += faceWeight[k];
 
     SumTable<T> sums{};
@@ -39,14 +42,15 @@ SumTable<T> Convolve(const std::array<T, kFaceCount>& faceWeight,
 /// Median and mode from the exact integer counts of the weights, in the integer type `Count`.
 template <typename Count>
 MedianAndMode ExactMedianAndMode(const DiceInForce& dice, std::int64_t totalWeight) {
-    std::array<Count, kFaceCount> weights{};
-    for (int k = 0; k < kFaceCount; ++k) weights[k] = dice.weights[k];
+    std::array<std::uint64_t, kFaceCount> weights{};
+    for (int k = 0; k < kFaceCount; ++k) weights[k] = static_cast<std::uint64_t>(dice.weights[k]);
     Count ways = 1;
-    for (int j = 0; j < dice.count; ++j) ways *= totalWeight;
-    return MedianAndModeOf(Convolve(weights, dice.labels, dice.count), ways);
+    for (int j = 0; j < dice.count; ++j) ways *= static_cast<std::uint64_t>(totalWeight);
+    return MedianAndModeOf(Convolve<Count>(weights, dice.labels, dice.count), ways);
 }
 
-/// True while twice the (total weight)^dice fits in an unsigned 128-bit integer: W^n < 2^127.
+/// True while twice the (total weight)^dice fits in an unsigned 128-bit integer, with room to
+/// spare for the rounding of the logarithm: W^n < 2^126.
 bool FitsIn128Bits(std::int64_t totalWeight, int dice) {
     return static_cast<double>(dice) * std::log2(static_cast<double>(totalWeight)) < 126.0;
 }
@@ -59,7 +63,7 @@ DiceInForce DiceInForceOf(const DiceState& state) {
 
 ExactDistribution ExactDistributionOf(const DiceInForce& dice) {
     ExactDistribution exact;
-    exact.probability = Convolve(dice.probs, dice.labels, dice.count);
+    exact.probability = Convolve<double>(dice.probs, dice.labels, dice.count);
 
     for (int s = 1; s <= kMaxSum; ++s) exact.mean += s * exact.probability[s];
     // Around the mean, so that the variance is a sum of terms that are never negative.
@@ -69,13 +73,13 @@ ExactDistribution ExactDistributionOf(const DiceInForce& dice) {
     exact.sd = std::sqrt(exact.variance);
 
     // The counts are at most W^n with W <= 32,767 and n <= 10, under 2^151: 128 bits hold the
-    // common dice, whose W^n is smaller, and 256 bits every die the weights allow.
+    // common dice, whose W^n is smaller, and 192 bits every die the weights allow. The wide
+    // integers cost about four times as much, so they serve only where needed.
     std::int64_t totalWeight = 0;
     for (const std::int16_t w : dice.weights) totalWeight += w;
-    const MedianAndMode centre =
-        FitsIn128Bits(totalWeight, dice.count)
-            ? ExactMedianAndMode<UInt128>(dice, totalWeight)
-            : ExactMedianAndMode<boost::multiprecision::uint256_t>(dice, totalWeight);
+    const MedianAndMode centre = FitsIn128Bits(totalWeight, dice.count)
+                                     ? ExactMedianAndMode<UInt128>(dice, totalWeight)
+                                     : ExactMedianAndMode<UInt192>(dice, totalWeight);
     exact.median = centre.median;
     exact.mode = centre.mode;
     return exact;

@@ -3,10 +3,10 @@
 // the number of dice rather than thrown.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <array>
 #include <cstdint>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 
@@ -24,10 +24,10 @@ struct ExactDistribution {
 
 /// The dice the next throws use, as far as the distribution of their sum goes.
 struct DiceInForce {
-    std::array<double, kFaceCount> probs{};            ///< `faceProbs`
-    std::array<std::int16_t, kFaceCount> weights{};    ///< `faceWeights`
-    std::array<std::int16_t, kFaceCount> labels{};     ///< `faceLabels`
-    int count = 0;                                     ///< `diceCount`
+    std::array<double, kFaceCount> probs{};          ///< `faceProbs`
+    std::array<std::int16_t, kFaceCount> weights{};  ///< `faceWeights`
+    std::array<std::int16_t, kFaceCount> labels{};   ///< `faceLabels`
+    int count = 0;                                   ///< `diceCount`
 
     friend bool operator==(const DiceInForce&, const DiceInForce&) = default;
 };

@@ -2,11 +2,11 @@
 // Rollwick: how well the thrown sums fit the exact distribution, by Pearson's chi-square test.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 

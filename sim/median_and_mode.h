@@ -3,9 +3,9 @@
 // exact distribution's counts go through this one rule, so the two can never disagree on ties.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <array>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 

@@ -2,11 +2,11 @@
 // Rollwick: the five statistics of the thrown sums and the text form of their captions.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 

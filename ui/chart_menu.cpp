@@ -27,8 +27,8 @@ ChartMenu::ChartMenu(MainWindow& window)
     setObjectName(QStringLiteral("chartMenu"));
     menu_->setObjectName(QStringLiteral("chartContextMenu"));
 
-    QAction* exact =
-        addAction(QStringLiteral("showExactDistribution"), QStringLiteral("Show Exact Distribution"));
+    QAction* exact = addAction(QStringLiteral("showExactDistribution"),
+                               QStringLiteral("Show Exact Distribution"));
     exact->setCheckable(true);
     // Not Ctrl+E: in a line edit such as the dice box's that moves to the end of the text.
     exact->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -43,18 +43,18 @@ ChartMenu::ChartMenu(MainWindow& window)
         addAction(QStringLiteral("saveCountsAs"), QStringLiteral("Save Counts As\u2026"));
     saveCountsAs->setShortcut(QKeySequence::SaveAs);
     connect(saveCountsAs, &QAction::triggered, this, [this] {
-        const QString name = askFileName(QStringLiteral("Save Counts As"),
-                                         QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
-                                         QStringLiteral("rollwick-counts.csv"));
+        const QString name =
+            askFileName(QStringLiteral("Save Counts As"), QStringLiteral("CSV files (*.csv)"),
+                        QStringLiteral("csv"), QStringLiteral("rollwick-counts.csv"));
         if (!name.isEmpty()) saveCounts(name);
     });
 
     QAction* saveChartAs =
         addAction(QStringLiteral("saveChartAs"), QStringLiteral("Save Chart As\u2026"));
     connect(saveChartAs, &QAction::triggered, this, [this] {
-        const QString name = askFileName(QStringLiteral("Save Chart As"),
-                                         QStringLiteral("PNG pictures (*.png)"),
-                                         QStringLiteral("png"), QStringLiteral("rollwick-chart.png"));
+        const QString name =
+            askFileName(QStringLiteral("Save Chart As"), QStringLiteral("PNG pictures (*.png)"),
+                        QStringLiteral("png"), QStringLiteral("rollwick-chart.png"));
         if (!name.isEmpty()) saveChart(name);
     });
 }
@@ -72,8 +72,8 @@ void ChartMenu::popup(const QPoint& globalPos) {
 }
 
 void ChartMenu::copyCounts() const {
-    const std::string text = TabSeparatedText(window_.countsRows(),
-                                              QLocale().decimalPoint().toStdString());
+    const std::string text =
+        TabSeparatedText(window_.countsRows(), QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

@@ -26,8 +26,7 @@ QRectF markRect(const ExpectedMark& mark) {
 
 /// Repaints the place of an old and a new shape that differ, where each is drawn at all.
 template <typename Shape, typename Place, typename Drawn>
-void updateChanged(QWidget& widget, const Shape& was, const Shape& now, Place place,
-                   Drawn drawn) {
+void updateChanged(QWidget& widget, const Shape& was, const Shape& now, Place place, Drawn drawn) {
     if (was == now) return;
     if (drawn(was)) widget.update(place(was).toAlignedRect());
     if (drawn(now)) widget.update(place(now).toAlignedRect());

@@ -19,8 +19,7 @@ std::string Rounded(double value, int decimals) {
     return text;
 }
 
-std::string Tip(const std::string& statistic, double observed, std::int64_t throws,
-                double exact) {
+std::string Tip(const std::string& statistic, double observed, std::int64_t throws, double exact) {
     std::string tip = statistic + " of the throws: ";
     tip += throws > 0 ? Rounded(observed, 4) : "none yet";
     // The first letter of the statistic goes to lower case after "Exact".
@@ -78,8 +77,8 @@ std::string ChartDescription(const DiceState& state, const std::optional<Goodnes
     const std::int64_t throws = ThrowCount(state.sumCounts);
     if (throws == 0) return "Histogram of the sums of " + dice + ": no throws yet.";
     return "Histogram of the sums of " + GroupedCount(throws) +
-           (throws == 1 ? " throw of " : " throws of ") + dice + ". " + MostFrequent(state) +
-           ". " + FitText(fit);
+           (throws == 1 ? " throw of " : " throws of ") + dice + ". " + MostFrequent(state) + ". " +
+           FitText(fit);
 }
 
 std::string GroupedCount(std::int64_t count) {

@@ -3,14 +3,14 @@
 // statistics labels' tooltips and the chart's description for tooltips and assistive technology.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "sim/dice_state.h"
 #include "sim/exact_distribution.h"
 #include "sim/goodness_of_fit.h"
 #include "sim/statistics.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
 
 namespace rollwick {
 
@@ -35,7 +35,8 @@ StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws
 /// frequent sum or sums, and the fit to the exact distribution, or why there is none yet.
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit);
 
-/// `count`, not negative, in decimal with a comma between each group of three digits, as in "1,234,567".
+/// `count`, not negative, in decimal with a comma between each group of three digits, as in
+/// "1,234,567".
 std::string GroupedCount(std::int64_t count);
 
 }  // namespace rollwick

@@ -19,8 +19,10 @@ ExpectedMarks ExpectedMarksOf(const DiceState& state, const ExactDistribution& e
             kAxisBottom - static_cast<double>(throws) * exact.probability[s] * state.barStep;
         if (y < kAxisTop) continue;
         // A bar is 7 of its slot's 10 units wide and stands 3 units in.
-        marks[s] = {.visible = true, .left = bar.left - bar.width * 3.0 / 7.0,
-                    .right = bar.left + bar.width, .y = y};
+        marks[s] = {.visible = true,
+                    .left = bar.left - bar.width * 3.0 / 7.0,
+                    .right = bar.left + bar.width,
+                    .y = y};
     }
     return marks;
 }

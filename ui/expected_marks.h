@@ -3,10 +3,10 @@
 // distribution expects, on the chart's scale of the moment.
 #pragma once
 
+#include <array>
+
 #include "sim/dice_state.h"
 #include "sim/exact_distribution.h"
-
-#include <array>
 
 namespace rollwick {
 

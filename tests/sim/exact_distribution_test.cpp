@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DiceCase{"FairDie", {1, 1, 1, 1, 1, 1}, kStandard, 1},
                       DiceCase{"LoadedTwoDice", {3, 1, 4, 2, 5, 1}, kStandard, 2},
                       DiceCase{"ExampleOneThreeDice", {1, 1, 1, 1, 1, 1}, kExampleOne, 3},
-                      DiceCase{"LoadedRelabelledThreeDice", {2, 1, 1, 3, 1, 7}, {6, 2, 6, 1, 3, 3}, 3},
+                      DiceCase{
+                          "LoadedRelabelledThreeDice", {2, 1, 1, 3, 1, 7}, {6, 2, 6, 1, 3, 3}, 3},
                       // Face 1 never shows, so with these labels no sum below 6 occurs.
                       DiceCase{"FaceOfProbabilityZero", {0, 2, 1, 1, 3, 1}, kStandard, 3}),
     CaseName());
@@ -120,7 +121,8 @@ TEST_P(MedianAndModeOfTheDice, FollowTheRulesOfTheThrownSums) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedByHand, MedianAndModeOfTheDice,
     ::testing::Values(
-        // F(3) = 1/2: the median lies between 3 and 4; all six sums tie, so the mode is (1 + 6) / 2.
+        // F(3) = 1/2: the median lies between 3 and 4; all six sums tie, so the mode is (1 + 6)
+        // / 2.
         CentreCase{"FairDie", {1, 1, 1, 1, 1, 1}, kStandard, 1, 3.5, 3.5},
         CentreCase{"TwoFairDice", {1, 1, 1, 1, 1, 1}, kStandard, 2, 7, 7},
         // P(10) = P(11) = 27/216 and F(10) = 108/216 exactly.
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // F(30) = 0.4926 and F(35) = 0.7287, so the median is 35.
         CentreCase{"TieInOneHundredTwentyEightBits", {6, 0, 0, 0, 0, 5}, kStandard, 10, 35, 32.5},
         // The same ratio at a total weight of 32,758: W^10 is about 2^150.
-        CentreCase{"TieInTwoHundredFiftySixBits", {17868, 0, 0, 0, 0, 14890}, kStandard, 10, 35, 32.5}),
+        CentreCase{"TieInWideIntegers", {17868, 0, 0, 0, 0, 14890}, kStandard, 10, 35, 32.5}),
     CaseName());
 
 }  // namespace

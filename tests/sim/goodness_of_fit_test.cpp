@@ -32,8 +32,8 @@ Probabilities ProbabilitiesOf(const std::vector<std::pair<int, double>>& sums) {
 }
 
 Probabilities FairDie() {
-    return ProbabilitiesOf({{1, 1 / 6.0}, {2, 1 / 6.0}, {3, 1 / 6.0},
-                            {4, 1 / 6.0}, {5, 1 / 6.0}, {6, 1 / 6.0}});
+    return ProbabilitiesOf(
+        {{1, 1 / 6.0}, {2, 1 / 6.0}, {3, 1 / 6.0}, {4, 1 / 6.0}, {5, 1 / 6.0}, {6, 1 / 6.0}});
 }
 
 struct TableCase {
@@ -91,8 +91,8 @@ TEST(GoodnessOfFit, IsNoTestWithFewerThanTwoCells) {
 TEST(GoodnessOfFit, ThrowsAtAnImpossibleSumCountInNButInNoCell) {
     // Forty throws, twenty of them at a sum the present die cannot throw: each of the two cells
     // expects 20 and holds 10.
-    const auto fit = FitOf(CountsOf({{1, 10}, {2, 10}, {5, 20}}),
-                           ProbabilitiesOf({{1, 0.5}, {2, 0.5}}));
+    const auto fit =
+        FitOf(CountsOf({{1, 10}, {2, 10}, {5, 20}}), ProbabilitiesOf({{1, 0.5}, {2, 0.5}}));
     ASSERT_TRUE(fit.has_value());
     EXPECT_EQ(fit->degreesOfFreedom, 1);
     EXPECT_NEAR(fit->chiSquare, 10.0, 1e-12);

@@ -2,9 +2,8 @@
 // Lets a test that runs as root see a read-only folder as every other user does.
 #pragma once
 
-#include <sys/capability.h>
-
 #include <gtest/gtest.h>
+#include <sys/capability.h>
 
 namespace rollwick::testing {
 
@@ -12,13 +11,13 @@ namespace rollwick::testing {
 /// them, the capability CAP_DAC_OVERRIDE, is taken out of the thread's effective set and put
 /// back afterwards. For any other user it changes nothing.
 class PermissionsObeyed {
-  public:
+public:
     PermissionsObeyed() { setOverride(CAP_CLEAR); }
     ~PermissionsObeyed() { setOverride(CAP_SET); }
     PermissionsObeyed(const PermissionsObeyed&) = delete;
     PermissionsObeyed& operator=(const PermissionsObeyed&) = delete;
 
-  private:
+private:
     static void setOverride(cap_flag_value_t value) {
         cap_t caps = cap_get_proc();
         ASSERT_NE(caps, nullptr);

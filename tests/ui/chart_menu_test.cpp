@@ -41,7 +41,7 @@ std::vector<double> ThrowsOfSix(int throws) {
 }
 
 class ChartMenuTest : public testing::WindowTest {
-  protected:
+protected:
     void SetUp() override {
         source_ = nullptr;
         auto source = std::make_unique<testing::ScriptedSource>(ThrowsOfSix(3));
@@ -77,7 +77,8 @@ class ChartMenuTest : public testing::WindowTest {
         const QImage image = window_->grab().toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == kExpectedMarkColour;
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == kExpectedMarkColour;
         }
         return count;
     }

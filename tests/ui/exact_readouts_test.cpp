@@ -52,7 +52,8 @@ TEST_P(ChartDescriptionText, TellsTheThrowsTheDiceAndTheFit) {
 INSTANTIATE_TEST_SUITE_P(
     Histograms, ChartDescriptionText,
     ::testing::Values(
-        DescriptionCase{"NoThrows", "One Die", {}, "Histogram of the sums of one die: no throws yet."},
+        DescriptionCase{
+            "NoThrows", "One Die", {}, "Histogram of the sums of one die: no throws yet."},
         // Four throws of two dice expect four in all: not even one cell of five.
         DescriptionCase{"TooFewForATest",
                         "Two Dice",
@@ -111,13 +112,13 @@ TEST_P(Grouped, PutsACommaBetweenGroupsOfThree) {
     EXPECT_EQ(GroupedCount(GetParam().count), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, Grouped,
-                         ::testing::Values(GroupedCase{"Zero", 0, "0"},
-                                           GroupedCase{"ThreeDigits", 999, "999"},
-                                           GroupedCase{"FourDigits", 1000, "1,000"},
-                                           GroupedCase{"SevenDigits", 1234567, "1,234,567"},
-                                           GroupedCase{"PastTwoToThe31", 2147483648, "2,147,483,648"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Grouped,
+    ::testing::Values(GroupedCase{"Zero", 0, "0"}, GroupedCase{"ThreeDigits", 999, "999"},
+                      GroupedCase{"FourDigits", 1000, "1,000"},
+                      GroupedCase{"SevenDigits", 1234567, "1,234,567"},
+                      GroupedCase{"PastTwoToThe31", 2147483648, "2,147,483,648"}),
+    CaseName());
 
 }  // namespace
 }  // namespace rollwick

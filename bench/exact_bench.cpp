@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// The cost of the exact distribution beside the throws: forming it, which happens once per
+// change of the die or the dice, and what every redraw derives from it and the counts (the fit,
+// the statistics' tooltips, the chart's description and the expected-count marks). Both must
+// stay a small part of a flat-out tick of ten dice.
+#include <benchmark/benchmark.h>
+
+#include "sim/exact_distribution.h"
+#include "sim/face_weights.h"
+#include "sim/goodness_of_fit.h"
+#include "sim/statistics.h"
+#include "ui/exact_readouts.h"
+#include "ui/expected_marks.h"
+#include "ui/histogram.h"
+#include "ui/startup.h"
+
+namespace rollwick {
+namespace {
+
+// Ten loaded, relabelled dice, with the weights range(0) times those below: 1 keeps W^10 within
+// 128 bits, 1000 (W = 32,000) needs 256.
+DiceState TenLoadedDice(int scale) {
+    DiceState state;
+    StartUp(state);
+    CmbDiceChange(state, "Ten Dice");
+    const std::array<int, kFaceCount> weights{5, 1, 3, 7, 2, 14};
+    for (int k = 0; k < kFaceCount; ++k) {
+        state.faceWeights[k] = static_cast<std::int16_t>(weights[k] * scale);
+    }
+    UpdateProbabilities(state);
+    state.faceLabels = {2, 2, 6, 1, 5, 4};
+    return state;
+}
+
+void FormExactDistribution(benchmark::State& run) {
+    const DiceInForce dice = DiceInForceOf(TenLoadedDice(static_cast<int>(run.range(0))));
+    for (auto _ : run) {
+        ExactDistribution exact = ExactDistributionOf(dice);
+        benchmark::DoNotOptimize(exact);
+    }
+}
+BENCHMARK(FormExactDistribution)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A redraw after a burst: a histogram of a million throws spread over every sum of ten dice.
+void ExactReadoutsPerRedraw(benchmark::State& run) {
+    DiceState state = TenLoadedDice(1);
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    for (int s = 10; s <= kMaxSum; ++s) {
+        state.sumCounts[s] = static_cast<std::int64_t>(1e6 * exact.probability[s]) + s % 3;
+    }
+    for (auto _ : run) {
+        const auto fit = FitOf(state.sumCounts, exact.probability);
+        const StatisticTips tips =
+            StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact);
+        const std::string description = ChartDescription(state, fit);
+        const ExpectedMarks marks = ExpectedMarksOf(state, exact);
+        benchmark::DoNotOptimize(tips.mean.data());
+        benchmark::DoNotOptimize(description.data());
+        benchmark::DoNotOptimize(marks);
+    }
+}
+BENCHMARK(ExactReadoutsPerRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace rollwick
