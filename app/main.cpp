@@ -57,10 +57,10 @@ int reportUsageError(const QString& reason) {
 /// nothing when the program is to run.
 std::optional<int> readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Throws dice and charts how their sums fall.\n"
-        "It reads its pictures, Dice_1.gif to Dice_6.gif and SmallDice_1.gif to\n"
-        "SmallDice_6.gif, from the folder it is started in; see rollwick(1)."));
+    parser.setApplicationDescription(
+        QStringLiteral("Throws dice and charts how their sums fall.\n"
+                       "It reads its pictures, Dice_1.gif to Dice_6.gif and SmallDice_1.gif to\n"
+                       "SmallDice_6.gif, from the folder it is started in; see rollwick(1)."));
     parser.addHelpOption();
     parser.addVersionOption();
     if (!parser.parse(arguments)) {
