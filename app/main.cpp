@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral(ROLLWICK_WINDOW_CLASS));
     QCoreApplication::setApplicationVersion(QStringLiteral(ROLLWICK_VERSION));
     // The help's usage line names the command as it is typed, not the path that the rollwick
-    // command starts.
+    // command starts; the window's X11 instance name, taken from it too, is then always the same.
     char commandName[] = "rollwick";
     argv[0] = commandName;
     QApplication app(argc, argv);

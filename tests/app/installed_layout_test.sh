@@ -68,6 +68,7 @@ stop_program() {
 # 1. The desktop entry's command, as a launcher that goes by PATH starts it.
 [ -z "$(entry Path)" ] || fail "the desktop entry still sets Path=$(entry Path)"
 command=$(entry Exec)
+# Unquoted below: a launcher splits Exec= into words.
 (cd "$elsewhere" && PATH="$prefix/bin:$PATH" exec $command) 2>"$scratch/entry.err" &
 pid=$!
 window=$(wait_for_window) ||
