@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: the program. It loads the dice pictures from the folder it is started in and opens
-// the window, or reports the picture it could not load and ends.
+// Rollwick: the program. It answers --help and --version, loads the dice pictures from the
+// folder it is started in and opens the window, or reports the picture it could not load and
+// ends.
 #include <QApplication>
-#include <QDir>
+#include <QCommandLineParser>
+#include <QDirIterator>
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "sim/uniform_source.h"
@@ -15,19 +18,23 @@
 
 namespace {
 
+/// The exit status for an argument the program does not take.
+constexpr int usageErrorStatus = 2;
+
 /// True where a person can see a dialog; the offscreen and minimal platforms have no screen.
 bool onRealDisplay() {
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-/// Where the installed program keeps its pictures and how to start it there, for a program
-/// started from a terminal in some other folder.
+/// Where the installed program keeps its pictures, and how to start it with pictures of one's
+/// own, for a program started in a folder without them.
 QString installedPicturesHint() {
     return QStringLiteral(
-               "The installed pictures are in %1: start Rollwick from the menu, or with: "
-               "cd %1 && rollwick")
-        .arg(QStringLiteral(ROLLWICK_INSTALLED_PICTURE_DIR));
+               "The installed pictures are in %1, where the rollwick command starts the "
+               "program. To use pictures of your own, start %2 in their folder.")
+        .arg(QStringLiteral(ROLLWICK_INSTALLED_PICTURE_DIR),
+             QStringLiteral(ROLLWICK_INSTALLED_PROGRAM));
 }
 
 int reportFailure(const QString& report) {
@@ -38,13 +45,65 @@ int reportFailure(const QString& report) {
     return 1;
 }
 
+/// Prints why the command line is wrong and how it goes, on one line of standard error.
+int reportUsageError(const QString& reason) {
+    std::fprintf(stderr, "rollwick: %s Usage: rollwick [--help | --version]\n", qPrintable(reason));
+    return usageErrorStatus;
+}
+
+/// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
+/// -style and the rest). --help, --help-all and --version print their answer on standard
+/// output and end the program with status 0. Returns the exit status of a usage error, or
+/// nothing when the program is to run.
+std::optional<int> readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Throws dice and charts how their sums fall.\n"
+                       "It reads its pictures, Dice_1.gif to Dice_6.gif and SmallDice_1.gif to\n"
+                       "SmallDice_6.gif, from the folder it is started in; see rollwick(1)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    if (!parser.parse(arguments)) {
+        return reportUsageError(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return reportUsageError(QStringLiteral("Unexpected argument '%1'.")
+                                    .arg(parser.positionalArguments().constFirst()));
+    }
+    // The arguments are known to be good now, so process() only answers the help and version
+    // options, the way every Qt program does.
+    parser.process(arguments);
+    return std::nullopt;
+}
+
+/// The program's own icon at every size it is rendered at, compiled into the program.
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator renderings(QStringLiteral(":/icon"), QDir::Files);
+    while (renderings.hasNext()) {
+        icon.addFile(renderings.next());
+    }
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt names the window's X11 class after the application, and the desktop entry's
+    // StartupWMClass names that class, so that the desktop ties the window to its entry.
+    QCoreApplication::setApplicationName(QStringLiteral(ROLLWICK_WINDOW_CLASS));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ROLLWICK_VERSION));
+    // The help's usage line names the command as it is typed, not the path that the rollwick
+    // command starts; the window's X11 instance name, taken from it too, is then always the same.
+    char commandName[] = "rollwick";
+    argv[0] = commandName;
     QApplication app(argc, argv);
-    // Lets the desktop match the window to its menu entry and show the entry's icon.
+    if (const auto status = readCommandLine(QCoreApplication::arguments())) {
+        return *status;
+    }
+    // Wayland ties the window to its entry by the entry's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ROLLWICK_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ROLLWICK_APP_ID)));
+    QApplication::setWindowIcon(programIcon());
 
     // Start-up order: seed the source first, then load the pictures; the window runs the rest.
     auto source = std::make_unique<rollwick::Mt64Source>(rollwick::Mt64Source::seededFromClock());

@@ -1,18 +1,20 @@
 # SPDX-License-Identifier: MIT
-# The Debian package: cpack -G DEB in a build configured with the prefix /usr (the package
-# preset), so that the desktop entry's Path= and the folder the program names are those the
-# package installs.
+# The Debian package: cpack -G DEB in a build configured with the prefix /usr and Debian's build
+# flags (the package preset), so that the paths the program, the wrapper and the manual page
+# name are those the package installs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rollwick)
 set(CPACK_PACKAGE_VENDOR "The Rollwick developers")
-set(CPACK_PACKAGE_CONTACT "The Rollwick developers <maintainers@rollwick.org>")
+set(CPACK_PACKAGE_CONTACT ${ROLLWICK_MAINTAINER})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${ROLLWICK_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice simulator that charts the distribution of the sums")
+# Lines under 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Rollwick throws dice and shows how the sums of the throws are distributed. Pick one to ten
-dice, load the die with a weight per face, relabel its faces, throw once with an animation,
-keep rolling, or go flat out in bursts of 10,000 throws, and watch a bar chart of the sums
-with their mean, median, mode, variance and standard deviation.")
+  "Rollwick throws dice and shows how the sums of the throws are distributed.
+Pick one to ten dice, load the die with a weight per face, relabel its faces,
+throw once with an animation, keep rolling, or go flat out in bursts of 10,000
+throws, and watch a bar chart of the sums with their mean, median, mode,
+variance and standard deviation.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -22,5 +24,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # another sans-serif family.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# cpack stamps every file in the package with SOURCE_DATE_EPOCH, so that two builds give the same
+# package. Unless the packager has set it, it is the release date.
+set(ROLLWICK_CPACK_SETTINGS ${CMAKE_CURRENT_BINARY_DIR}/cpack_settings.cmake)
+file(CONFIGURE OUTPUT ${ROLLWICK_CPACK_SETTINGS} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} @ROLLWICK_RELEASE_EPOCH@)
+endif()
+]] @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${ROLLWICK_CPACK_SETTINGS})
 
 include(CPack)

@@ -22,7 +22,7 @@ packages=(
   # memory checks
   valgrind time
   # desktop integration and the Debian package
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
 )
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as the README does (the package preset, here in a scratch build
-# folder), unpacks it into a scratch root with dpkg -x and checks that everything lands where
-# the desktop entry and the program expect it.
-# Usage: deb_package_test.sh <cmake> <cpack> <source folder> <scratch folder> <app id>
+# folder), runs lintian on it, unpacks it into a scratch root with dpkg -x and checks that
+# everything lands where the wrapper, the desktop entry and the program expect it. Packs it a
+# second time with every built file's time stamp changed, and checks that the package is the same.
+# Usage: deb_package_test.sh <cmake> <cpack> <source folder> <scratch folder> <app id> <version>
 set -euo pipefail
-cmake=$1 cpack=$2 source=$3 scratch=$4 id=$5
+cmake=$1 cpack=$2 source=$3 scratch=$4 id=$5 version=$6
 build=$scratch/build root=$scratch/root out=$scratch/out
 
 failures=0
@@ -16,19 +17,26 @@ fail() {
 
 (cd "$source" && "$cmake" --preset package -B "$build" >/dev/null)
 "$cmake" --build "$build" >/dev/null
-rm -rf "$out" "$root"
-"$cpack" --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-
-shopt -s nullglob
-debs=("$out"/*.deb)
-[ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one package, found: ${debs[*]}" >&2; exit 1; }
-deb=${debs[0]}
+rm -rf "$out" "$root" "$scratch/repacked"
+# Packs the build into the folder $1 and prints the one package made there.
+pack() {
+  "$cpack" --config "$build/CPackConfig.cmake" -B "$1" >/dev/null
+  shopt -s nullglob
+  local debs=("$1"/*.deb)
+  [ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one package, found: ${debs[*]}" >&2; exit 1; }
+  echo "${debs[0]}"
+}
+deb=$(pack "$out")
 field() { dpkg-deb --field "$deb" "$1"; }
+
+# No error and no warning; lintian lists them, and the informational tags, itself.
+lintian --info --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 
 # The name Debian tools expect, from the package's own control fields.
 expected="rollwick_$(field Version)_$(dpkg --print-architecture).deb"
 [ "$(basename "$deb")" = "$expected" ] || fail "package file $(basename "$deb"), expected $expected"
 [ "$(field Package)" = rollwick ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "package version $(field Version), expected $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field Architecture)"
 for name in Maintainer Section Description; do
   [ -n "$(field "$name")" ] || fail "no $name field"
@@ -44,43 +52,82 @@ outside=$(dpkg-deb --contents "$deb" |
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 dpkg -x "$deb" "$root"
-program=$root/usr/bin/rollwick
+wrapper=$root/usr/bin/rollwick
+program=$root/usr/lib/rollwick/rollwick
+pictures=/usr/share/rollwick
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-svg=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
-png=$root/usr/share/icons/hicolor/48x48/apps/$id.png
+docs=$root/usr/share/doc/rollwick
+manual=$root/usr/share/man/man1/rollwick.1.gz
 
-[ -x "$program" ] || fail "no executable usr/bin/rollwick"
-file --brief "$program" | grep -q '^ELF' || fail "usr/bin/rollwick is not a program"
-file --brief "$svg" | grep -q 'SVG' || fail "no scalable icon $svg"
-file --brief "$png" | grep -q 'PNG image data, 48 x 48' || fail "no 48 x 48 icon $png"
+# The wrapper starts the program in the folder of the pictures.
+[ -x "$wrapper" ] || fail "no executable usr/bin/rollwick"
+file --brief "$wrapper" | grep -q 'shell script' || fail "usr/bin/rollwick is not a shell script"
+grep -qxF "cd '$pictures' || exit 1" "$wrapper" || fail "the wrapper does not go to $pictures"
+grep -qxF "exec '/usr/lib/rollwick/rollwick' \"\$@\"" "$wrapper" ||
+  fail "the wrapper does not start /usr/lib/rollwick/rollwick with its arguments"
+[ -x "$program" ] || fail "no executable usr/lib/rollwick/rollwick"
+file --brief "$program" | grep -q '^ELF' || fail "usr/lib/rollwick/rollwick is not a program"
+for v in 1 2 3 4 5 6; do
+  for picture in "Dice_$v.gif" "SmallDice_$v.gif"; do
+    file --brief "$root$pictures/$picture" | grep -q '^GIF image data' ||
+      fail "$pictures holds no picture $picture"
+  done
+done
+
+# The icon at every size of the hicolor theme, and scalable.
+icons=$root/usr/share/icons/hicolor
+for size in 16 22 24 32 48 64 128 256; do
+  file --brief "$icons/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
+    fail "no $size x $size icon"
+done
+file --brief "$icons/scalable/apps/$id.svg" | grep -q 'SVG' || fail "no scalable icon"
+
+# The desktop entry and the metainfo.
 for f in "$desktop" "$metainfo"; do
   [ -f "$f" ] || fail "no $f"
 done
 desktop-file-validate "$desktop" || fail "the packaged desktop entry does not validate"
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the packaged metainfo does not validate"
 grep -q '<caption>[^<]' "$metainfo" || fail "the metainfo's screenshot has no caption"
-
-# The desktop entry starts the installed program in the folder that holds the pictures.
+grep -qF '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no licence"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = rollwick ] || fail "Exec=$(entry Exec)"
 [ "$(entry Icon)" = "$id" ] || fail "Icon=$(entry Icon)"
-folder=$(entry Path)
-for v in 1 2 3 4 5 6; do
-  for picture in "Dice_$v.gif" "SmallDice_$v.gif"; do
-    file --brief "$root$folder/$picture" | grep -q '^GIF image data' ||
-      fail "Path=$folder holds no picture $picture"
-  done
-done
+[ -z "$(entry Path)" ] || fail "the desktop entry still sets Path=$(entry Path)"
+[ -n "$(entry StartupWMClass)" ] || fail "the desktop entry sets no StartupWMClass"
 
-# Started from any other folder, the installed program fails and names where the pictures are.
+# The copyright file in Debian's machine-readable format, and the changelog and the manual page,
+# whose version and date are the metainfo's release.
+head -n 1 "$docs/copyright" |
+  grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: MIT' "$docs/copyright" || fail "the copyright file names no MIT licence"
+grep -qx ' Permission is hereby granted, .*' "$docs/copyright" ||
+  fail "the copyright file does not hold the licence's text"
+zcat "$docs/changelog.gz" >"$scratch/changelog"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's latest version is not $version"
+released=$(date --utc --date="$(dpkg-parsechangelog -l "$scratch/changelog" -S Date)" +%F)
+grep -qF "<release version=\"$version\" date=\"$released\"/>" "$metainfo" ||
+  fail "the metainfo has no release $version of $released"
+zcat "$manual" | grep -q "^\.TH ROLLWICK 1 \"$released\" \"Rollwick $version\"" ||
+  fail "the manual page is not that of version $version of $released"
+zcat "$manual" | grep -qF "$pictures" || fail "the manual page does not name $pictures"
+
+# Started in any other folder, the program itself fails and names where the pictures are.
 elsewhere=$scratch/elsewhere
 mkdir -p "$elsewhere"
 status=0
 report=$(cd "$elsewhere" && QT_QPA_PLATFORM=offscreen timeout 30 "$program" 2>&1 >/dev/null) ||
   status=$?
-[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "started elsewhere, the program exited with $status"
-grep -qF "$folder" <<<"$report" || fail "the start-up report does not name $folder: $report"
+[ "$status" -eq 1 ] || fail "started elsewhere, the program exited with $status"
+grep -qF "$pictures" <<<"$report" || fail "the start-up report does not name $pictures: $report"
+
+# Every file in the package bears the release date, not the time it was built.
+find "$build" -type f -exec touch {} +
+repacked=$(pack "$scratch/repacked")
+cmp -s "$deb" "$repacked" || fail "packed again with newer files, the package differs"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, sha256 $(sha256sum "$deb" | cut -c1-16)"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program's command line, on Qt's offscreen platform, started in an empty folder so that
+# a program that went on to run would fail on its pictures (status 1) rather than open a window:
+# --help and --version answer on standard output with status 0; any other argument of ours gets
+# one usage line on standard error and status 2; the toolkit's own arguments are not ours.
+#   command_line_test.sh PROGRAM VERSION
+set -uo pipefail
+program=$(realpath "$1")
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime" "$work/empty"
+export XDG_RUNTIME_DIR=$work/runtime  # else Qt warns on standard error that it has none
+export QT_QPA_PLATFORM=offscreen
+
+usage_line="Usage: rollwick \[--help \| --version\]"
+failures=0
+
+# check NAME STATUS STDOUT STDERR [ARGUMENT...]: runs the program with the arguments and checks
+# its exit status, and that standard output and standard error each match an extended regular
+# expression over their whole text (newlines joined by spaces); "" means empty.
+check() {
+    local name=$1 want_status=$2 want_out=$3 want_err=$4
+    shift 4
+    local status=0
+    (cd "$work/empty" && timeout -k 5 30 "$program" "$@") >"$work/out" 2>"$work/err" || status=$?
+    local out err
+    out=$(tr '\n' ' ' <"$work/out" | sed 's/ $//')
+    err=$(tr '\n' ' ' <"$work/err" | sed 's/ $//')
+    local problems=()
+    [ "$status" -eq "$want_status" ] || problems+=("exit status $status, expected $want_status")
+    if [ -z "$want_out" ]; then
+        [ -z "$out" ] || problems+=("standard output not empty: $out")
+    else
+        grep -Eq "^($want_out)\$" <<<"$out" || problems+=("standard output: $out")
+    fi
+    if [ -z "$want_err" ]; then
+        [ -z "$err" ] || problems+=("standard error not empty: $err")
+    else
+        grep -Eq "^($want_err)\$" <<<"$err" || problems+=("standard error: $err")
+        [ "$(wc -l <"$work/err")" -eq 1 ] || [ "$want_status" -ne 2 ] ||
+            problems+=("the usage message is not one line")
+    fi
+    if [ ${#problems[@]} -gt 0 ]; then
+        printf 'FAIL %s (rollwick %s):\n' "$name" "$*" >&2
+        printf '  %s\n' "${problems[@]}" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+escaped_version=${version//./\\.}
+help="Usage: rollwick \[options\] .*Dice_1\.gif.* -v, --version .*"
+
+#     name                 status stdout                      stderr          arguments
+check version              0 "rollwick $escaped_version"      ""              --version
+check version_short        0 "rollwick $escaped_version"      ""              -v
+check help                 0 "$help"                          ""              --help
+check help_short           0 "$help"                          ""              -h
+check help_all_shows_qt    0 "$help --platform .*"          ""              --help-all
+check unknown_long_option  2 "" "rollwick: Unknown option 'frobnicate'\. $usage_line" --frobnicate
+check unknown_short_option 2 "" "rollwick: Unknown option 'x'\. $usage_line"          -x
+check value_for_version    2 "" "rollwick: Unexpected value after '--version'\. $usage_line" \
+    --version=3
+check positional_argument  2 "" "rollwick: Unexpected argument 'Dice_1\.gif'\. $usage_line" \
+    Dice_1.gif
+check one_argument_of_two  2 "" "rollwick: Unknown option 'frobnicate'\. $usage_line" \
+    --version --frobnicate
+# The toolkit's own arguments are taken before ours are read.
+check qt_style_then_version 0 "rollwick $escaped_version"    ""              -style fusion --version
+check qt_style_alone       1 ""                ".*Cannot load the dice picture \"Dice_1\.gif\".*" \
+    -style fusion
+unset QT_QPA_PLATFORM
+check qt_platform_argument 0 "rollwick $escaped_version"     ""              -platform offscreen -v
+
+[ "$failures" -eq 0 ] || exit 1
+echo "every case passed"
