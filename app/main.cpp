@@ -51,18 +51,23 @@ int reportUsageError(const QString& reason) {
     return usageErrorStatus;
 }
 
-/// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
-/// -style and the rest). --help, --help-all and --version print their answer on standard
-/// output and end the program with status 0. Returns the exit status of a usage error, or
-/// nothing when the program is to run.
-std::optional<int> readCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+/// Gives `parser` the program's description and its options: --help, --help-all, --version.
+void describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Throws dice and charts how their sums fall.\n"
                        "It reads its pictures, Dice_1.gif to Dice_6.gif and SmallDice_1.gif to\n"
                        "SmallDice_6.gif, from the folder it is started in; see rollwick(1)."));
     parser.addHelpOption();
     parser.addVersionOption();
+}
+
+/// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
+/// -style and the rest). --help, --help-all and --version print their answer on standard
+/// output and end the program with status 0. Returns the exit status of a usage error, or
+/// nothing when the program is to run.
+std::optional<int> readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describeCommandLine(parser);
     if (!parser.parse(arguments)) {
         return reportUsageError(parser.errorText());
     }
@@ -74,6 +79,18 @@ std::optional<int> readCommandLine(const QStringList& arguments) {
     // options, the way every Qt program does.
     parser.process(arguments);
     return std::nullopt;
+}
+
+/// True when the command line asks for nothing but --help or --version, which need no display.
+/// The toolkit's own arguments, and --help-all that lists them, go the way of the window.
+bool asksOnlyForHelpOrVersion(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    return parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
+           !parser.isSet(QStringLiteral("help-all")) &&
+           (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
 }
 
 /// The program's own icon at every size it is rendered at, compiled into the program.
@@ -97,6 +114,11 @@ int main(int argc, char** argv) {
     // command starts; the window's X11 instance name, taken from it too, is then always the same.
     char commandName[] = "rollwick";
     argv[0] = commandName;
+    // Answered before any window system is opened, these work in a terminal with no display.
+    if (asksOnlyForHelpOrVersion(argc, argv)) {
+        const QCoreApplication app(argc, argv);
+        return readCommandLine(QCoreApplication::arguments()).value_or(0);
+    }
     QApplication app(argc, argv);
     if (const auto status = readCommandLine(QCoreApplication::arguments())) {
         return *status;

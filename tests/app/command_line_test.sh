@@ -70,6 +70,14 @@ check one_argument_of_two  2 "" "rollwick: Unknown option 'frobnicate'\. $usage_
 check qt_style_then_version 0 "rollwick $escaped_version"    ""              -style fusion --version
 check qt_style_alone       1 ""                ".*Cannot load the dice picture \"Dice_1\.gif\".*" \
     -style fusion
+# Help and the version need no display: with the X11 platform and no X server to reach, they
+# still answer.
+saved_display=${DISPLAY-}
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+check version_without_a_display 0 "rollwick $escaped_version" ""             --version
+check help_without_a_display 0 "$help"                        ""             --help
+[ -z "$saved_display" ] || export DISPLAY=$saved_display
 unset QT_QPA_PLATFORM
 check qt_platform_argument 0 "rollwick $escaped_version"     ""              -platform offscreen -v
 
