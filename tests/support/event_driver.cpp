@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "sim/dice_count.h"
+#include "sim/exact_distribution.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
+#include "sim/goodness_of_fit.h"
 #include "sim/roll_engine.h"
 #include "ui/histogram.h"
 #include "ui/startup.h"
@@ -194,6 +196,38 @@ std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double
         why << "Example 1 button \"" << s.controls.btnEx1 << "\"; ";
     if (s.controls.cmbDice != choiceNames[s.choiceIndex - 1])
         why << "dice choice text \"" << s.controls.cmbDice.substr(0, 20) << "\"; ";
+
+    // The exact distribution of the dice in force lies between the sums of their lowest and
+    // their highest label that can show, and so do its median and mode.
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(s));
+    int lowLabel = 6, highLabel = 1;
+    for (int k = 0; k < kFaceCount; ++k) {
+        if (s.faceWeights[k] == 0) continue;
+        lowLabel = std::min<int>(lowLabel, s.faceLabels[k]);
+        highLabel = std::max<int>(highLabel, s.faceLabels[k]);
+    }
+    const int lowSum = s.diceCount * lowLabel, highSum = s.diceCount * highLabel;
+    const double exactTotal =
+        std::accumulate(exact.probability.begin(), exact.probability.end(), 0.0);
+    if (std::abs(exactTotal - 1.0) > 1e-12)
+        why << "exact probabilities add up to " << exactTotal << "; ";
+    for (int sum = 0; sum <= kMaxSum; ++sum) {
+        const bool reachable = sum >= lowSum && sum <= highSum;
+        if (exact.probability[sum] < 0 || (!reachable && exact.probability[sum] > 0))
+            why << "exact P(" << sum << ") is " << exact.probability[sum] << "; ";
+    }
+    if (exact.probability[lowSum] <= 0 || exact.probability[highSum] <= 0)
+        why << "exact distribution misses an end of " << lowSum << " to " << highSum << "; ";
+    for (const double centre : {exact.median, exact.mode}) {
+        if (centre < lowSum || centre > highSum || std::floor(2 * centre) != 2 * centre)
+            why << "exact median or mode " << centre << "; ";
+    }
+    if (const auto fit = FitOf(s.sumCounts, exact.probability)) {
+        if (!(fit->chiSquare >= 0) || fit->degreesOfFreedom < 1 || !(fit->pValue >= 0) ||
+            fit->pValue > 1)
+            why << "fit: chi-square " << fit->chiSquare << " on " << fit->degreesOfFreedom
+                << ", p = " << fit->pValue << "; ";
+    }
     return why.str();
 }
 
