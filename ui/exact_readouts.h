@@ -22,8 +22,6 @@ struct StatisticTips {
     std::string mode;
     std::string variance;
     std::string sd;
-
-    friend bool operator==(const StatisticTips&, const StatisticTips&) = default;
 };
 
 /// The tips for `throws` throws with the statistics `observed`, against `exact`. Numbers carry at
