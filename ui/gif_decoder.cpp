@@ -85,14 +85,6 @@ std::vector<int> RowOrder(int height, bool interlaced) {
     return rows;
 }
 
-// giflib sets its decoder up afresh for every image, and again at every clear code of the
-// LZW data, each time at the cost of decoding some thousands of pixels, and neither makes a
-// single pixel. A file made of little else would stall start-up for seconds, so these are
-// bounded far above what any picture needs: a still picture has one image and its encoder
-// clears the table about once per 4000 codes, or at worst once every few pixels.
-constexpr int kMaxImages = 4096;
-constexpr int kMaxClears = 16384;
-
 /// One pass through the records of a GIF, decoding the first image.
 class Decoder {
 public:
@@ -128,11 +120,11 @@ public:
                     }
                     break;
                 case IMAGE_DESC_RECORD_TYPE: {
-                    if (++images > kMaxImages) {
+                    if (++images > kMaxGifImages) {
                         return GifFault{Kind::TooLarge,
                                         QStringLiteral("it holds more than %1 images, more than "
                                                        "a die picture can need")
-                                            .arg(kMaxImages)};
+                                            .arg(kMaxGifImages)};
                     }
                     if (picture) {
                         if (const auto fault = readImageHeader()) return *fault;
@@ -222,7 +214,7 @@ private:
         return true;
     }
 
-    /// Refuses pixel data that clears the string table more often than kMaxClears before it
+    /// Refuses pixel data that clears the string table more often than kMaxGifClears before it
     /// can have made every pixel of the image: each code other than a clear code makes at
     /// least one pixel. Reading the codes alone costs little; a fault of any other kind is
     /// left for the decoding to find.
@@ -236,11 +228,11 @@ private:
             if (DGifGetLZCodes(gif_.get(), &code) == GIF_ERROR || code < 0) break;
             if (code != clearCode) {
                 ++pixelCodes;
-            } else if (++clears > kMaxClears) {
+            } else if (++clears > kMaxGifClears) {
                 return GifFault{Kind::TooLarge,
                                 QStringLiteral("its pixel data clears the LZW table more than "
                                                "%1 times, more than a die picture can need")
-                                    .arg(kMaxClears)};
+                                    .arg(kMaxGifClears)};
             }
         }
         return std::nullopt;

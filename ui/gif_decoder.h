@@ -22,6 +22,17 @@ struct GifFault {
     QString explanation;  ///< the reason in words, with what giflib said where it said it
 };
 
+// giflib sets its decoder up afresh for every image, and again at every clear code of the LZW
+// data, each time at the cost of decoding some thousands of pixels, and neither makes a
+// single pixel. A file made of little else would stall start-up for seconds, so both are
+// bounded far above what a picture needs: a still picture has one image, and an encoder
+// clears the table once per 4000 codes or so, or at worst once every few pixels.
+
+/// The most images a GIF may hold.
+inline constexpr int kMaxGifImages = 4096;
+/// The most clear codes the first image's data may hold before it has given all its pixels.
+inline constexpr int kMaxGifClears = 8192;
+
 /// Decodes the first image of the GIF in `bytes` onto the file's logical screen, as 32-bit
 /// premultiplied ARGB. The image takes its own colour table, or else the file's; the index
 /// that a graphic control extension before it names is see-through, and so is the screen
@@ -32,7 +43,7 @@ struct GifFault {
 /// says. Refused, as a GifFault: any side above `maxSide`; a screen or first image with no
 /// pixels; no image; pixel data that gives fewer pixels than the image has; an LZW minimum
 /// code size outside 2 to 8; a pixel whose colour the table lacks; anything cut short before
-/// the trailer.
+/// the trailer; more images or clear codes than the bounds above.
 std::variant<QImage, GifFault> DecodeGif(std::span<const std::uint8_t> bytes, int maxSide);
 
 }  // namespace rollwick
