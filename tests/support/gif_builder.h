@@ -131,7 +131,7 @@ public:
         return *this;
     }
 
-    std::span<const std::uint8_t> bytes() const { return bytes_; }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     QByteArray qbytes() const {
         return QByteArray(reinterpret_cast<const char*>(bytes_.data()),
                           static_cast<qsizetype>(bytes_.size()));
