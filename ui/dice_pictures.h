@@ -39,7 +39,7 @@ struct PictureError {
 
 /// The six big (80 × 80) and six small (50 × 50) die faces, for the values 1 to 6.
 class DicePictures {
-public:
+  public:
     /// Pictures larger than this a side are refused before decoding.
     static constexpr int kMaxSide = 1024;
     /// The largest picture file, in megabytes; a picture of kMaxSide × kMaxSide at 4 bytes
@@ -59,7 +59,7 @@ public:
     /// The small picture of `value`, 1 to 6, as 32-bit premultiplied ARGB.
     const QImage& smallPicture(int value) const;
 
-private:
+  private:
     DicePictures() = default;
 
     std::array<QImage, 6> big_;

@@ -87,7 +87,7 @@ std::vector<int> RowOrder(int height, bool interlaced) {
 
 /// One pass through the records of a GIF, decoding the first image.
 class Decoder {
-public:
+  public:
     Decoder(std::span<const std::uint8_t> bytes, int maxSide) : input_{bytes}, maxSide_(maxSide) {}
 
     Decoded run() {
@@ -148,7 +148,7 @@ public:
         }
     }
 
-private:
+  private:
     /// A fault of giflib's, by its error code.
     static GifFault damaged(int error) {
         const QString said = QString::fromUtf8(GifErrorString(error));
@@ -175,7 +175,7 @@ private:
         int code = 0;
         GifByteType* block = nullptr;
         if (DGifGetExtension(gif_.get(), &code, &block) == GIF_ERROR) return false;
-        GraphicsControlBlock control;
+        GraphicsControlBlock control{};
         if (transparentIndex && code == GRAPHICS_EXT_FUNC_CODE && block &&
             DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
             *transparentIndex = control.TransparentColor;

@@ -16,7 +16,7 @@ using Colour = std::array<std::uint8_t, 3>;
 
 /// LZW codes packed into bytes least significant bit first, as GIF data carries them.
 class CodePacker {
-public:
+  public:
     /// Appends `code` in `width` bits.
     CodePacker& put(int code, int width) {
         pending_ |= static_cast<std::uint32_t>(code) << pendingBits_;
@@ -32,7 +32,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
     std::uint32_t pending_ = 0;
     int pendingBits_ = 0;
@@ -69,7 +69,7 @@ inline std::vector<std::uint8_t> LiteralCodes(std::span<const std::uint8_t> indi
 
 /// A GIF file put together block by block, in the order of the calls.
 class GifBuilder {
-public:
+  public:
     /// Begins with `signature`, then a logical screen of `width` × `height` with `colours`
     /// as its global table (none when empty; otherwise 2, 4, ... or 256 entries).
     GifBuilder(int width, int height, std::span<const Colour> colours,
@@ -137,7 +137,7 @@ public:
                           static_cast<qsizetype>(bytes_.size()));
     }
 
-private:
+  private:
     /// The packed field's size bits of a table: it holds 2^(bits + 1) entries.
     static int TableBits(std::span<const Colour> colours) {
         int bits = 0;

@@ -43,7 +43,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 
 /// A temporary folder holding a copy of the twelve committed pictures, for a test to spoil.
 class PictureFolder {
-public:
+  public:
     PictureFolder() {
         for (const QString& name : kLoadOrder) {
             EXPECT_TRUE(QFile::copy(kAssets + "/" + name, path(name))) << name.toStdString();
@@ -52,7 +52,7 @@ public:
     QString path(const QString& name) const { return dir_.filePath(name); }
     QDir dir() const { return QDir(dir_.path()); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
