@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The start-up load of the twelve pictures when one of them is the most costly file we can
 // make below the file-size cap. The window must not wait on it: the load must stay under
-// 100 ms. Each file makes giflib do one kind of work that gives no pixel, as often as the cap
-// lets it; the last puts them together.
+// 100 ms. The first two files make giflib walk as many blocks as the cap lets it, of
+// extensions or of images; the last makes it read as many codes as it can, twice.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -35,31 +35,12 @@ std::vector<Colour> Palette() {
     return colours;
 }
 
-/// The pixels of the largest image, as literals of every colour in turn.
-std::vector<std::uint8_t> LargestImagePixels() {
-    std::vector<std::uint8_t> pixels(std::size_t{kSide} * kSide);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
-    return pixels;
-}
-
 /// A comment of one-byte sub-blocks filling the cap, then a small image.
 QByteArray CommentOfOneByteBlocks() {
     const std::vector<std::uint8_t> pixels(80 * 80, 1);
     return GifBuilder(80, 80, Palette())
         .comment(kCapBytes / 2 - 8000)
         .image(80, 80, 8, LiteralCodes(pixels, 8))
-        .trailer()
-        .qbytes();
-}
-
-/// The largest image, every pixel a literal code, in one-byte sub-blocks, with its data
-/// going on with further codes up to the cap.
-QByteArray LargestImageInOneByteBlocks() {
-    const std::vector<std::uint8_t> pixels = LargestImagePixels();
-    const long extraCodes = (kCapBytes / 2 - long{kSide} * kSide * 9 / 8 - 64 * 1024) * 8 / 10;
-    return GifBuilder(kSide, kSide, Palette())
-        .image(kSide, kSide, 8, LiteralCodes(pixels, 8, {.extraCodes = extraCodes}), {}, false, 0,
-               0, 1)
         .trailer()
         .qbytes();
 }
@@ -79,18 +60,27 @@ QByteArray ManySmallImages() {
     return gif.comment((kCapBytes - size) / 2 - 64).trailer().qbytes();
 }
 
-/// The largest image whose data begins with as many clear codes as are let through, then
-/// gives every pixel as a literal in one-byte sub-blocks, and goes on up to the cap.
-QByteArray ClearsThenLargestImage() {
-    const std::vector<std::uint8_t> pixels = LargestImagePixels();
-    // The literals bring a clear code of their own before every 254.
-    const int ownClears = (kSide * kSide + 253) / 254;
-    const long extraCodes = (kCapBytes / 2 - long{kSide} * kSide * 9 / 8 - 64 * 1024) * 8 / 10;
-    const std::vector<std::uint8_t> data = LiteralCodes(
-        pixels, 8,
-        {.leadingClears = rollwick::kMaxGifClears - ownClears, .extraCodes = extraCodes});
+/// The largest image, whose data opens with as many clear codes as are let through, fills
+/// the string table so that its codes are 12 bits wide, and then gives each pixel as a literal
+/// of its own; its data, in one-byte sub-blocks, goes on with more literals up to the cap.
+/// giflib reads the codes of the pixels twice: once to count the clear codes, once to decode.
+QByteArray LargestImageOfTwelveBitLiterals() {
+    constexpr int kClear = 256;
+    rollwick::testing::CodePacker codes;
+    for (int i = 0; i < rollwick::kMaxGifClears; ++i) codes.put(kClear, 9);
+    // After the last clear code, each literal but the first makes a string; the codes widen
+    // when the next string would not fit, up to 12 bits, where the full table stays.
+    int width = 9;
+    int strings = kClear + 2;
+    const long allCodes = (kCapBytes / 2 - 64 * 1024) * 8 / 12;
+    for (long i = 0; i < allCodes; ++i) {
+        codes.put(static_cast<int>(i * 7 % 256), width);
+        if (i == 0 || strings == 4096) continue;
+        if (++strings == (1 << width) && width < 12) ++width;
+    }
+    codes.put(kClear + 1, width);
     return GifBuilder(kSide, kSide, Palette())
-        .image(kSide, kSide, 8, data, {}, false, 0, 0, 1)
+        .image(kSide, kSide, 8, codes.bytes(), {}, false, 0, 0, 1)
         .trailer()
         .qbytes();
 }
@@ -102,9 +92,8 @@ struct HostileFile {
 
 constexpr HostileFile kFiles[] = {
     {"CommentOfOneByteBlocks", CommentOfOneByteBlocks},
-    {"LargestImageInOneByteBlocks", LargestImageInOneByteBlocks},
     {"ManySmallImages", ManySmallImages},
-    {"ClearsThenLargestImage", ClearsThenLargestImage},
+    {"LargestImageOfTwelveBitLiterals", LargestImageOfTwelveBitLiterals},
 };
 
 /// Loads the twelve pictures from a folder where the last of them is `kFiles[range(0)]`.
