@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation
   # the exact distribution: multiprecision integers and the chi-square distribution
   libboost-dev
+  # the dice pictures, read and written
+  libgif-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # saving into a read-only folder is tested as root by setting aside root's override

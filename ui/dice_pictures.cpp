@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dice_pictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <cassert>
 #include <span>
 #include <utility>
 
-#include "ui/gif_structure.h"
+#include "ui/gif_decoder.h"
 
 namespace rollwick {
 namespace {
@@ -17,6 +15,21 @@ namespace {
 constexpr qint64 kMaxFileBytes = qint64{DicePictures::kMaxMegabytes} * 1024 * 1024;
 
 using Loaded = std::variant<QImage, PictureError>;
+using Decoded = std::variant<QImage, GifFault>;
+
+PictureProblem ProblemOf(GifFault::Kind kind) {
+    switch (kind) {
+        case GifFault::Kind::NotGif:
+            return PictureProblem::NotGif;
+        case GifFault::Kind::TooLarge:
+            return PictureProblem::TooLarge;
+        case GifFault::Kind::Empty:
+            return PictureProblem::Empty;
+        case GifFault::Kind::Damaged:
+            break;
+    }
+    return PictureProblem::Undecodable;
+}
 
 /// Reads and decodes the picture `name` in `folder`, or says why it cannot.
 Loaded LoadPicture(const QDir& folder, const QString& name) {
@@ -62,47 +75,13 @@ Loaded LoadPicture(const QDir& folder, const QString& name) {
     }
     if (bytes.size() > kMaxFileBytes) return tooLarge(bytes.size());
 
-    const auto structure =
-        CheckGifStructure(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                    static_cast<std::size_t>(bytes.size())),
-                          DicePictures::kMaxSide);
-    switch (structure.verdict) {
-        case GifStructure::Verdict::NoSignature:
-            return fail(PictureProblem::NotGif,
-                        bytes.isEmpty() ? QStringLiteral("the file is empty, not a GIF picture")
-                                        : QStringLiteral("it is not a GIF picture (it does not "
-                                                         "begin with GIF87a or GIF89a)"));
-        case GifStructure::Verdict::TooLarge:
-            return fail(PictureProblem::TooLarge,
-                        QStringLiteral("it declares %1 × %2 pixels, more than the %3 × %3 a die "
-                                       "picture may have")
-                            .arg(structure.width)
-                            .arg(structure.height)
-                            .arg(DicePictures::kMaxSide));
-        case GifStructure::Verdict::CutShort:
-            return fail(PictureProblem::Undecodable,
-                        QStringLiteral("the GIF picture is cut short"));
-        case GifStructure::Verdict::Damaged:
-            return fail(PictureProblem::Undecodable, QStringLiteral("the GIF picture is damaged"));
-        case GifStructure::Verdict::Complete:
-            break;
+    Decoded decoded = DecodeGif(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())),
+                                DicePictures::kMaxSide);
+    if (auto* fault = std::get_if<GifFault>(&decoded)) {
+        return fail(ProblemOf(fault->kind), std::move(fault->explanation));
     }
-
-    // The GIF decoder alone: no other decoder gets to guess at the content.
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(DicePictures::kMaxMegabytes);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        return fail(
-            PictureProblem::Undecodable,
-            QStringLiteral("the GIF picture cannot be decoded (%1)").arg(reader.errorString()));
-    }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return std::get<QImage>(std::move(decoded));
 }
 
 }  // namespace

@@ -16,9 +16,13 @@ enum class PictureProblem {
     Directory,    ///< a folder stands where the file should be
     Unreadable,   ///< cannot be opened or read, or is not a regular file (a pipe, a device)
     NotGif,       ///< does not begin with "GIF87a" or "GIF89a"; an empty file is one of these
-    TooLarge,     ///< declares more pixels a side than a die picture could need, or the file
-                  ///< itself is larger than any such picture
-    Undecodable,  ///< begins as a GIF but is cut short or damaged
+    TooLarge,     ///< declares more pixels a side than a die picture could need, the file
+                  ///< itself is larger than any such picture, or it holds more images or
+                  ///< LZW table clears than any such picture
+    Empty,        ///< a GIF with nothing to show: no image, or no pixels in its screen or
+                  ///< its first image
+    Undecodable,  ///< begins as a GIF but is cut short or damaged, or its pixel data gives
+                  ///< too few pixels for its first image
 };
 
 /// The first picture that failed to load, and why.
@@ -38,14 +42,16 @@ class DicePictures {
   public:
     /// Pictures larger than this a side are refused before decoding.
     static constexpr int kMaxSide = 1024;
-    /// The most the decoder may allocate for one picture, in megabytes; a picture of
-    /// kMaxSide × kMaxSide at 4 bytes a pixel fits. Files above it are refused unread.
+    /// The largest picture file, in megabytes; a picture of kMaxSide × kMaxSide at 4 bytes
+    /// a pixel fits. Files above it are refused unread.
     static constexpr int kMaxMegabytes = 8;
 
     /// Loads "Dice_1.gif" to "Dice_6.gif", then "SmallDice_1.gif" to "SmallDice_6.gif", from
     /// `folder` (QDir(".") for the working directory, so files are read as "./Dice_1.gif"),
     /// and stops at the first that fails. The file's content decides: only a whole GIF is
-    /// decoded, by the GIF decoder alone. A picture of another size loads as it is.
+    /// decoded, by giflib alone, and its first image is the picture. A picture of another
+    /// size loads as it is. The time taken grows with the files' sizes and the pixels of
+    /// their first images, however their compressed data is made.
     static std::variant<DicePictures, PictureError> load(const QDir& folder);
 
     /// The big picture of `value`, 1 to 6, as 32-bit premultiplied ARGB.

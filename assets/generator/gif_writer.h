@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: a still GIF89a picture with a 256-colour palette and one transparent index.
+// Rollwick: a still GIF89a picture with a 256-colour palette and one transparent index,
+// written through giflib.
 #pragma once
 
 #include <array>
@@ -25,9 +26,10 @@ struct IndexedPicture {
     std::uint8_t transparentIndex = 0;  ///< pixels of this index are see-through
 };
 
-/// The bytes of a GIF89a file that holds `picture` as one frame: the palette as the global
-/// colour table, a graphic control extension that marks the transparent index, and the
-/// pixels LZW-compressed. Preconditions: 1 <= width, height <= 65535 and
+/// The bytes of a GIF89a file that holds `picture` as one frame, written by giflib: the
+/// palette as the global colour table, a graphic control extension that marks the
+/// transparent index, and the pixels LZW-compressed. Throws std::runtime_error with giflib's
+/// reason if giflib fails. Preconditions: 1 <= width, height <= 65535 and
 /// pixels.size() == width * height.
 std::vector<std::uint8_t> EncodeGif(const IndexedPicture& picture);
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "die_face.h"
@@ -43,8 +44,15 @@ int main(int argc, char** argv) {
     for (const PictureSet& set : kSets) {
         for (int value = 1; value <= 6; ++value) {
             const auto face = DrawDieFace(set.size, value);
-            const auto gif = EncodeGif(ToIndexed(set.size, set.size, face, kWindowBackground));
             const auto path = folder / (set.prefix + std::to_string(value) + ".gif");
+            std::vector<std::uint8_t> gif;
+            try {
+                gif = EncodeGif(ToIndexed(set.size, set.size, face, kWindowBackground));
+            } catch (const std::runtime_error& e) {
+                std::cerr << "draw_dice: cannot encode " << path.string() << ": " << e.what()
+                          << '\n';
+                return 1;
+            }
             if (!WriteFile(path, gif)) {
                 std::cerr << "draw_dice: cannot write " << path.string() << '\n';
                 return 1;

@@ -50,13 +50,29 @@ make_directory()  { mkdir Dice_3.gif; }
 make_dangling()   { ln -s nowhere.gif Dice_3.gif; }
 # A GIF whose screen and image both claim 65535 x 65535 pixels, with a token of pixel data.
 make_huge()       { printf 'GIF89a\377\377\377\377\000\000\000,\000\000\000\000\377\377\377\377\000\002\002\104\001\000;' >Dice_3.gif; }
+# The GIFs below have an 8 x 8 screen with four colours; none has real pixels to show.
+screen='GIF89a\010\000\010\000\201\000\000\000\000\000\377\000\000\000\377\000\000\000\377'
+# An image whose pixel data is only the empty sub-block that ends it.
+make_no_pixel_data() { printf "$screen"',\000\000\000\000\010\000\010\000\000\002\000;' >Dice_3.gif; }
+# An image of 0 x 0 pixels, with a clear code, a literal and the end code as its data.
+make_empty_image()   { printf "$screen"',\000\000\000\000\000\000\000\000\000\002\002\114\001\000;' >Dice_3.gif; }
+# That data again, in an 8 x 8 image that announces LZW codes from 0 bits.
+make_code_size_0()   { printf "$screen"',\000\000\000\000\010\000\010\000\000\000\002\114\001\000;' >Dice_3.gif; }
+# A 64 x 64 image whose pixel data is 255 random bytes.
+make_random_pixels() {
+  { printf "$screen"',\000\000\000\000\100\000\100\000\000\002\377'
+    LC_ALL=C awk 'BEGIN { srand(5); for (i = 0; i < 255; i++) printf "%c", int(rand() * 256) }'
+    printf '\000;'; } >Dice_3.gif
+}
+make_no_image()      { printf "$screen;" >Dice_3.gif; }
 make_wrong_size() { cp "$assets/SmallDice_3.gif" Dice_3.gif; }
 
 run_in "$(folder_with missing)" 20
 baseline_kib=$peak_kib
 echo "peak resident memory of a start that stops at a missing picture: ${baseline_kib} KiB"
 
-for name in missing empty truncated random png bmp directory dangling huge; do
+for name in missing empty truncated random png bmp directory dangling huge no_pixel_data \
+    empty_image code_size_0 random_pixels no_image; do
   run_in "$(folder_with "$name")" 20
   echo "$name: exit $status, peak ${peak_kib} KiB: ${report//$'\n'/ | }"
   if [ "$status" -eq 0 ] || [ "$status" -ge 124 ]; then

@@ -10,8 +10,12 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <optional>
 #include <random>
 #include <vector>
+
+#include "support/gif_builder.h"
+#include "ui/gif_decoder.h"
 
 namespace rollwick {
 namespace {
@@ -52,60 +56,27 @@ class PictureFolder {
     QTemporaryDir dir_;
 };
 
-/// A GIF made by hand: a screen of `screen` pixels with a four-colour palette (black, red,
-/// green, blue) and one image of `image` pixels whose data is `codes`, each 3 bits wide.
-/// `codeSize` is the LZW code size the image announces; 2 is the one the codes fit.
-QByteArray HandMadeGif(QSize screen, QSize image, const std::vector<int>& codes,
-                       const char* signature = "GIF89a", char codeSize = 2) {
-    QByteArray gif(signature);
-    const auto word = [&gif](int v) {
-        gif.append(static_cast<char>(v & 0xFF));
-        gif.append(static_cast<char>((v >> 8) & 0xFF));
-    };
-    word(screen.width());
-    word(screen.height());
-    gif.append(QByteArray::fromHex("810000"));  // a global table of four colours
-    gif.append(QByteArray::fromHex("000000ff000000ff000000ff"));
-    gif.append('\x2C');
-    word(0);
-    word(0);
-    word(image.width());
-    word(image.height());
-    gif.append('\0');
-    gif.append(codeSize);
+using testing::Colour;
+using testing::GifBuilder;
+using testing::LiteralCodes;
 
-    QByteArray data;
-    std::uint32_t pending = 0;
-    int bits = 0;
-    for (int code : codes) {
-        pending |= static_cast<std::uint32_t>(code) << bits;
-        for (bits += 3; bits >= 8; bits -= 8, pending >>= 8)
-            data.append(static_cast<char>(pending));
-    }
-    if (bits > 0) data.append(static_cast<char>(pending));
-    for (qsizetype i = 0; i < data.size(); i += 255) {
-        const QByteArray block = data.mid(i, 255);
-        gif.append(static_cast<char>(block.size()));
-        gif.append(block);
-    }
-    gif.append('\0');
-    gif.append('\x3B');
-    return gif;
+// Black, red, green and blue.
+const std::vector<Colour> kFourColours = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+
+/// The data of `count` red pixels, with LZW codes from `codeSize` bits.
+std::vector<std::uint8_t> RedPixels(int count, int codeSize = 2) {
+    return LiteralCodes(std::vector<std::uint8_t>(static_cast<std::size_t>(count), 1), codeSize);
 }
 
-constexpr int kClear = 4;
-constexpr int kEnd = 5;
-
-/// Codes that paint `count` pixels red: each a literal, with a clear code before every two,
-/// so that the code width never grows past 3 bits.
-std::vector<int> RedPixels(int count) {
-    std::vector<int> codes;
-    for (int i = 0; i < count; ++i) {
-        if (i % 2 == 0) codes.push_back(kClear);
-        codes.push_back(1);
-    }
-    codes.push_back(kEnd);
-    return codes;
+/// A GIF with the four colours as its table: a screen of `screen` and one image of `image`
+/// whose data is `data` (every pixel red when not given), with the LZW code size `codeSize`.
+QByteArray RedGif(QSize screen, QSize image, std::optional<std::vector<std::uint8_t>> data = {},
+                  int codeSize = 2, const char* signature = "GIF89a") {
+    return GifBuilder(screen.width(), screen.height(), kFourColours, signature)
+        .image(image.width(), image.height(), codeSize,
+               data ? *data : RedPixels(image.width() * image.height()))
+        .trailer()
+        .qbytes();
 }
 
 TEST(DicePictures, TheCommittedPicturesLoad) {
@@ -145,7 +116,7 @@ struct HostileCase {
     bool rootReadsIt = false;
 };
 
-class HostilePicture : public testing::TestWithParam<HostileCase> {};
+class HostilePicture : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostilePicture, StopsLoadingAndNamesFileFolderAndReason) {
     const HostileCase& c = GetParam();
@@ -168,7 +139,7 @@ TEST_P(HostilePicture, StopsLoadingAndNamesFileFolderAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostilePicture,
-    testing::Values(
+    ::testing::Values(
         HostileCase{"Missing", "Dice_1.gif", [](const QString& p) { QFile::remove(p); },
                     PictureProblem::Missing},
         HostileCase{"Empty", "SmallDice_6.gif", [](const QString& p) { WriteBytes(p, {}); },
@@ -190,9 +161,111 @@ INSTANTIATE_TEST_SUITE_P(
         // that LZW allows.
         HostileCase{"DamagedPixelData", "Dice_3.gif",
                     [](const QString& p) {
-                        WriteBytes(p, HandMadeGif({8, 8}, {8, 8}, RedPixels(64), "GIF89a", 13));
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}, RedPixels(64), 13));
                     },
                     PictureProblem::Undecodable},
+        // GIFs with no real pixels, each of which once drew a black square for its die.
+        HostileCase{"OnlyTheTerminatorAsPixelData", "Dice_1.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}, {{}}));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"ZeroByZeroImage", "Dice_6.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {0, 0}, RedPixels(1)));
+                    },
+                    PictureProblem::Empty},
+        HostileCase{"ZeroWideScreen", "SmallDice_2.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({0, 8}, {8, 8}));
+                    },
+                    PictureProblem::Empty},
+        HostileCase{"LzwCodeSizeZero", "SmallDice_1.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 0));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"LzwCodeSizeOne", "Dice_2.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 1));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"LzwCodeSizeNine", "SmallDice_4.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 9));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"RandomBytesAsPixelData", "Dice_5.gif",
+                    [](const QString& p) {
+                        std::mt19937 random(11);
+                        std::vector<std::uint8_t> data(300);
+                        for (auto& b : data) b = static_cast<std::uint8_t>(random());
+                        WriteBytes(p, RedGif({64, 64}, {64, 64}, data));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"EndCodeBeforeTheLastPixel", "SmallDice_5.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}, RedPixels(63)));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"NoImage", "SmallDice_6.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, GifBuilder(8, 8, kFourColours).trailer().qbytes());
+                    },
+                    PictureProblem::Empty},
+        HostileCase{"PixelBeyondItsColourTable", "Dice_3.gif",
+                    [](const QString& p) {
+                        const std::vector<Colour> two = {{0, 0, 0}, {255, 0, 0}};
+                        const std::vector<std::uint8_t> pixels = {0, 1, 3, 1};
+                        WriteBytes(p, GifBuilder(2, 2, two)
+                                          .image(2, 2, 2, LiteralCodes(pixels, 2))
+                                          .trailer()
+                                          .qbytes());
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"NoColourTable", "Dice_4.gif",
+                    [](const QString& p) {
+                        WriteBytes(
+                            p,
+                            GifBuilder(8, 8, {}).image(8, 8, 2, RedPixels(64)).trailer().qbytes());
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"CutShortInALaterImage", "SmallDice_3.gif",
+                    [](const QString& p) {
+                        const QByteArray two = GifBuilder(8, 8, kFourColours)
+                                                   .image(8, 8, 2, RedPixels(64))
+                                                   .image(8, 8, 2, RedPixels(64))
+                                                   .trailer()
+                                                   .qbytes();
+                        WriteBytes(p, two.chopped(8));
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"BlockOfNoKnownKind", "Dice_2.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}).chopped(1) + "\x99;");
+                    },
+                    PictureProblem::Undecodable},
+        HostileCase{"UnknownSignature", "SmallDice_1.gif",
+                    [](const QString& p) {
+                        WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 2, "GIF88a"));
+                    },
+                    PictureProblem::NotGif},
+        // Each would cost giflib the work of thousands of pixels without making one.
+        HostileCase{"MoreImagesThanAllowed", "Dice_6.gif",
+                    [](const QString& p) {
+                        GifBuilder gif(1, 1, kFourColours);
+                        for (int i = 0; i <= kMaxGifImages; ++i) gif.image(1, 1, 2, RedPixels(1));
+                        WriteBytes(p, gif.trailer().qbytes());
+                    },
+                    PictureProblem::TooLarge},
+        HostileCase{"MoreClearCodesThanAllowed", "SmallDice_2.gif",
+                    [](const QString& p) {
+                        const std::vector<std::uint8_t> pixel = {1};
+                        WriteBytes(
+                            p, RedGif({1, 1}, {1, 1},
+                                      LiteralCodes(pixel, 2, {.leadingClears = kMaxGifClears})));
+                    },
+                    PictureProblem::TooLarge},
         HostileCase{"RandomBytes", "Dice_4.gif",
                     [](const QString& p) {
                         std::mt19937 random(7);
@@ -231,12 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Decoding would take 16 GiB.
         HostileCase{"Declares65535Square", "SmallDice_5.gif",
                     [](const QString& p) {
-                        WriteBytes(p, HandMadeGif({65535, 65535}, {65535, 65535}, {kClear, kEnd}));
+                        WriteBytes(p, RedGif({65535, 65535}, {65535, 65535}, RedPixels(1)));
                     },
                     PictureProblem::TooLarge},
         HostileCase{"ImageLargerThanItsScreen", "Dice_2.gif",
                     [](const QString& p) {
-                        WriteBytes(p, HandMadeGif({80, 80}, {65535, 65535}, {kClear, kEnd}));
+                        WriteBytes(p, RedGif({80, 80}, {65535, 65535}, RedPixels(1)));
                     },
                     PictureProblem::TooLarge},
         HostileCase{"LargerThanAnyPicture", "Dice_5.gif",
@@ -255,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Unreadable", "SmallDice_3.gif",
             [](const QString& p) { ASSERT_EQ(chmod(QFile::encodeName(p).constData(), 0), 0); },
             PictureProblem::Unreadable, true}),
-    [](const testing::TestParamInfo<HostileCase>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<HostileCase>& row) { return row.param.name; });
 
 /// Files spoiled (removed) together, and the one that must be reported.
 struct FirstFailureCase {
@@ -264,7 +337,7 @@ struct FirstFailureCase {
     QString reported;
 };
 
-class FirstFailure : public testing::TestWithParam<FirstFailureCase> {};
+class FirstFailure : public ::testing::TestWithParam<FirstFailureCase> {};
 
 TEST_P(FirstFailure, IsTheFirstInLoadOrder) {
     PictureFolder folder;
@@ -276,13 +349,13 @@ TEST_P(FirstFailure, IsTheFirstInLoadOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, FirstFailure,
-    testing::Values(
+    ::testing::Values(
         FirstFailureCase{"BigBeforeSmall", {"SmallDice_1.gif", "Dice_6.gif"}, "Dice_6.gif"},
         FirstFailureCase{
             "SmallInValueOrder", {"SmallDice_3.gif", "SmallDice_2.gif"}, "SmallDice_2.gif"},
         FirstFailureCase{"FirstAndLast", {"SmallDice_6.gif", "Dice_1.gif"}, "Dice_1.gif"},
         FirstFailureCase{"AllGone", kLoadOrder, "Dice_1.gif"}),
-    [](const testing::TestParamInfo<FirstFailureCase>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<FirstFailureCase>& row) { return row.param.name; });
 
 /// A picture that is unusual but still a GIF, and the size it must load at.
 struct UnusualCase {
@@ -292,7 +365,7 @@ struct UnusualCase {
     QSize size;
 };
 
-class UnusualPicture : public testing::TestWithParam<UnusualCase> {};
+class UnusualPicture : public ::testing::TestWithParam<UnusualCase> {};
 
 // The window draws every picture at its control's size, so any size will do.
 TEST_P(UnusualPicture, LoadsAtItsOwnSize) {
@@ -312,34 +385,54 @@ TEST_P(UnusualPicture, LoadsAtItsOwnSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, UnusualPicture,
-    testing::Values(UnusualCase{"WideBigPicture",
-                                "Dice_3.gif",
-                                [] {
-                                    return HandMadeGif({120, 90}, {120, 90}, RedPixels(120 * 90));
-                                },
-                                {120, 90}},
-                    UnusualCase{"TinySmallPicture",
-                                "SmallDice_4.gif",
-                                [] {
-                                    return HandMadeGif({7, 3}, {7, 3}, RedPixels(21));
-                                },
-                                {7, 3}},
-                    UnusualCase{
-                        "OlderSignature",
-                        "Dice_1.gif",
-                        [] {
-                            return HandMadeGif({10, 10}, {10, 10}, RedPixels(100), "GIF87a");
-                        },
-                        {10, 10}},
-                    UnusualCase{"SmallFileInTheBigPlace",
-                                "Dice_2.gif",
-                                [] { return ReadBytes(kAssets + "/SmallDice_2.gif"); },
-                                {50, 50}},
-                    UnusualCase{"BigFileInTheSmallPlace",
-                                "SmallDice_5.gif",
-                                [] { return ReadBytes(kAssets + "/Dice_5.gif"); },
-                                {80, 80}}),
-    [](const testing::TestParamInfo<UnusualCase>& row) { return row.param.name; });
+    ::testing::Values(UnusualCase{"WideBigPicture",
+                                  "Dice_3.gif",
+                                  [] {
+                                      return RedGif({120, 90}, {120, 90});
+                                  },
+                                  {120, 90}},
+                      UnusualCase{"TinySmallPicture",
+                                  "SmallDice_4.gif",
+                                  [] {
+                                      return RedGif({7, 3}, {7, 3});
+                                  },
+                                  {7, 3}},
+                      UnusualCase{"OlderSignature",
+                                  "Dice_1.gif",
+                                  [] {
+                                      return RedGif({10, 10}, {10, 10}, {}, 2, "GIF87a");
+                                  },
+                                  {10, 10}},
+                      UnusualCase{"AsManyImagesAsAllowed",
+                                  "SmallDice_6.gif",
+                                  [] {
+                                      GifBuilder gif(3, 2, kFourColours);
+                                      for (int i = 0; i < kMaxGifImages; ++i) {
+                                          gif.image(3, 2, 2, RedPixels(6));
+                                      }
+                                      return gif.trailer().qbytes();
+                                  },
+                                  {3, 2}},
+                      UnusualCase{"AsManyClearCodesAsAllowed",
+                                  "Dice_4.gif",
+                                  [] {
+                                      const std::vector<std::uint8_t> pixel = {1};
+                                      // The literal brings one clear code of its own.
+                                      return RedGif(
+                                          {1, 1}, {1, 1},
+                                          LiteralCodes(pixel, 2,
+                                                       {.leadingClears = kMaxGifClears - 1}));
+                                  },
+                                  {1, 1}},
+                      UnusualCase{"SmallFileInTheBigPlace",
+                                  "Dice_2.gif",
+                                  [] { return ReadBytes(kAssets + "/SmallDice_2.gif"); },
+                                  {50, 50}},
+                      UnusualCase{"BigFileInTheSmallPlace",
+                                  "SmallDice_5.gif",
+                                  [] { return ReadBytes(kAssets + "/Dice_5.gif"); },
+                                  {80, 80}}),
+    [](const ::testing::TestParamInfo<UnusualCase>& row) { return row.param.name; });
 
 // The program passes the working directory as "."; the report must still say where that is.
 TEST(DicePictures, ReportsTheWorkingDirectoryAsAnAbsolutePath) {
