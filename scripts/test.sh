@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test: the development build and the
-# address/undefined-behaviour sanitizer build, and a bounded run of the event fuzzer.
+# address/undefined-behaviour sanitizer build, and bounded runs of the event and picture fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
