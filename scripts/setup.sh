@@ -9,6 +9,8 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   # the window
   qt6-base-dev libgl-dev fonts-liberation
+  # the random number generator
+  libpcg-cpp-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the real window under a virtual display

@@ -438,7 +438,7 @@ TEST(Distribution, TenLoadedRelabelledDiceMatchTheExactSumDistribution) {
     state.faceLabels = {6, 1, 3, 3, 5, 2};
     for (int k = 0; k < kFaceCount; ++k) state.faceProbs[k] = weights[k] / 12.0;
     state.rollMode = 2;
-    Mt64Source source(20'240'601);
+    Pcg64Source source(20'240'601);
     constexpr int kBursts = 20;
     for (int tick = 0; tick < 6 * kBursts; ++tick) Timer1Tick(state, source);
     const std::int64_t n = TotalThrows(state);

@@ -18,7 +18,7 @@ TEST(UniformSource, MappingNeverReachesOne) {
 }
 
 TEST(UniformSource, SameSeedSameNumbers) {
-    Mt64Source a(42), b(42), c(43);
+    Pcg64Source a(42), b(42), c(43);
     bool differs = false;
     for (int i = 0; i < 100; ++i) {
         const double u = a.next();
