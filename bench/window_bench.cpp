@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The cost of one flat-out tick as the user sees it: a burst of 10,000 throws of ten dice with
 // its statistics, the window's redraw from the state, and the repaint of what that changed,
-// offscreen. It must stay well inside the 20 ms between two ticks.
+// offscreen. It must stay well inside the 20 ms between two ticks: its median under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
