@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(programIcon());
 
     // Start-up order: seed the source first, then load the pictures; the window runs the rest.
-    auto source = std::make_unique<rollwick::Mt64Source>(rollwick::Mt64Source::seededFromClock());
+    auto source = std::make_unique<rollwick::Pcg64Source>(rollwick::Pcg64Source::seededFromClock());
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(".")));
     if (const auto* error = std::get_if<rollwick::PictureError>(&pictures)) {
         return reportFailure(error->message() + u'\n' + installedPicturesHint());

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Speed of the roll engine against its floor, the uniform draws it needs, measured in one run.
-// After the run it prints the ratio of each flat-out burst to the draws it makes.
+// Speed of the roll engine against its floor, the uniform draws it needs, and against the burst
+// a user would write with the standard library alone, measured in one run. After the run it
+// writes the ratio of each piece of work to its floor to standard error, so that the results
+// keep whatever format Google Benchmark's flags chose.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/dice_state.h"
@@ -19,6 +25,7 @@ namespace rollwick {
 namespace {
 
 constexpr std::uint64_t kSeed = 20'240'601;
+constexpr std::array<double, kFaceCount> kLoadedDie{0.1, 0.3, 0.05, 0.25, 0.2, 0.1};
 
 // One flat-out tick from rest: a burst of 10,000 throws of range(0) dice of a loaded die,
 // their bars, the big dice and the statistics captions. The histogram keeps growing from tick
@@ -26,10 +33,10 @@ constexpr std::uint64_t kSeed = 20'240'601;
 void FlatOutBurst(benchmark::State& run) {
     DiceState state;
     state.diceCount = static_cast<std::int16_t>(run.range(0));
-    state.faceProbs = {0.1, 0.3, 0.05, 0.25, 0.2, 0.1};
+    state.faceProbs = kLoadedDie;
     for (BarShape& bar : state.controls.shpBar) bar.top = kAxisBottom;
     state.rollMode = 2;
-    Mt64Source source(kSeed);
+    Pcg64Source source(kSeed);
     for (auto _ : run) {
         state.rollState = 0;
         Timer1Tick(state, source);
@@ -38,9 +45,9 @@ void FlatOutBurst(benchmark::State& run) {
 }
 BENCHMARK(FlatOutBurst)->Arg(10)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// range(0) uniform numbers from the engine's own generator and nothing else.
+// range(0) uniform numbers from the program's own generator and nothing else.
 void UniformDraws(benchmark::State& run) {
-    Mt64Source source(kSeed);
+    Pcg64Source source(kSeed);
     const auto draws = run.range(0);
     for (auto _ : run) {
         for (std::int64_t i = 0; i < draws; ++i) benchmark::DoNotOptimize(source.next());
@@ -48,6 +55,44 @@ void UniformDraws(benchmark::State& run) {
     run.SetItemsProcessed(run.iterations() * draws);
 }
 BENCHMARK(UniformDraws)->Arg(100'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// The ten-dice burst as a user would write it with the standard library: std::mt19937 through
+// std::uniform_real_distribution<double>, a chain of comparisons against the running sums of
+// the same loaded die, and a histogram of the sums.
+void PeerBurst(benchmark::State& run) {
+    constexpr int kDice = 10;
+    std::mt19937 engine(kSeed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::array<double, kFaceCount> upTo{};
+    double total = 0.0;
+    for (int k = 0; k < kFaceCount; ++k) upTo[k] = total += kLoadedDie[k];
+    std::array<std::int64_t, kMaxSum + 1> histogram{};
+    for (auto _ : run) {
+        for (int t = 0; t < kBurstThrows; ++t) {
+            int sum = 0;
+            for (int die = 0; die < kDice; ++die) {
+                const double u = uniform(engine);
+                if (u < upTo[0]) {
+                    sum += 1;
+                } else if (u < upTo[1]) {
+                    sum += 2;
+                } else if (u < upTo[2]) {
+                    sum += 3;
+                } else if (u < upTo[3]) {
+                    sum += 4;
+                } else if (u < upTo[4]) {
+                    sum += 5;
+                } else {
+                    sum += 6;
+                }
+            }
+            ++histogram[sum];
+        }
+        benchmark::DoNotOptimize(histogram.data());
+    }
+    run.SetItemsProcessed(run.iterations() * kBurstThrows);
+}
+BENCHMARK(PeerBurst)->Unit(benchmark::kMicrosecond);
 
 // Every sum counted, the largest counts shared, totals past 2^31.
 void UpdateStatisticsFullHistogram(benchmark::State& run) {
@@ -60,12 +105,31 @@ void UpdateStatisticsFullHistogram(benchmark::State& run) {
 }
 BENCHMARK(UpdateStatisticsFullHistogram);
 
-/// Prints as the console reporter does and keeps the real time per iteration of each
-/// benchmark, in seconds: the median over the repetitions when there are several, else the
-/// single run. Colours only a terminal.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+/// A piece of work and the floor it is held against, by benchmark name; after the run each
+/// pair whose two benchmarks ran prints work / floor.
+struct Ratio {
+    const char* work;
+    const char* floor;
+};
+
+// Targets: each burst at most 1.5 times its draws; the peer at least 8 times the ten-dice burst.
+constexpr Ratio kRatios[] = {
+    {"FlatOutBurst/10", "UniformDraws/100000"},
+    {"FlatOutBurst/1", "UniformDraws/10000"},
+    {"PeerBurst", "FlatOutBurst/10"},
+    {"FormExactDistribution/1", "FlatOutBurst/10"},
+    {"FormExactDistribution/1000", "FlatOutBurst/10"},
+    {"ExactReadoutsPerRedraw", "FlatOutBurst/10"},
+};
+
+/// Hands every report to the display reporter that Google Benchmark's flags chose, and keeps
+/// the real time per iteration of each benchmark in seconds: the median over the repetitions
+/// when there are several, else the single run.
+class RecordingReporter final : public benchmark::BenchmarkReporter {
+public:
+    RecordingReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
@@ -75,19 +139,34 @@ class RecordingReporter : public benchmark::ConsoleReporter {
                     r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        display_->ReportRuns(runs);
     }
 
-    void PrintRatio(const std::string& work, const std::string& floor) const {
-        const auto w = seconds_.find(work);
-        const auto f = seconds_.find(floor);
-        if (w == seconds_.end() || f == seconds_.end()) return;
-        std::printf("%s / %s = %.2f\n", work.c_str(), floor.c_str(), w->second / f->second);
+    void Finalize() override { display_->Finalize(); }
+
+    std::optional<double> seconds(const std::string& name) const {
+        const auto found = seconds_.find(name);
+        if (found == seconds_.end()) return std::nullopt;
+        return found->second;
     }
 
-  private:
+private:
+    // The library hands out its default display reporter for the caller to own.
+    std::unique_ptr<benchmark::BenchmarkReporter> display_;
     std::map<std::string, double> seconds_;
 };
+
+void PrintRatios(const RecordingReporter& reporter) {
+    bool first = true;
+    for (const Ratio& ratio : kRatios) {
+        const auto work = reporter.seconds(ratio.work);
+        const auto floor = reporter.seconds(ratio.floor);
+        if (!work || !floor) continue;
+        if (first) std::fprintf(stderr, "\nEach piece of work against its floor:\n");
+        first = false;
+        std::fprintf(stderr, "%s / %s = %.2f\n", ratio.work, ratio.floor, *work / *floor);
+    }
+}
 
 }  // namespace
 }  // namespace rollwick
@@ -98,8 +177,6 @@ int main(int argc, char** argv) {
     rollwick::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("\nEach burst against the uniform draws it makes:\n");
-    reporter.PrintRatio("FlatOutBurst/10", "UniformDraws/100000");
-    reporter.PrintRatio("FlatOutBurst/1", "UniformDraws/10000");
+    rollwick::PrintRatios(reporter);
     return 0;
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The cost of one flat-out tick as the user sees it: a burst of 10,000 throws of ten dice with
-// its statistics, the window's redraw from the state, and the whole window rendered to an
-// image. It must stay well inside the 20 ms between two ticks.
+// its statistics, the window's redraw from the state, and the repaint of what that changed,
+// offscreen. It must stay well inside the 20 ms between two ticks: its median under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
+#include <QEvent>
 #include <QPushButton>
 #include <memory>
 #include <variant>
@@ -29,6 +29,25 @@ QApplication& Application() {
     return *app;
 }
 
+/// Counts the paint events a widget receives, to show that the repaint really happened.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Paints what the window has marked as changed since its last paint, into the offscreen
+// backing store: the work the event loop does after a tick, without a render of the whole
+// window.
+void PaintPending(QWidget& window) {
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+}
+
 void FlatOutTickWithWindow(benchmark::State& state) {
     Application();
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(ROLLWICK_PICTURES_DIR)));
@@ -37,24 +56,29 @@ void FlatOutTickWithWindow(benchmark::State& state) {
         return;
     }
     rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures),
-                                std::make_unique<rollwick::Mt64Source>(20'240'601));
+                                std::make_unique<rollwick::Pcg64Source>(20'240'601));
     window.findChild<QComboBox*>(QStringLiteral("cmbDice"))
         ->setEditText(QStringLiteral("Ten Dice"));
     auto* modeButton = window.findChild<QPushButton*>(QStringLiteral("Command2"));
     modeButton->click();
     modeButton->click();  // flat out
     window.show();
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    // The window comes up and paints whole once, out of the measure.
+    QApplication::processEvents();
+    PaintCounter chartPaints;
+    window.findChild<QWidget*>(QStringLiteral("chart"))->installEventFilter(&chartPaints);
 
     for (auto _ : state) {
-        // Flat out, a burst lands on one tick in six; the five pause ticks between cost next to
-        // nothing, and taking them keeps every iteration one burst.
+        // Flat out, a burst lands on one tick in six; the five pause ticks between change
+        // nothing on screen and cost next to nothing, and taking them keeps every iteration one
+        // burst.
         for (int tick = 0; tick < 6; ++tick) window.timer1Tick();
-        window.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
+        PaintPending(window);
     }
     if (window.state().diceCount != 10 || window.state().rollMode != 2) {
         state.SkipWithError("the window did not throw ten dice flat out");
+    } else if (chartPaints.paints < state.iterations()) {
+        state.SkipWithError("the chart was not repainted after every burst");
     }
 }
 BENCHMARK(FlatOutTickWithWindow)

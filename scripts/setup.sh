@@ -13,6 +13,8 @@ packages=(
   libboost-dev
   # the dice pictures, read and written
   libgif-dev
+  # the random number generator
+  libpcg-cpp-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # saving into a read-only folder is tested as root by setting aside root's override

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sim/roll_engine.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sim/statistics.h"
@@ -8,22 +9,40 @@
 namespace rollwick {
 namespace {
 
+/// Cells of equal width that split [0, 1) for the guide of a ThrowPlan.
+constexpr int kGuideCells = 1024;
+
 /// What a throw needs, formed once per burst: the running sums of the first five face
 /// probabilities, in face order and in double precision (a die shows face k+1 for the smallest
-/// k with u < bounds[k], face 6 when there is none), the face labels and the number of dice.
+/// k with u < bounds[k], face 6 when there is none), the face labels, the number of dice, and a
+/// guide that gives the label of most numbers without the comparisons.
 /// Kept apart from the state so that nothing has to be read again after each draw.
 struct ThrowPlan {
     std::array<double, kFaceCount - 1> bounds;
     std::array<std::int16_t, kFaceCount> labels;
     int dice;
+    /// For each cell [c / kGuideCells, (c + 1) / kGuideCells): the label of the face that every
+    /// u in it picks, or 0 where a bound lies inside the cell (labels are 1 to 6).
+    std::array<int, kGuideCells> guide;
 };
 
 ThrowPlan PlanThrows(const DiceState& state) {
-    ThrowPlan plan{{}, state.faceLabels, state.diceCount};
+    ThrowPlan plan{{}, state.faceLabels, state.diceCount, {}};
     double total = 0.0;
     for (int k = 0; k < kFaceCount - 1; ++k) {
         total += state.faceProbs[k];
         plan.bounds[k] = total;
+    }
+    // The bounds never decrease, so walking the cells upwards passes them in order: `passed`
+    // counts the bounds at or below the cell's lower edge, and the next bound cuts the cell when
+    // it lies below the upper edge.
+    int passed = 0;
+    for (int c = 0; c < kGuideCells; ++c) {
+        const double lower = static_cast<double>(c) / kGuideCells;
+        const double upper = static_cast<double>(c + 1) / kGuideCells;
+        while (passed < kFaceCount - 1 && plan.bounds[passed] <= lower) ++passed;
+        const bool cut = passed < kFaceCount - 1 && plan.bounds[passed] < upper;
+        plan.guide[c] = cut ? 0 : plan.labels[passed];
     }
     return plan;
 }
@@ -36,12 +55,31 @@ int FaceIndex(const ThrowPlan& plan, double u) {
     return int{u >= b[0]} + int{u >= b[1]} + int{u >= b[2]} + int{u >= b[3]} + int{u >= b[4]};
 }
 
+// The label of the face that u picks. Multiplying by a power of two is exact, so u falls in
+// cell floor(u * kGuideCells) without rounding. Five bounds cut at most five cells of the
+// 1024: almost every u takes its label from the guide, the few others from the comparisons,
+// and the branch between them is nearly always guessed right. Next to the five comparisons
+// and their sum this halves what a draw costs beyond the generator.
+int Label(const ThrowPlan& plan, double u) {
+    const int guided = plan.guide[static_cast<std::ptrdiff_t>(u * kGuideCells)];
+    return guided != 0 ? guided : plan.labels[FaceIndex(plan, u)];
+}
+
+// A flat-out burst of ten dice makes 100,000 draws. Through the UniformSource interface each
+// would be a virtual call that nothing can inline, and it costs about as much as the generator
+// itself. So the throwing routines below are templates over the source's type, and the tick
+// picks the instance once per throw or burst (ThrowAndCountFrom): the program's own generator,
+// whose class is final, gets its draws inlined into the loop; any other source, such as the
+// scripted ones of the tests, is drawn from through the interface. Both instances are the same
+// code, so the numbers a source hands out decide the throws alike either way.
+
 /// One throw of all dice, shared by RollOnce and the burst.
-int ThrowDice(DiceState& state, UniformSource& source, const ThrowPlan& plan) {
+template <typename Source>
+int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan) {
     int sum = 0;
     for (int j = 0; j < plan.dice; ++j) {
-        const std::int16_t v = plan.labels[FaceIndex(plan, source.next())];
-        state.lastFaces[j] = v;
+        const int v = Label(plan, source.next());
+        state.lastFaces[j] = static_cast<std::int16_t>(v);
         sum += v;
     }
     return sum;
@@ -49,7 +87,8 @@ int ThrowDice(DiceState& state, UniformSource& source, const ThrowPlan& plan) {
 
 /// Counts `throws` throws, each growing its bar by one step and rescaling when the bar runs
 /// above the y axis.
-void ThrowAndCount(DiceState& state, UniformSource& source, int throws) {
+template <typename Source>
+void ThrowAndCount(DiceState& state, Source& source, int throws) {
     const ThrowPlan plan = PlanThrows(state);
     for (int i = 0; i < throws; ++i) {
         const int s = ThrowDice(state, source, plan);
@@ -58,6 +97,15 @@ void ThrowAndCount(DiceState& state, UniformSource& source, int throws) {
         bar.top -= state.barStep;
         bar.height += state.barStep;
         if (bar.top < kAxisTop) RescaleBars(state);
+    }
+}
+
+/// ThrowAndCount with the source's own type when it is the program's generator.
+void ThrowAndCountFrom(DiceState& state, UniformSource& source, int throws) {
+    if (auto* generator = dynamic_cast<Pcg64Source*>(&source)) {
+        ThrowAndCount(state, *generator, throws);
+    } else {
+        ThrowAndCount(state, source, throws);
     }
 }
 
@@ -105,7 +153,7 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
     }
     if (state.rollState != 1) return;
 
-    ThrowAndCount(state, source, state.rollMode == 2 ? kBurstThrows : 1);
+    ThrowAndCountFrom(state, source, state.rollMode == 2 ? kBurstThrows : 1);
     ShowThrownFaces(state);
     UpdateStatistics(state);
     constexpr std::array<std::int16_t, 3> kStateAfterThrow{0, -8, -6};

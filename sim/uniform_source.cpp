@@ -5,9 +5,9 @@
 
 namespace rollwick {
 
-Mt64Source Mt64Source::seededFromClock() {
+Pcg64Source Pcg64Source::seededFromClock() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return Mt64Source(static_cast<std::uint64_t>(ticks));
+    return Pcg64Source(static_cast<std::uint64_t>(ticks));
 }
 
 }  // namespace rollwick

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include <pcg_random.hpp>
 
 namespace rollwick {
 
@@ -21,17 +21,19 @@ constexpr double toUnitInterval(std::uint64_t bits) {
     return static_cast<double>(bits >> 11) * 0x1.0p-53;
 }
 
-/// The program's generator: a 64-bit Mersenne Twister.
-class Mt64Source final : public UniformSource {
+/// The program's generator: pcg64 (128 bits of state, 64 bits a number). The class is final,
+/// so a call of next() on a Pcg64Source itself is direct and can be inlined; the roll
+/// engine's burst draws that way.
+class Pcg64Source final : public UniformSource {
 public:
-    explicit Mt64Source(std::uint64_t seed) : engine_(seed) {}
+    explicit Pcg64Source(std::uint64_t seed) : engine_(seed) {}
     /// Seeded once from the clock, as at start-up.
-    static Mt64Source seededFromClock();
+    static Pcg64Source seededFromClock();
 
     double next() override { return toUnitInterval(engine_()); }
 
 private:
-    std::mt19937_64 engine_;
+    pcg64 engine_;
 };
 
 }  // namespace rollwick

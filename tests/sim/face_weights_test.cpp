@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReductionCase{"TwentyFiveTakesTwoTicks",
                       {0, 0, 0, 0, 0, 25},
                       {{0, 0, 0, 0, 0, 5}, {0, 0, 0, 0, 0, 1}}},
+        // 441 = 3 * 3 * 7 * 7: d = 3 leaves 147 and d = 7 leaves 21 = 3 * 7, whose factors have
+        // had their turn, so only a divisor of 21 itself, beyond the bound of 20, would go on.
+        ReductionCase{"DivisorsStopAtTwenty",
+                      {0, 0, 0, 0, 0, 441},
+                      {{0, 0, 0, 0, 0, 21}, {0, 0, 0, 0, 0, 1}}},
         ReductionCase{"PrimeAboveTwentyNeverReduced",
                       {0, 0, 0, 0, 0, 23},
                       {{0, 0, 0, 0, 0, 23}, {0, 0, 0, 0, 0, 23}, {0, 0, 0, 0, 0, 23}}},

@@ -98,6 +98,56 @@ INSTANTIATE_TEST_SUITE_P(
                  5}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Every number picks the face of the strict comparison chain, wherever it lies: at, just below
+// and just above each running sum, and at and just below every multiple of 1/4096, with sums
+// that fall on such a multiple, two sums close together and sums that reach 1.
+struct ChainCase {
+    const char* name;
+    std::array<double, kFaceCount> probs;
+};
+
+std::ostream& operator<<(std::ostream& os, const ChainCase& c) {
+    return os << c.name;
+}
+
+class RollOnceChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(RollOnceChain, EveryNumberPicksTheFaceOfTheComparisons) {
+    DiceState state = FreshState();
+    state.faceProbs = GetParam().probs;
+    std::array<double, kFaceCount - 1> sums{};
+    double total = 0.0;
+    for (int k = 0; k < kFaceCount - 1; ++k) sums[k] = total += state.faceProbs[k];
+
+    std::vector<double> numbers{0.0, kLargestUniform};
+    for (const double sum : sums) {
+        if (sum > 0.0 && sum < 1.0) numbers.insert(numbers.end(), {Below(sum), sum});
+        if (const double above = std::nextafter(sum, 2.0); above < 1.0) numbers.push_back(above);
+    }
+    constexpr int kSteps = 4096;
+    for (int c = 1; c < kSteps; ++c) {
+        const double step = static_cast<double>(c) / kSteps;
+        numbers.insert(numbers.end(), {Below(step), step});
+    }
+
+    ScriptedSource source(numbers);
+    for (const double u : numbers) {
+        int face = 1;
+        while (face < kFaceCount && u >= sums[face - 1]) ++face;
+        ASSERT_EQ(RollOnce(state, source), face) << "u = " << u;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comparisons, RollOnceChain,
+    ::testing::Values(ChainCase{"Fair", kFair},
+                      ChainCase{"Loaded", {0.1, 0.3, 0.05, 0.25, 0.2, 0.1}},
+                      ChainCase{"SumsOnPowersOfTwo", {0.25, 0.25, 0.0, 0.25, 0.125, 0.125}},
+                      ChainCase{"TwoSumsCloseTogether", {0.3, 1e-9, 0.2, 0.0, 0.0, 0.5}},
+                      ChainCase{"FirstFiveReachOne", {0.2, 0.2, 0.2, 0.2, 0.2, 0.0}},
+                      ChainCase{"OnlyTheSixthFace", {0.0, 0.0, 0.0, 0.0, 0.0, 1.0}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(RollOnce, CountsTheLabelOfEveryDieAndTouchesNothingElse) {
     DiceState state = FreshState(3);
     state.faceLabels = {6, 6, 2, 2, 5, 1};
@@ -438,7 +488,7 @@ TEST(Distribution, TenLoadedRelabelledDiceMatchTheExactSumDistribution) {
     state.faceLabels = {6, 1, 3, 3, 5, 2};
     for (int k = 0; k < kFaceCount; ++k) state.faceProbs[k] = weights[k] / 12.0;
     state.rollMode = 2;
-    Mt64Source source(20'240'601);
+    Pcg64Source source(20'240'601);
     constexpr int kBursts = 20;
     for (int tick = 0; tick < 6 * kBursts; ++tick) Timer1Tick(state, source);
     const std::int64_t n = TotalThrows(state);
@@ -485,6 +535,39 @@ TEST(Distribution, TenLoadedRelabelledDiceMatchTheExactSumDistribution) {
     // label mixed up, gives values from ten thousand up.
     ASSERT_EQ(bins.size(), 41u);
     EXPECT_LT(chiSquare, 73.40) << "chi-square over " << bins.size() << " bins";
+}
+
+// The tick draws from the program's own generator without going through the interface; the
+// same numbers handed out through the interface must make the same throws, and leave the
+// generator where they leave it.
+TEST(Distribution, ProgramsGeneratorThrowsAsItsNumbersDoThroughTheInterface) {
+    class Forwarding final : public UniformSource {
+    public:
+        explicit Forwarding(std::uint64_t seed) : inner_(seed) {}
+        double next() override { return inner_.next(); }
+
+    private:
+        Pcg64Source inner_;
+    };
+
+    DiceState direct = FreshState(10);
+    direct.faceProbs = {0.1, 0.3, 0.05, 0.25, 0.2, 0.1};
+    direct.faceLabels = {6, 1, 3, 3, 5, 2};
+    direct.controls.image1Visible = {true, true, false, true};
+    direct.rollMode = 2;
+    DiceState forwarded = direct;
+    Pcg64Source source(7);
+    Forwarding through(7);
+    for (int tick = 0; tick < 13; ++tick) {
+        Timer1Tick(direct, source);
+        Timer1Tick(forwarded, through);
+    }
+    ASSERT_EQ(TotalThrows(direct), 3 * kBurstThrows);
+    EXPECT_EQ(direct.sumCounts, forwarded.sumCounts);
+    EXPECT_EQ(direct.lastFaces, forwarded.lastFaces);
+    EXPECT_EQ(direct.controls.bigDieShown, forwarded.controls.bigDieShown);
+    EXPECT_EQ(direct.barStep, forwarded.barStep);
+    EXPECT_EQ(source.next(), through.next());
 }
 
 }  // namespace

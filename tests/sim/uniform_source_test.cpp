@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <pcg_random.hpp>
 
 namespace rollwick {
 namespace {
@@ -17,8 +18,18 @@ TEST(UniformSource, MappingNeverReachesOne) {
     EXPECT_EQ(toUnitInterval((std::uint64_t{1} << 11) - 1), 0.0);
 }
 
+// The program's numbers are pcg64's, each mapped by its top 53 bits; another generator or
+// mapping behind the same interface would pass the checks of range and seeding alone.
+TEST(UniformSource, IsPcg64MappedByItsTopBits) {
+    Pcg64Source source(20'240'601);
+    pcg64 reference(20'240'601);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(source.next(), toUnitInterval(reference())) << "number " << i + 1;
+    }
+}
+
 TEST(UniformSource, SameSeedSameNumbers) {
-    Mt64Source a(42), b(42), c(43);
+    Pcg64Source a(42), b(42), c(43);
     bool differs = false;
     for (int i = 0; i < 100; ++i) {
         const double u = a.next();

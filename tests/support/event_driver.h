@@ -52,7 +52,7 @@ private:
     void reset();
 
     DiceState state_;
-    Mt64Source source_;
+    Pcg64Source source_;
     std::int64_t throwsSinceReset_ = 0;
     double lastBarStep_ = kFirstBarStep;
 };

@@ -215,7 +215,7 @@ TEST(Histogram, ChoosingTheChoiceInForceStillClears) {
 // the emptied histogram, and the mode button still names its next press.
 TEST(Histogram, DiceChoiceWhileFlatOutKeepsThrowing) {
     DiceState state = GatheredState();
-    Mt64Source source(20'240'601);
+    Pcg64Source source(20'240'601);
     Command2Click(state);
     Command2Click(state);
     Timer1Tick(state, source);  // the first burst, with two dice

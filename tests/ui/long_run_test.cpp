@@ -29,7 +29,7 @@ TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     state.barStep = (kAxisBottom - kAxisTop) / static_cast<double>(kNearLimit);
     RescaleBars(state);
 
-    Mt64Source source(7);
+    Pcg64Source source(7);
     Command2Click(state);
     Command2Click(state);  // flat out
     ASSERT_EQ(state.rollMode, 2);
