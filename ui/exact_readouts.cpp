@@ -2,8 +2,9 @@
 #include "ui/exact_readouts.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <cmath>
+#include <charconv>
 #include <vector>
 
 #include "sim/dice_count.h"
@@ -11,12 +12,18 @@
 namespace rollwick {
 namespace {
 
-/// `value` rounded half upwards to `decimals` places, without trailing zeros or a sign position.
+/// `value` correctly rounded to at most `decimals` places, without trailing zeros.
 std::string Rounded(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    std::string text = StatisticText(std::floor(value * scale + 0.5) / scale);
-    if (text.front() == ' ') text.erase(0, 1);
-    return text;
+    std::array<char, 64> buffer{};  // fixed notation of any value the readouts show
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, decimals)
+                         .ptr;
+    std::string text(buffer.data(), end);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 std::string Tip(const std::string& statistic, double observed, std::int64_t throws, double exact) {

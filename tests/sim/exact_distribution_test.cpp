@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{"TenFairDice", {1, 1, 1, 1, 1, 1}, kStandard, 10, 35, 35},
         // P(1) = 1/2 = F(1); the next sum with any chance is 4.
         CentreCase{"ExampleOne", {1, 1, 1, 1, 1, 1}, kExampleOne, 1, 2.5, 1},
+        // A total weight of 1: every die shows 6.
+        CentreCase{"OneFaceAlone", {0, 0, 0, 0, 0, 1}, kStandard, 10, 60, 60},
         // P(6) = 3/8 is the largest; F(4) = 4/8.
         CentreCase{"LoadedTowardsSix", {1, 1, 1, 1, 1, 3}, kStandard, 1, 4.5, 6},
         // The number of sixes among ten dice with weights 6 and 5 is binomial with
