@@ -198,7 +198,9 @@ std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double
         why << "dice choice text \"" << s.controls.cmbDice.substr(0, 20) << "\"; ";
 
     // The exact distribution of the dice in force lies between the sums of their lowest and
-    // their highest label that can show, and so do its median and mode.
+    // their highest label that can show, and so do its median and mode. It is formed only for
+    // a die it can be formed for, and the checks above report any other.
+    if (!why.str().empty()) return why.str();
     const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(s));
     int lowLabel = 6, highLabel = 1;
     for (int k = 0; k < kFaceCount; ++k) {
