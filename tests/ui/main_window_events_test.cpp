@@ -4,31 +4,22 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <initializer_list>
 #include <memory>
-#include <variant>
 
 #include "support/scripted_source.h"
-#include "ui/dice_pictures.h"
+#include "support/window_fixture.h"
 #include "ui/main_window.h"
 
 namespace rollwick {
 namespace {
 
-/// A window at start-up that draws only the given numbers, with the pictures the build copies
-/// next to the program.
+/// A window at start-up that draws only the given numbers.
 std::unique_ptr<MainWindow> OpenWindow(std::initializer_list<double> numbers = {}) {
-    static const auto pictures = DicePictures::load(QDir(QStringLiteral(ROLLWICK_PICTURES_DIR)));
-    if (const auto* error = std::get_if<PictureError>(&pictures)) {
-        ADD_FAILURE() << error->message().toStdString();
-        std::abort();
-    }
-    return std::make_unique<MainWindow>(std::get<DicePictures>(pictures),
+    return std::make_unique<MainWindow>(testing::Pictures(),
                                         std::make_unique<testing::ScriptedSource>(numbers));
 }
 
