@@ -3,6 +3,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/twips.h"
 
@@ -16,6 +18,13 @@ QRectF barRect(const BarShape& bar) {
 
 bool drawn(const BarShape& bar) {
     return bar.visible && bar.height > 0.0 && bar.width > 0.0;
+}
+
+/// True where two shown bars differ only in how far up they reach from the same foot. The
+/// foot is compared to far below a pixel, since tops and heights are sums of the bar step.
+bool onTheSameFoot(const BarShape& a, const BarShape& b) {
+    return a.visible && b.visible && a.left == b.left && a.width == b.width &&
+           std::abs((a.top + a.height) - (b.top + b.height)) < kTwipsPerPixel / 100;
 }
 
 // Centred on the mark's height.
@@ -58,7 +67,19 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
 
 void ChartView::showBars(const Bars& bars) {
     for (std::size_t s = 1; s < bars.size(); ++s) {
-        updateChanged(*this, bars_[s], bars[s], barRect, drawn);
+        const BarShape& was = bars_[s];
+        const BarShape& now = bars[s];
+        if (was == now) continue;
+        if (onTheSameFoot(was, now)) {
+            // Only the strip between the old and the new top changes: a flat-out burst grows
+            // every bar by a few pixels, and repainting the whole of each would cost most of
+            // the tick.
+            const double top = std::min(was.top, now.top);
+            update(twipsRectF(now.left, top, now.width, std::max(was.top, now.top) - top)
+                       .toAlignedRect());
+        } else {
+            updateChanged(*this, was, now, barRect, drawn);
+        }
     }
     bars_ = bars;
 }

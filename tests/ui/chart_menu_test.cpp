@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <vector>
@@ -41,18 +42,20 @@ std::vector<double> ThrowsOfSix(int throws) {
 }
 
 class ChartMenuTest : public testing::WindowTest {
-protected:
-    void SetUp() override {
-        source_ = nullptr;
-        auto source = std::make_unique<testing::ScriptedSource>(ThrowsOfSix(3));
+  protected:
+    void SetUp() override { OpenForSixes(3); }
+    /// A window whose source holds `throws` Roll Once throws of a six.
+    void OpenForSixes(int throws) {
+        auto source = std::make_unique<testing::ScriptedSource>(ThrowsOfSix(throws));
         source_ = source.get();
         window_ = std::make_unique<MainWindow>(testing::Pictures(), std::move(source));
     }
+    void ThrowSix() {
+        Click("Command1");
+        for (int tick = 0; tick < 9; ++tick) window_->timer1Tick();
+    }
     void ThrowThreeSixes() {
-        for (int t = 0; t < 3; ++t) {
-            Click("Command1");
-            for (int tick = 0; tick < 9; ++tick) window_->timer1Tick();
-        }
+        for (int t = 0; t < 3; ++t) ThrowSix();
         ASSERT_EQ(window_->state().sumCounts[6], 3);
     }
     QAction* Action(const char* name) const {
@@ -127,6 +130,35 @@ TEST_F(ChartMenuTest, MarksRepaintOnlyWhenTheyChange) {
     Action("showExactDistribution")->trigger();
     QTest::qWait(100);
     EXPECT_GT(paints.count, 0);
+}
+
+// What the window last painted, part by part, must be what a full redraw gives: a place that
+// changed but was not repainted shows up as a difference.
+TEST_F(ChartMenuTest, PaintingOnlyWhatChangedLeavesTheWholeWindowRight) {
+    OpenForSixes(17);
+    ShowAndActivate();
+    Action("showExactDistribution")->trigger();
+    QTest::qWait(50);
+    const auto painted = [this] {
+        QTest::qWait(50);  // let the paints asked for finish
+        return window_->screen()
+            ->grabWindow(window_->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto whole = [this] {
+        return window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The sixteenth six takes its bar above the y axis, and every bar shrinks to the new scale.
+    for (int t = 1; t <= 17; ++t) {
+        ThrowSix();
+        if (t <= 2 || t >= 15) {
+            EXPECT_EQ(painted(), whole()) << "after throw " << t;
+        }
+    }
+    ASSERT_LT(window_->state().barStep, kFirstBarStep) << "the chart was rescaled";
+    Click("Command3");
+    EXPECT_EQ(painted(), whole()) << "after the reset";
 }
 
 TEST_F(ChartMenuTest, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
