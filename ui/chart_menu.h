@@ -24,7 +24,7 @@ class MainWindow;
 class ChartMenu final : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit ChartMenu(MainWindow& window);
 
     /// Opens the menu at `globalPos` without waiting for it to close.
@@ -39,7 +39,7 @@ public:
     /// does. Returns whether the file was written.
     bool saveChart(const QString& fileName);
 
-private:
+  private:
     QAction* addAction(const QString& name, const QString& text);
     /// Asks for the name of a file to save, starting in the last folder; empty if cancelled.
     QString askFileName(const QString& title, const QString& filter, const QString& suffix,

@@ -30,7 +30,7 @@ QRect ChartArea();
 /// through, and draws nothing but its lines, bars and expected-count marks, so the controls
 /// around it stay visible.
 class ChartView final : public QWidget {
-public:
+  public:
     using Bars = std::array<BarShape, kMaxSum + 1>;
 
     explicit ChartView(QWidget* parent = nullptr);
@@ -41,10 +41,10 @@ public:
     /// those that changed.
     void showMarks(const ExpectedMarks& marks);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Bars bars_{};
     ExpectedMarks marks_{};
 };

@@ -35,7 +35,7 @@ inline constexpr int kClientHeight = 712;
 class MainWindow final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     /// Builds every control, runs the model's start-up on a fresh state and draws it. The
     /// window keeps its own copies of the pictures. `source` should already be seeded; the
     /// window draws every throw from it. The timers stay stopped
@@ -60,14 +60,14 @@ public:
     /// One row for each sum the dice in force can throw, with its count and exact probability.
     std::vector<CountsRow> countsRows() const;
 
-protected:
+  protected:
     /// Shows the chart's description as the tooltip of the chart area.
     bool event(QEvent* event) override;
     /// Opens the chart's menu for a right click on the chart area, or for the menu key anywhere
     /// in the window.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void connectEvents();
     void setFocusOrder();

@@ -11,13 +11,13 @@ namespace rollwick::testing {
 /// them, the capability CAP_DAC_OVERRIDE, is taken out of the thread's effective set and put
 /// back afterwards. For any other user it changes nothing.
 class PermissionsObeyed {
-public:
+  public:
     PermissionsObeyed() { setOverride(CAP_CLEAR); }
     ~PermissionsObeyed() { setOverride(CAP_SET); }
     PermissionsObeyed(const PermissionsObeyed&) = delete;
     PermissionsObeyed& operator=(const PermissionsObeyed&) = delete;
 
-private:
+  private:
     static void setOverride(cap_flag_value_t value) {
         cap_t caps = cap_get_proc();
         ASSERT_NE(caps, nullptr);

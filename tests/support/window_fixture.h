@@ -42,7 +42,7 @@ inline QImage Showing(QWidget* picture) {
 /// A window at start-up whose timers never run: each test drives the ticks itself, and the
 /// scripted source fails the test if the window draws a number the test did not hand it.
 class WindowTest : public ::testing::Test {
-public:
+  public:
     void Open(std::initializer_list<double> numbers = {}) {
         auto source = std::make_unique<ScriptedSource>(numbers);
         source_ = source.get();
@@ -89,12 +89,12 @@ inline QString Name(const char* group, int index) {
 
 // Counts the paint events of every widget while it is installed.
 class PaintCounter final : public QObject {
-public:
+  public:
     PaintCounter() { qApp->installEventFilter(this); }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
     int count = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++count;
         return QObject::eventFilter(watched, event);
