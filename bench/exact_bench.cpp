@@ -41,13 +41,30 @@ void FormExactDistribution(benchmark::State& run) {
 }
 BENCHMARK(FormExactDistribution)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// A redraw after a burst: a histogram of a million throws spread over every sum of ten dice.
-void ExactReadoutsPerRedraw(benchmark::State& run) {
-    DiceState state = TenLoadedDice(1);
-    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+// The counts after a million throws spread over every sum of ten dice.
+void SpreadMillionThrows(DiceState& state, const ExactDistribution& exact) {
     for (int s = 10; s <= kMaxSum; ++s) {
         state.sumCounts[s] = static_cast<std::int64_t>(1e6 * exact.probability[s]) + s % 3;
     }
+}
+
+// The fit alone, as every redraw after a burst forms it.
+void FitPerRedraw(benchmark::State& run) {
+    DiceState state = TenLoadedDice(1);
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    SpreadMillionThrows(state, exact);
+    for (auto _ : run) {
+        const auto fit = FitOf(state.sumCounts, exact.probability);
+        benchmark::DoNotOptimize(fit);
+    }
+}
+BENCHMARK(FitPerRedraw)->Unit(benchmark::kMicrosecond);
+
+// Everything a redraw after a burst derives: the fit and the words and marks that show it.
+void ExactReadoutsPerRedraw(benchmark::State& run) {
+    DiceState state = TenLoadedDice(1);
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    SpreadMillionThrows(state, exact);
     for (auto _ : run) {
         const auto fit = FitOf(state.sumCounts, exact.probability);
         const StatisticTips tips =

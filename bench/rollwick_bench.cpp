@@ -119,6 +119,7 @@ constexpr Ratio kRatios[] = {
     {"PeerBurst", "FlatOutBurst/10"},
     {"FormExactDistribution/1", "FlatOutBurst/10"},
     {"FormExactDistribution/1000", "FlatOutBurst/10"},
+    {"FitPerRedraw", "FlatOutBurst/10"},
     {"ExactReadoutsPerRedraw", "FlatOutBurst/10"},
 };
 
@@ -164,7 +165,7 @@ void PrintRatios(const RecordingReporter& reporter) {
         if (!work || !floor) continue;
         if (first) std::fprintf(stderr, "\nEach piece of work against its floor:\n");
         first = false;
-        std::fprintf(stderr, "%s / %s = %.2f\n", ratio.work, ratio.floor, *work / *floor);
+        std::fprintf(stderr, "%s / %s = %.3f\n", ratio.work, ratio.floor, *work / *floor);
     }
 }
 
