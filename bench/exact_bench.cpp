@@ -41,18 +41,21 @@ void FormExactDistribution(benchmark::State& run) {
 }
 BENCHMARK(FormExactDistribution)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The counts after a million throws spread over every sum of ten dice.
-void SpreadMillionThrows(DiceState& state, const ExactDistribution& exact) {
-    for (int s = 10; s <= kMaxSum; ++s) {
-        state.sumCounts[s] = static_cast<std::int64_t>(1e6 * exact.probability[s]) + s % 3;
+/// Ten loaded dice with their exact distribution, after a million throws spread over every sum.
+struct AfterAMillionThrows {
+    DiceState state = TenLoadedDice(1);
+    ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+
+    AfterAMillionThrows() {
+        for (int s = 10; s <= kMaxSum; ++s) {
+            state.sumCounts[s] = static_cast<std::int64_t>(1e6 * exact.probability[s]) + s % 3;
+        }
     }
-}
+};
 
 // The fit alone, as every redraw after a burst forms it.
 void FitPerRedraw(benchmark::State& run) {
-    DiceState state = TenLoadedDice(1);
-    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
-    SpreadMillionThrows(state, exact);
+    const auto [state, exact] = AfterAMillionThrows();
     for (auto _ : run) {
         const auto fit = FitOf(state.sumCounts, exact.probability);
         benchmark::DoNotOptimize(fit);
@@ -62,9 +65,7 @@ BENCHMARK(FitPerRedraw)->Unit(benchmark::kMicrosecond);
 
 // Everything a redraw after a burst derives: the fit and the words and marks that show it.
 void ExactReadoutsPerRedraw(benchmark::State& run) {
-    DiceState state = TenLoadedDice(1);
-    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
-    SpreadMillionThrows(state, exact);
+    const auto [state, exact] = AfterAMillionThrows();
     for (auto _ : run) {
         const auto fit = FitOf(state.sumCounts, exact.probability);
         const StatisticTips tips =
