@@ -12,8 +12,8 @@
 #include <optional>
 #include <variant>
 
+#include "pictures/dice_pictures.h"
 #include "sim/uniform_source.h"
-#include "ui/dice_pictures.h"
 #include "ui/main_window.h"
 
 namespace {

@@ -5,14 +5,14 @@
 // stay a small part of a flat-out tick of ten dice.
 #include <benchmark/benchmark.h>
 
+#include "readouts/exact_readouts.h"
+#include "readouts/expected_marks.h"
 #include "sim/exact_distribution.h"
 #include "sim/face_weights.h"
 #include "sim/goodness_of_fit.h"
+#include "sim/histogram.h"
+#include "sim/startup.h"
 #include "sim/statistics.h"
-#include "ui/exact_readouts.h"
-#include "ui/expected_marks.h"
-#include "ui/histogram.h"
-#include "ui/startup.h"
 
 namespace rollwick {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 // Ten loaded, relabelled dice, with the weights range(0) times those below: 1 keeps W^10 within
 // 128 bits, 1000 (W = 32,000) needs 256.
 DiceState TenLoadedDice(int scale) {
-    DiceState state;
-    StartUp(state);
+    DiceState state = StartUp();
     CmbDiceChange(state, "Ten Dice");
     const std::array<int, kFaceCount> weights{5, 1, 3, 7, 2, 14};
     for (int k = 0; k < kFaceCount; ++k) {

@@ -13,9 +13,9 @@
 #include <variant>
 #include <vector>
 
+#include "pictures/dice_pictures.h"
+#include "pictures/gif_decoder.h"
 #include "support/gif_builder.h"
-#include "ui/dice_pictures.h"
-#include "ui/gif_decoder.h"
 
 namespace {
 

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "sim/dice_state.h"
+#include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/startup.h"
 #include "sim/statistics.h"
 #include "sim/uniform_source.h"
 
@@ -31,10 +33,10 @@ constexpr std::array<double, kFaceCount> kLoadedDie{0.1, 0.3, 0.05, 0.25, 0.2, 0
 // their bars, the big dice and the statistics captions. The histogram keeps growing from tick
 // to tick, as it does on screen.
 void FlatOutBurst(benchmark::State& run) {
-    DiceState state;
+    DiceState state = StartUp();
     state.diceCount = static_cast<std::int16_t>(run.range(0));
+    ResetHistogram(state);
     state.faceProbs = kLoadedDie;
-    for (BarShape& bar : state.controls.shpBar) bar.top = kAxisBottom;
     state.rollMode = 2;
     Pcg64Source source(kSeed);
     for (auto _ : run) {
@@ -127,7 +129,7 @@ constexpr Ratio kRatios[] = {
 /// the real time per iteration of each benchmark in seconds: the median over the repetitions
 /// when there are several, else the single run.
 class RecordingReporter final : public benchmark::BenchmarkReporter {
-public:
+  public:
     RecordingReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
 
     bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
@@ -151,7 +153,7 @@ public:
         return found->second;
     }
 
-private:
+  private:
     // The library hands out its default display reporter for the caller to own.
     std::unique_ptr<benchmark::BenchmarkReporter> display_;
     std::map<std::string, double> seconds_;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <variant>
 
+#include "pictures/dice_pictures.h"
 #include "sim/uniform_source.h"
-#include "ui/dice_pictures.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -31,10 +31,10 @@ QApplication& Application() {
 
 /// Counts the paint events a widget receives, to show that the repaint really happened.
 class PaintCounter final : public QObject {
-public:
+  public:
     int paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++paints;
         return false;

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "tests/support/event_driver.h"
+#include "support/event_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string breach = rollwick::testing::runEvents(1, std::span(data, size));

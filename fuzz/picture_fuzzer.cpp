@@ -9,8 +9,8 @@
 #include <span>
 #include <variant>
 
-#include "ui/dice_pictures.h"
-#include "ui/gif_decoder.h"
+#include "pictures/dice_pictures.h"
+#include "pictures/gif_decoder.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // Rollwick: how many dice are thrown together, chosen by name.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <array>
 #include <string_view>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 
 /// The dice choices in list order; choice i (1 to 8) is choiceNames[i - 1].
 inline constexpr std::array<std::string_view, 8> choiceNames{
-    "One Die", "Two Dice", "Three Dice", "Four Dice",
+    "One Die",   "Two Dice", "Three Dice", "Four Dice",
     "Five Dice", "Six Dice", "Eight Dice", "Ten Dice"};
 
 /// Accepts `controls.cmbDice` only when it equals a choice name exactly (with case); any other

@@ -15,6 +15,15 @@ inline constexpr int kBigDieCount = 4;
 inline constexpr int kDotCount = 3;
 inline constexpr int kAxisLabelCount = 7;
 
+/// The lowest and the highest value a face can count as.
+inline constexpr int kLowestLabel = 1;
+inline constexpr int kHighestLabel = 6;
+
+/// Mouse button codes as the press handlers take them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kOtherButton = 0;  ///< any other button, which no handler acts on
+
 /// Height in twips that one counted throw adds to its bar after a histogram reset.
 inline constexpr double kFirstBarStep = 336.0;
 
@@ -49,11 +58,12 @@ struct AxisLabel {
 /// What the window's controls show. The logic writes it; the window only draws it.
 /// Each field is named after its control; a text field holds that control's caption.
 struct Controls {
-    std::array<BarShape, kMaxSum + 1> shpBar{};  ///< bar s stands for the sum s; bar 0 is never shown
+    std::array<BarShape, kMaxSum + 1>
+        shpBar{};  ///< bar s stands for the sum s; bar 0 is never shown
     std::array<AxisLabel, kAxisLabelCount> lblGraph{};
     std::array<bool, kBigDieCount> image1Visible{true, false, false, false};
     std::array<std::int16_t, kBigDieCount> bigDieShown{1, 2, 3, 4};  ///< value each big die shows
-    std::array<bool, kDotCount> shape2Visible{};  ///< the three dots that stand for hidden dice
+    std::array<bool, kDotCount> shape2Visible{};     ///< the three dots that stand for hidden dice
     std::array<std::string, kFaceCount> btnProbs{};  ///< weight caption of each face
     std::string btnEx1 = "Set to Example 1";
     std::string command2 = "Keep Rolling";  ///< the mode button
@@ -72,8 +82,7 @@ struct DiceState {
     std::int16_t diceCount = 1;    ///< dice thrown together: 1 to 6, 8 or 10
     std::int16_t choiceIndex = 1;  ///< entry 1 to 8 of the dice choices now in force
     std::array<std::int16_t, kFaceCount> faceWeights{1, 1, 1, 1, 1, 1};  ///< never below 0
-    std::array<double, kFaceCount> faceProbs{1.0 / 6, 1.0 / 6, 1.0 / 6,
-                                             1.0 / 6, 1.0 / 6, 1.0 / 6};
+    std::array<double, kFaceCount> faceProbs{1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
     std::array<std::int16_t, kFaceCount> faceLabels{1, 2, 3, 4, 5, 6};  ///< each 1 to 6
     /// Throws per sum, indexed by the sum itself (index 0 stays 0). 64-bit, so that days of
     /// throwing flat out never wrap.

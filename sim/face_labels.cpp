@@ -14,9 +14,9 @@ constexpr std::array<std::int16_t, kFaceCount> kExample1Labels{1, 1, 1, 4, 4, 5}
 
 void ImgSmallMouseDown(DiceState& state, int index, int button) {
     std::int16_t& label = state.faceLabels[index];
-    if (button == 1 && label < 6) {
+    if (button == kLeftButton && label < kHighestLabel) {
         ++label;
-    } else if (button == 2 && label > 1) {
+    } else if (button == kRightButton && label > kLowestLabel) {
         --label;
     }
 }

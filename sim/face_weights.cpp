@@ -25,9 +25,9 @@ std::string WeightCaption(int face, int weight, int total) {
 void BtnProbsMouseDown(DiceState& state, int index, int button) {
     std::int16_t& weight = state.faceWeights[index];
     // A weight never exceeds the total, so holding the total to the limit holds both.
-    if (button == 1 && TotalWeight(state) < kMaxWeight) {
+    if (button == kLeftButton && TotalWeight(state) < kMaxWeight) {
         ++weight;
-    } else if (button == 2 && weight > 0) {
+    } else if (button == kRightButton && weight > 0) {
         --weight;
     }
     UpdateProbabilities(state);

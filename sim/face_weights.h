@@ -3,9 +3,9 @@
 // over the total, shown as a fraction on the face's weight button.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <cstdint>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 

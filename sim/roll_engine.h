@@ -4,11 +4,11 @@
 // bar runs past the top of the y axis.
 #pragma once
 
-#include "sim/dice_state.h"
-#include "sim/uniform_source.h"
-
 #include <array>
 #include <string_view>
+
+#include "sim/dice_state.h"
+#include "sim/uniform_source.h"
 
 namespace rollwick {
 

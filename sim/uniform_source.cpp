@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "uniform_source.h"
+#include "sim/uniform_source.h"
 
 #include <chrono>
 

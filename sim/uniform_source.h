@@ -10,7 +10,7 @@ namespace rollwick {
 /// A source of uniform numbers in [0, 1). The engine takes one by reference, so tests can
 /// hand it chosen numbers.
 class UniformSource {
-public:
+  public:
     virtual ~UniformSource() = default;
     /// The next number u with 0 <= u < 1.
     virtual double next() = 0;
@@ -25,14 +25,14 @@ constexpr double toUnitInterval(std::uint64_t bits) {
 /// so a call of next() on a Pcg64Source itself is direct and can be inlined; the roll
 /// engine's burst draws that way.
 class Pcg64Source final : public UniformSource {
-public:
+  public:
     explicit Pcg64Source(std::uint64_t seed) : engine_(seed) {}
     /// Seeded once from the clock, as at start-up.
     static Pcg64Source seededFromClock();
 
     double next() override { return toUnitInterval(engine_()); }
 
-private:
+  private:
     pcg64 engine_;
 };
 

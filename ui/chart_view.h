@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <array>
 
+#include "readouts/expected_marks.h"
 #include "sim/dice_state.h"
-#include "ui/expected_marks.h"
 
 namespace rollwick {
 

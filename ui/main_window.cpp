@@ -13,19 +13,16 @@
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
-#include "sim/goodness_of_fit.h"
+#include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/startup.h"
 #include "sim/statistics.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
 #include "ui/dot_view.h"
-#include "ui/exact_readouts.h"
-#include "ui/expected_marks.h"
-#include "ui/face_accessible.h"
+#include "ui/face_actions.h"
 #include "ui/fitted_caption.h"
-#include "ui/histogram.h"
 #include "ui/press_watcher.h"
-#include "ui/startup.h"
 #include "ui/twips.h"
 
 namespace rollwick {
@@ -42,9 +39,6 @@ const QColor kWindowBackground{224, 224, 224};
 
 // The size of the weight captions, kept while a caption fits its button.
 constexpr double kWeightCaptionPoints = 13.5;
-// A face's label runs from 1 to 6 whatever the die.
-constexpr int kLowestLabel = 1;
-constexpr int kHighestLabel = 6;
 
 QString controlName(const char* group, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
@@ -105,7 +99,7 @@ void showDie(QLabel* picture, const QPixmap& pixmap, int value) {
 
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSource> source,
                        QWidget* parent)
-    : QWidget(parent), source_(std::move(source)) {
+    : QWidget(parent), state_(StartUp()), source_(std::move(source)) {
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
@@ -122,7 +116,6 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSour
     buildControls();
     connectEvents();
     setFocusOrder();
-    StartUp(state_);
     draw();
 }
 
@@ -338,25 +331,16 @@ void MainWindow::draw() {
 }
 
 void MainWindow::drawExact() {
-    const DiceInForce dice = DiceInForceOf(state_);
-    const bool newDice = dice != exactFor_;
-    if (newDice) {
-        exactFor_ = dice;
-        exact_ = ExactDistributionOf(dice);
-    }
-    if (newDice || describedCounts_ != state_.sumCounts) {
-        describedCounts_ = state_.sumCounts;
-        const StatisticTips tips =
-            StatisticTipsOf(StatisticsOf(state_.sumCounts), ThrowCount(state_.sumCounts), exact_);
+    if (exactTracker_.follow(state_)) {
+        const StatisticTips& tips = exactTracker_.tips();
         lblMean_->setToolTip(fromState(tips.mean));
         lblMedian_->setToolTip(fromState(tips.median));
         lblMode_->setToolTip(fromState(tips.mode));
         lblVariance_->setToolTip(fromState(tips.variance));
         lblStdDev_->setToolTip(fromState(tips.sd));
-        chart_->setAccessibleDescription(
-            fromState(ChartDescription(state_, FitOf(state_.sumCounts, exact_.probability))));
+        chart_->setAccessibleDescription(fromState(exactTracker_.description()));
     }
-    chart_->showMarks(exactShown_ ? ExpectedMarksOf(state_, exact_) : ExpectedMarks{});
+    chart_->showMarks(exactShown_ ? exactTracker_.marks(state_) : ExpectedMarks{});
 }
 
 void MainWindow::setExactShown(bool shown) {
@@ -365,7 +349,7 @@ void MainWindow::setExactShown(bool shown) {
 }
 
 std::vector<CountsRow> MainWindow::countsRows() const {
-    return CountsRows(state_, exact_);
+    return CountsRows(state_, exactTracker_.exact());
 }
 
 bool MainWindow::event(QEvent* event) {

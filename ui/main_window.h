@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "pictures/dice_pictures.h"
+#include "readouts/exact_tracker.h"
 #include "sim/counts_table.h"
 #include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
 #include "sim/uniform_source.h"
-#include "ui/dice_pictures.h"
 
 class QComboBox;
 class QLabel;
@@ -108,9 +108,7 @@ class MainWindow final : public QWidget {
     QTimer* divideTimer_ = nullptr;
     ChartMenu* chartMenu_ = nullptr;
 
-    ExactDistribution exact_;
-    DiceInForce exactFor_;  ///< the dice exact_ was formed for; none before the first draw
-    std::array<std::int64_t, kMaxSum + 1> describedCounts_{};  ///< the counts the texts tell of
+    ExactTracker exactTracker_;
     bool exactShown_ = false;
 
     /// What the controls were last given, to redraw only what changed; empty before the first

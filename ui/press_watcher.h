@@ -5,14 +5,11 @@
 #include <QObject>
 #include <functional>
 
+#include "sim/dice_state.h"
+
 class QWidget;
 
 namespace rollwick {
-
-/// Mouse button codes as the handlers take them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kOtherButton = 0;  ///< any other button, which no handler acts on
 
 /// Watches one widget and calls `onPress` with the button code of every mouse press on it
 /// (the second press of a double click included). Keyboard activation never calls it, so a

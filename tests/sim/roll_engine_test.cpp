@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/histogram.h"
+#include "sim/startup.h"
 #include "support/scripted_source.h"
 
 namespace rollwick {
@@ -28,11 +30,11 @@ double Below(double x) {
     return std::nextafter(x, 0.0);
 }
 
-/// A state whose bars stand on the x axis with height 0, as after a histogram reset.
+/// The state at start-up, with `dice` dice and the chart laid out for them.
 DiceState FreshState(int dice = 1) {
-    DiceState state;
+    DiceState state = StartUp();
     state.diceCount = static_cast<std::int16_t>(dice);
-    for (BarShape& bar : state.controls.shpBar) bar.top = kAxisBottom;
+    ResetHistogram(state);
     return state;
 }
 
@@ -374,13 +376,22 @@ TEST(Bars, SixteenthThrowOfOneSumRescalesEveryBar) {
     EXPECT_EQ(state.controls.shpBar[1].top, kAxisBottom - 2 * 336.0);
     EXPECT_EQ(state.controls.shpBar[60].top, 1234.0);
 
+    // The rescale changes only how far each bar reaches up from the x axis.
+    const auto standing = [&](int s, double height) {
+        BarShape bar = state.controls.shpBar[s];
+        bar.top = kAxisBottom - height;
+        bar.height = height;
+        return bar;
+    };
+    const std::array<BarShape, 4> expected{standing(1, 2 * 252.0), standing(2, 0.0),
+                                           standing(3, 16 * 252.0), standing(60, 0.0)};
     ThrowByTick(state, 0.4);
     EXPECT_EQ(state.barStep, 252.0);  // one rescale, not two
-    EXPECT_EQ(state.controls.shpBar[3],
-              (BarShape{false, 0.0, 9120.0 - 16 * 252.0, 0.0, 16 * 252.0}));
-    EXPECT_EQ(state.controls.shpBar[1], (BarShape{false, 0.0, 9120.0 - 2 * 252.0, 0.0, 2 * 252.0}));
-    EXPECT_EQ(state.controls.shpBar[2], (BarShape{false, 0.0, 9120.0, 0.0, 0.0}));
-    EXPECT_EQ(state.controls.shpBar[60], (BarShape{false, 100.0, 9120.0, 50.0, 0.0}));
+    EXPECT_EQ(state.controls.shpBar[1], expected[0]);
+    EXPECT_EQ(state.controls.shpBar[2], expected[1]);
+    EXPECT_EQ(state.controls.shpBar[3], expected[2]);
+    EXPECT_EQ(state.controls.shpBar[60], expected[3]);
+    EXPECT_EQ(state.controls.shpBar[60].left, 100.0);
 }
 
 TEST(Bars, BurstOfOneSumEndsInsideTheChart) {
@@ -542,11 +553,11 @@ TEST(Distribution, TenLoadedRelabelledDiceMatchTheExactSumDistribution) {
 // generator where they leave it.
 TEST(Distribution, ProgramsGeneratorThrowsAsItsNumbersDoThroughTheInterface) {
     class Forwarding final : public UniformSource {
-    public:
+      public:
         explicit Forwarding(std::uint64_t seed) : inner_(seed) {}
         double next() override { return inner_.next(); }
 
-    private:
+      private:
         Pcg64Source inner_;
     };
 

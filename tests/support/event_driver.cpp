@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/support/event_driver.h"
+#include "support/event_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,9 @@
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/goodness_of_fit.h"
+#include "sim/histogram.h"
 #include "sim/roll_engine.h"
-#include "ui/histogram.h"
-#include "ui/startup.h"
+#include "sim/startup.h"
 
 namespace rollwick::testing {
 namespace {
@@ -65,9 +65,7 @@ std::string ByteReader::take(std::size_t count) {
     return out;
 }
 
-EventDriver::EventDriver(std::uint64_t seed) : source_(seed) {
-    StartUp(state_);
-}
+EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()), source_(seed) {}
 
 void EventDriver::tickTimer1() {
     throwsSinceReset_ += throwsOfNextTick(state_);

@@ -15,14 +15,14 @@ namespace rollwick::testing {
 
 /// Reads the bytes of an event sequence; past the end it reads zeros.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool done() const { return at_ >= bytes_.size(); }
     std::uint8_t next() { return done() ? 0 : bytes_[at_++]; }
     /// Up to `count` raw bytes, fewer near the end.
     std::string take(std::size_t count);
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
 };
@@ -35,7 +35,7 @@ std::string checkState(const DiceState& state, std::int64_t throwsSinceReset, do
 /// keeps only what the checks need: the throws made since the last reset, and the bar step
 /// before the latest event (336 after a reset).
 class EventDriver {
-public:
+  public:
     explicit EventDriver(std::uint64_t seed);
 
     /// Decodes one event from `in`, applies it and returns a short description of it.
@@ -47,7 +47,7 @@ public:
     const DiceState& state() const { return state_; }
     std::int64_t throwsSinceReset() const { return throwsSinceReset_; }
 
-private:
+  private:
     void tickTimer1();
     void reset();
 

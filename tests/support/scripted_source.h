@@ -2,20 +2,20 @@
 // A uniform source that hands out exactly the numbers a test gives it.
 #pragma once
 
-#include "sim/uniform_source.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
 
+#include "sim/uniform_source.h"
+
 namespace rollwick::testing {
 
 /// Hands out the given numbers in order. Asking for one more than it was given fails the
 /// test and returns 0.
 class ScriptedSource final : public UniformSource {
-public:
+  public:
     ScriptedSource(std::initializer_list<double> numbers) : numbers_(numbers) {}
     explicit ScriptedSource(std::vector<double> numbers) : numbers_(std::move(numbers)) {}
 
@@ -31,7 +31,7 @@ public:
     std::size_t used() const { return used_; }
     std::size_t left() const { return numbers_.size() - used_; }
 
-private:
+  private:
     std::vector<double> numbers_;
     std::size_t used_ = 0;
 };

@@ -17,8 +17,8 @@
 #include <memory>
 #include <variant>
 
+#include "pictures/dice_pictures.h"
 #include "support/scripted_source.h"
-#include "ui/dice_pictures.h"
 #include "ui/main_window.h"
 
 namespace rollwick::testing {

@@ -13,11 +13,11 @@
 #include <array>
 #include <memory>
 
+#include "pictures/dice_pictures.h"
 #include "sim/dice_state.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
 #include "support/window_fixture.h"
-#include "ui/dice_pictures.h"
 #include "ui/fitted_caption.h"
 #include "ui/main_window.h"
 
@@ -37,7 +37,7 @@ constexpr Faces kStartLabels{1, 2, 3, 4, 5, 6};
 /// before the program starts: whatever the controls ask of it while they are built must not
 /// leave them with the toolkit's own interfaces.
 class AccessibilityTest : public ::testing::Test {
-public:
+  public:
     static std::unique_ptr<MainWindow> Open() {
         return std::make_unique<MainWindow>(
             Pictures(), std::make_unique<ScriptedSource>(std::initializer_list<double>{}));

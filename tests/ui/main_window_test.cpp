@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "pictures/dice_pictures.h"
 #include "sim/dice_count.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view.h"
-#include "ui/dice_pictures.h"
 #include "ui/press_watcher.h"
 
 namespace rollwick {
@@ -40,7 +40,6 @@ template <typename Case>
 auto operator<<(std::ostream& out, const Case& row) -> decltype(row.name, out) {
     return out << row.name;
 }
-
 
 TEST_F(WindowTest, StartsWithTheCaptionsOfStartUp) {
     EXPECT_EQ(window_->windowTitle(), "Rollwick");

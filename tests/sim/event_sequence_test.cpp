@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/event_driver.h"
+#include "support/event_driver.h"
 
 namespace rollwick::testing {
 namespace {

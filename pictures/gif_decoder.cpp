@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/gif_decoder.h"
+#include "pictures/gif_decoder.h"
 
 #include <gif_lib.h>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/expected_marks.h"
+#include "readouts/expected_marks.h"
 
 #include <cstdint>
 
+#include "sim/histogram.h"
 #include "sim/statistics.h"
 
 namespace rollwick {
@@ -18,11 +19,9 @@ ExpectedMarks ExpectedMarksOf(const DiceState& state, const ExactDistribution& e
         const double y =
             kAxisBottom - static_cast<double>(throws) * exact.probability[s] * state.barStep;
         if (y < kAxisTop) continue;
-        // A bar is 7 of its slot's 10 units wide and stands 3 units in.
-        marks[s] = {.visible = true,
-                    .left = bar.left - bar.width * 3.0 / 7.0,
-                    .right = bar.left + bar.width,
-                    .y = y};
+        const SumSlot slot = SlotOf(state.diceCount, s);
+        marks[s] = {
+            .visible = true, .left = slot.left, .right = slot.barLeft + slot.barWidth, .y = y};
     }
     return marks;
 }

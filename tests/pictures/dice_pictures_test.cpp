@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dice_pictures.h"
+#include "pictures/dice_pictures.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,8 +14,8 @@
 #include <random>
 #include <vector>
 
+#include "pictures/gif_decoder.h"
 #include "support/gif_builder.h"
-#include "ui/gif_decoder.h"
 
 namespace rollwick {
 namespace {

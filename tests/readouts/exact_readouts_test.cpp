@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/exact_readouts.h"
+#include "readouts/exact_readouts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "sim/exact_distribution.h"
+#include "sim/histogram.h"
+#include "sim/startup.h"
 #include "support/case_name.h"
-#include "ui/histogram.h"
-#include "ui/startup.h"
 
 namespace rollwick {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 using testing::CaseName;
 
 DiceState WithThrows(const char* dice, const std::vector<std::pair<int, std::int64_t>>& sums) {
-    DiceState state;
-    StartUp(state);
+    DiceState state = StartUp();
     CmbDiceChange(state, dice);
     for (const auto& [sum, throws] : sums) state.sumCounts[sum] = throws;
     return state;

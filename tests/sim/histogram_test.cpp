@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/histogram.h"
+#include "sim/histogram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/exact_readouts.h"
+#include "readouts/exact_readouts.h"
 
 #include <algorithm>
 #include <array>

@@ -7,18 +7,17 @@
 #include <numeric>
 
 #include "sim/face_weights.h"
+#include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/startup.h"
 #include "sim/statistics.h"
-#include "ui/histogram.h"
-#include "ui/startup.h"
 
 namespace rollwick {
 namespace {
 
 TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     constexpr std::int64_t kNearLimit = std::numeric_limits<std::int32_t>::max();
-    DiceState state;
-    StartUp(state);
+    DiceState state = StartUp();
     CmbDiceChange(state, "Ten Dice");
     state.faceWeights = {0, 0, 0, 0, 0, 1};  // every die shows 6, so every throw sums 60
     UpdateProbabilities(state);

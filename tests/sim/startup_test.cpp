@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/startup.h"
+#include "sim/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/histogram.h"
+#include "sim/histogram.h"
 
 namespace rollwick {
 namespace {
 
 TEST(StartUp, FirstStateTheWindowShows) {
-    DiceState state;
-    StartUp(state);
+    DiceState state = StartUp();
 
     EXPECT_EQ(state.diceCount, 1);
     EXPECT_EQ(state.choiceIndex, 1);

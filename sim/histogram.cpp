@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/histogram.h"
+#include "sim/histogram.h"
 
 #include <string>
 
@@ -14,21 +14,16 @@ namespace {
 constexpr double kArrowheadRoom = 360.0;
 constexpr double kAxisLabelGap = 60.0;  // between the x axis and the top of its labels
 
-// Every sum owns a slot of 10 chart units; its bar is 7 units wide and starts 3 units in. The
-// chart holds the slots of sums 1 to 6n and 3 units more, so the last bar ends as far from
-// the chart's end as the first starts from the y axis.
 void LayOutBars(Controls& controls, int diceCount) {
     for (BarShape& bar : controls.shpBar) {
         bar.visible = false;
     }
-    const int lastSum = kFaceCount * diceCount;
-    const double chartWidth = (kAxisRight - kArrowheadRoom) - kAxisLeft;
-    const double unit = chartWidth / (10.0 * lastSum + 3.0);
-    for (int s = 1; s <= lastSum; ++s) {
+    for (int s = 1; s <= kFaceCount * diceCount; ++s) {
+        const SumSlot slot = SlotOf(diceCount, s);
         controls.shpBar[s] = BarShape{.visible = true,
-                                      .left = kAxisLeft + unit * (10.0 * s - 7.0),
+                                      .left = slot.barLeft,
                                       .top = kAxisBottom,
-                                      .width = 7.0 * unit,
+                                      .width = slot.barWidth,
                                       .height = 0.0};
     }
 }
@@ -48,6 +43,14 @@ void LayOutAxisLabels(Controls& controls, int diceCount) {
 }
 
 }  // namespace
+
+SumSlot SlotOf(int diceCount, int s) {
+    const double chartWidth = (kAxisRight - kArrowheadRoom) - kAxisLeft;
+    const double unit = chartWidth / (10.0 * kFaceCount * diceCount + 3.0);
+    return {.left = kAxisLeft + unit * (10.0 * s - 10.0),
+            .barLeft = kAxisLeft + unit * (10.0 * s - 7.0),
+            .barWidth = 7.0 * unit};
+}
 
 void ResetHistogram(DiceState& state) {
     state.sumCounts.fill(0);

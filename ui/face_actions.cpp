@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/face_accessible.h"
+#include "ui/face_actions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,14 +8,14 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "ui/press_watcher.h"
+#include "sim/dice_state.h"
 
 namespace rollwick {
 
 namespace {
 
 class FaceAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
+  public:
     FaceAccessible(QWidget* control, FaceActions* actions)
         : QAccessibleWidget(control, QAccessible::SpinBox), actions_(actions) {}
 
@@ -70,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     QPointer<FaceActions> actions_;
 };
 

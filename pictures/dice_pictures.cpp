@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dice_pictures.h"
+#include "pictures/dice_pictures.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <span>
 #include <utility>
 
-#include "ui/gif_decoder.h"
+#include "pictures/gif_decoder.h"
 
 namespace rollwick {
 namespace {

@@ -28,7 +28,7 @@ struct FacePresses {
 class FaceActions final : public QObject {
     Q_OBJECT
 
-public:
+  public:
     FaceActions(QWidget* control, FacePresses presses);
 
     /// Runs the press with `button` (1 left, 2 right).
@@ -38,7 +38,7 @@ public:
     int minimum() const { return presses_.minimum; }
     int maximum() const { return presses_.maximum; }
 
-private:
+  private:
     FacePresses presses_;
 };
 

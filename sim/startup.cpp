@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "ui/startup.h"
+#include "sim/startup.h"
 
 #include "sim/dice_count.h"
 #include "sim/face_weights.h"
-#include "ui/histogram.h"
+#include "sim/histogram.h"
 
 namespace rollwick {
 
-void StartUp(DiceState& state) {
+DiceState StartUp() {
+    DiceState state;
     state.faceLabels = {1, 2, 3, 4, 5, 6};
     state.diceCount = 1;
     state.choiceIndex = 1;
@@ -15,6 +16,7 @@ void StartUp(DiceState& state) {
     state.faceWeights.fill(1);
     UpdateProbabilities(state);
     ResetHistogram(state);
+    return state;
 }
 
 }  // namespace rollwick

@@ -2,14 +2,27 @@
 // Rollwick: the histogram chart's layout and reset, as plain arithmetic in twips.
 #pragma once
 
-#include "sim/dice_state.h"
-
 #include <string_view>
+
+#include "sim/dice_state.h"
 
 namespace rollwick {
 
 /// Width in twips of every axis label `lblGraph`, used to centre it under its bar.
 inline constexpr double kAxisLabelWidth = 375.0;
+
+/// Where a sum stands on the chart, in twips. Every sum owns a slot of 10 chart units; its bar
+/// is 7 units wide and starts 3 units into the slot.
+struct SumSlot {
+    double left = 0.0;      ///< where the slot starts: the end of the previous sum's bar
+    double barLeft = 0.0;   ///< where the bar starts, 3 units in
+    double barWidth = 0.0;  ///< 7 units; the slot and its bar end together
+};
+
+/// The slot of the sum `s` (1 to 60) on the chart of `diceCount` dice. The chart holds the
+/// slots of sums 1 to 6 * diceCount and 3 units more, so the last bar ends as far from the
+/// chart's end as the first starts from the y axis.
+SumSlot SlotOf(int diceCount, int s);
 
 /// Clears the counts, refreshes the statistics and lays out the bars and axis labels for the
 /// current number of dice. The probabilities keep following the weights, and the mode button

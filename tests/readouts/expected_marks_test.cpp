@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "ui/expected_marks.h"
+#include "readouts/expected_marks.h"
 
 #include <gtest/gtest.h>
 
 #include "sim/exact_distribution.h"
 #include "sim/face_weights.h"
-#include "ui/startup.h"
+#include "sim/startup.h"
 
 namespace rollwick {
 namespace {
 
 // One die as the window starts, with weights of its own.
 DiceState OneDie(const std::array<std::int16_t, kFaceCount>& weights) {
-    DiceState state;
-    StartUp(state);
+    DiceState state = StartUp();
     state.faceWeights = weights;
     UpdateProbabilities(state);
     return state;
