@@ -18,7 +18,7 @@ namespace rollwick {
 namespace {
 
 // Ten loaded, relabelled dice, with the weights range(0) times those below: 1 keeps W^10 within
-// 128 bits, 1000 (W = 32,000) needs 256.
+// 128 bits, 1000 (W = 32,000) adds the last two dice in 192.
 DiceState TenLoadedDice(int scale) {
     DiceState state = StartUp();
     CmbDiceChange(state, "Ten Dice");

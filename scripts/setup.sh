@@ -5,8 +5,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  build-essential g++ cmake ninja-build pkg-config
+  # build, and the layout of the code
+  build-essential g++ cmake ninja-build pkg-config git clang-format
   # the window
   qt6-base-dev libgl-dev fonts-liberation
   # the exact distribution: multiprecision integers and the chi-square distribution

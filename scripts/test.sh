@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, then builds and runs every test: the development build and the
-# address/undefined-behaviour sanitizer build, and bounded runs of the event and picture fuzzers.
+# Installs what is missing, checks the layout of the code, then builds and runs every test: the
+# development build and the address/undefined-behaviour sanitizer build, and bounded runs of the
+# event and picture fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+
+# Every C++ file as .clang-format lays it out; clang-format names each line it would change.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 for preset in dev asan fuzz; do
   cmake --preset "$preset"

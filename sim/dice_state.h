@@ -58,8 +58,8 @@ struct AxisLabel {
 /// What the window's controls show. The logic writes it; the window only draws it.
 /// Each field is named after its control; a text field holds that control's caption.
 struct Controls {
-    std::array<BarShape, kMaxSum + 1>
-        shpBar{};  ///< bar s stands for the sum s; bar 0 is never shown
+    /// Bar s stands for the sum s; bar 0 is never shown.
+    std::array<BarShape, kMaxSum + 1> shpBar{};
     std::array<AxisLabel, kAxisLabelCount> lblGraph{};
     std::array<bool, kBigDieCount> image1Visible{true, false, false, false};
     std::array<std::int16_t, kBigDieCount> bigDieShown{1, 2, 3, 4};  ///< value each big die shows
@@ -75,9 +75,10 @@ struct Controls {
     std::string cmbDice = "One Die";  ///< the text of the dice choice box
 };
 
-/// The one record of program state, at the values it holds once start-up has finished
-/// (apart from the captions, which the start-up sequence writes). `imgSmall(k)` always shows
-/// `faceLabels[k]`, so it needs no field of its own.
+/// The one record of program state. Its defaults are those of the program variables after
+/// start-up, but not of the chart and the captions, which only the start-up sequence lays out
+/// and writes: `StartUp()` (sim/startup.h) gives the whole state the window opens with.
+/// `imgSmall(k)` always shows `faceLabels[k]`, so it needs no field of its own.
 struct DiceState {
     std::int16_t diceCount = 1;    ///< dice thrown together: 1 to 6, 8 or 10
     std::int16_t choiceIndex = 1;  ///< entry 1 to 8 of the dice choices now in force
