@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "sim/counts_table.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
@@ -125,7 +126,13 @@ void MainWindow::buildControls() {
     // The chart comes first, so every control stands above it.
     chart_ = makeControl<ChartView>(this, QStringLiteral("chart"), rect());
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
-    chartMenu_ = new ChartMenu(*this);
+    chartMenu_ = new ChartMenu(
+        *this, {.countsRows = [this] { return CountsRows(state_, exactTracker_.exact()); },
+                .showExact =
+                    [this](bool shown) {
+                        exactShown_ = shown;
+                        drawExact();
+                    }});
 
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
@@ -341,15 +348,6 @@ void MainWindow::drawExact() {
         chart_->setAccessibleDescription(fromState(exactTracker_.description()));
     }
     chart_->showMarks(exactShown_ ? exactTracker_.marks(state_) : ExpectedMarks{});
-}
-
-void MainWindow::setExactShown(bool shown) {
-    exactShown_ = shown;
-    drawExact();
-}
-
-std::vector<CountsRow> MainWindow::countsRows() const {
-    return CountsRows(state_, exactTracker_.exact());
 }
 
 bool MainWindow::event(QEvent* event) {

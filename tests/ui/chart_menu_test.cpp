@@ -306,5 +306,32 @@ TEST_F(ChartMenuTest, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
     EXPECT_TRUE(QFileInfo(scratch.path()).isDir());
 }
 
+// The menu serves any window: the rows, the marks and the picture come from what it is given.
+TEST(ChartMenuOverAnyWindow, TakesTheRowsAndMarksFromItsHooksAndPicturesItsWindow) {
+    QWidget window;
+    window.resize(40, 30);
+    const std::vector<CountsRow> rows{{7, 3, 0.75, 0.5, 2}};
+    std::vector<bool> marksShown;
+    auto* menu =  // the window owns it
+        new ChartMenu(window, {.countsRows = [&] { return rows; },
+                               .showExact = [&](bool shown) { marksShown.push_back(shown); }});
+    auto* exact = window.findChild<QAction*>(QStringLiteral("showExactDistribution"));
+    ASSERT_NE(exact, nullptr);
+    exact->trigger();
+    exact->trigger();
+    EXPECT_EQ(marksShown, std::vector<bool>({true, false}));
+
+    QLocale::setDefault(QLocale::c());
+    menu->copyCounts();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "sum\tcount\tobserved_fraction\texact_probability\texpected_count\n"
+              "7\t3\t0.75\t0.5\t2\n");
+
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("window.png"));
+    ASSERT_TRUE(menu->saveChart(name));
+    EXPECT_EQ(QImage(name, "PNG").size(), QSize(40, 30));
+}
+
 }  // namespace
 }  // namespace rollwick
