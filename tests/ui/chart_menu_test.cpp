@@ -185,6 +185,30 @@ TEST_F(ChartMenuTest, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
     QToolTip::hideText();
 }
 
+// Guards against a statistic's label carrying another statistic's tooltip.
+TEST_F(ChartMenuTest, EachStatisticsLabelCarriesItsOwnTooltip) {
+    ThrowThreeSixes();
+    const struct {
+        const char* label;
+        const char* thrown;  // the tooltip's first line
+        const char* exact;   // how its second line starts
+    } cases[] = {
+        {"lblMean", "Mean of the throws: 6", "Exact mean of the sum: "},
+        {"lblMedian", "Median of the throws: 6", "Exact median of the sum: "},
+        {"lblMode", "Mode of the throws: 6", "Exact mode of the sum: "},
+        {"lblVariance", "Variance of the throws: 0", "Exact variance of the sum: "},
+        {"lblStdDev", "Standard deviation of the throws: 0",
+         "Exact standard deviation of the sum: "},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = Find(QLatin1String(c.label))->toolTip().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << c.label;
+        EXPECT_EQ(lines[0], QLatin1String(c.thrown)) << c.label;
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String(c.exact)))
+            << c.label << ": " << lines[1].toStdString();
+    }
+}
+
 TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
     window_->show();
     const auto ask = [](QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
