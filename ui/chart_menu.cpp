@@ -12,16 +12,18 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QWidget>
+#include <utility>
 
 #include "sim/counts_table.h"
-#include "ui/main_window.h"
 #include "ui/whole_file.h"
 
 namespace rollwick {
 
-ChartMenu::ChartMenu(MainWindow& window)
+ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     : QObject(&window),
       window_(window),
+      hooks_(std::move(hooks)),
       menu_(new QMenu(&window)),
       lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     setObjectName(QStringLiteral("chartMenu"));
@@ -32,7 +34,7 @@ ChartMenu::ChartMenu(MainWindow& window)
     exact->setCheckable(true);
     // Not Ctrl+E: in a line edit such as the dice box's that moves to the end of the text.
     exact->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    connect(exact, &QAction::toggled, &window_, &MainWindow::setExactShown);
+    connect(exact, &QAction::toggled, this, hooks_.showExact);
     menu_->addSeparator();
 
     QAction* copy = addAction(QStringLiteral("copyCounts"), QStringLiteral("Copy Counts"));
@@ -73,12 +75,12 @@ void ChartMenu::popup(const QPoint& globalPos) {
 
 void ChartMenu::copyCounts() const {
     const std::string text =
-        TabSeparatedText(window_.countsRows(), QLocale().decimalPoint().toStdString());
+        TabSeparatedText(hooks_.countsRows(), QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 bool ChartMenu::saveCounts(const QString& fileName) {
-    const std::string csv = CsvText(window_.countsRows());
+    const std::string csv = CsvText(hooks_.countsRows());
     return report(WriteWholeFile(fileName, QByteArray::fromStdString(csv)));
 }
 

@@ -5,14 +5,25 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <vector>
+
+#include "sim/counts_table.h"
 
 class QAction;
 class QMenu;
 class QPoint;
+class QWidget;
 
 namespace rollwick {
 
-class MainWindow;
+/// What the menu asks of the window it serves.
+struct ChartMenuHooks {
+    /// One row for each sum the dice in force can throw, with its count and exact probability.
+    std::function<std::vector<CountsRow>()> countsRows;
+    /// Draws (true) or takes away (false) the marks of the exact distribution over the bars.
+    std::function<void(bool shown)> showExact;
+};
 
 /// The menu and its actions. The actions belong to the window, so their shortcuts work wherever
 /// the window has the focus, except that the dice box keeps its own editing keys:
@@ -25,7 +36,10 @@ class ChartMenu final : public QObject {
     Q_OBJECT
 
   public:
-    explicit ChartMenu(MainWindow& window);
+    /// Builds the menu for `window`, which owns it and its actions, parents its dialogs and is
+    /// the picture "Save Chart As…" saves. Both hooks must be set; the menu calls them only
+    /// when the user, or a test, acts on it.
+    ChartMenu(QWidget& window, ChartMenuHooks hooks);
 
     /// Opens the menu at `globalPos` without waiting for it to close.
     void popup(const QPoint& globalPos);
@@ -47,7 +61,8 @@ class ChartMenu final : public QObject {
     /// Shows `message` unless it is empty, the sign of a file written; returns whether it was.
     bool report(const QString& message);
 
-    MainWindow& window_;
+    QWidget& window_;
+    ChartMenuHooks hooks_;
     QMenu* menu_ = nullptr;
     QString lastFolder_;
 };

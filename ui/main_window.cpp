@@ -9,7 +9,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
+#include <string>
+#include <utility>
 
+#include "sim/counts_table.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
@@ -39,6 +42,23 @@ const QColor kWindowBackground{224, 224, 224};
 
 // The size of the weight captions, kept while a caption fits its button.
 constexpr double kWeightCaptionPoints = 13.5;
+
+/// A statistics label: its control, the caption the state gives it and the tooltip the exact
+/// distribution gives it.
+struct StatisticLabel {
+    const char* name;
+    double left, top, width, height;  ///< in twips
+    std::string Controls::*caption;
+    std::string StatisticTips::*tip;
+};
+
+constexpr StatisticLabel kStatistics[] = {
+    {"lblMean", 840, 2040, 3015, 495, &Controls::lblMean, &StatisticTips::mean},
+    {"lblMedian", 840, 2580, 3015, 495, &Controls::lblMedian, &StatisticTips::median},
+    {"lblMode", 840, 3120, 3015, 495, &Controls::lblMode, &StatisticTips::mode},
+    {"lblVariance", 4560, 2220, 2895, 495, &Controls::lblVariance, &StatisticTips::variance},
+    {"lblStdDev", 4560, 2880, 2655, 495, &Controls::lblStdDev, &StatisticTips::sd},
+};
 
 QString controlName(const char* group, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
@@ -125,7 +145,13 @@ void MainWindow::buildControls() {
     // The chart comes first, so every control stands above it.
     chart_ = makeControl<ChartView>(this, QStringLiteral("chart"), rect());
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
-    chartMenu_ = new ChartMenu(*this);
+    chartMenu_ = new ChartMenu(
+        *this, {.countsRows = [this] { return CountsRows(state_, exactTracker_.exact()); },
+                .showExact =
+                    [this](bool shown) {
+                        exactShown_ = shown;
+                        drawExact();
+                    }});
 
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
@@ -160,12 +186,11 @@ void MainWindow::buildControls() {
     command3_ =
         makeButton(this, QStringLiteral("Command3"), twipsRect(10320, 960, 1575, 735), 18, "Reset");
 
-    lblMean_ = makeLabel(this, QStringLiteral("lblMean"), twipsRect(840, 2040, 3015, 495), 18);
-    lblMedian_ = makeLabel(this, QStringLiteral("lblMedian"), twipsRect(840, 2580, 3015, 495), 18);
-    lblMode_ = makeLabel(this, QStringLiteral("lblMode"), twipsRect(840, 3120, 3015, 495), 18);
-    lblVariance_ =
-        makeLabel(this, QStringLiteral("lblVariance"), twipsRect(4560, 2220, 2895, 495), 18);
-    lblStdDev_ = makeLabel(this, QStringLiteral("lblStdDev"), twipsRect(4560, 2880, 2655, 495), 18);
+    for (const StatisticLabel& statistic : kStatistics) {
+        statistics_.push_back(makeLabel(
+            this, QLatin1String(statistic.name),
+            twipsRect(statistic.left, statistic.top, statistic.width, statistic.height), 18));
+    }
     makeLabel(this, QStringLiteral("Label1"), twipsRect(240, 3720, 525, 375), 13.5)
         ->setText(QStringLiteral("p(x)"));
 
@@ -202,13 +227,16 @@ void MainWindow::handle(Handler&& handler) {
 void MainWindow::connectEvents() {
     connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Tick);
     connect(divideTimer_, &QTimer::timeout, this, &MainWindow::divideTimerTick);
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { handle([&] { Command1Click(state_); }); });
-    connect(command2_, &QPushButton::clicked, this,
-            [this] { handle([&] { Command2Click(state_); }); });
-    connect(command3_, &QPushButton::clicked, this,
-            [this] { handle([&] { Command3Click(state_); }); });
-    connect(btnEx1_, &QPushButton::clicked, this, [this] { handle([&] { BtnEx1Click(state_); }); });
+    const std::pair<QPushButton*, void (*)(DiceState&)> clicks[] = {
+        {command1_, &Command1Click},
+        {command2_, &Command2Click},
+        {command3_, &Command3Click},
+        {btnEx1_, &BtnEx1Click},
+    };
+    for (const auto& [button, click] : clicks) {
+        connect(button, &QPushButton::clicked, this,
+                [this, click] { handle([&] { click(state_); }); });
+    }
     connect(cmbDice_, &QComboBox::editTextChanged, this, &MainWindow::comboTextChanged);
     connect(cmbDice_, &QComboBox::textActivated, this, &MainWindow::comboTextChanged);
     // The weight buttons and small dice act on the mouse press and its button; a weight button
@@ -276,11 +304,9 @@ void MainWindow::draw() {
     };
     caption(command2_, &Controls::command2);
     caption(btnEx1_, &Controls::btnEx1);
-    caption(lblMean_, &Controls::lblMean);
-    caption(lblMedian_, &Controls::lblMedian);
-    caption(lblMode_, &Controls::lblMode);
-    caption(lblVariance_, &Controls::lblVariance);
-    caption(lblStdDev_, &Controls::lblStdDev);
+    for (std::size_t i = 0; i < statistics_.size(); ++i) {
+        caption(statistics_[i], kStatistics[i].caption);
+    }
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
         if (all || was.btnProbs[k] != now.btnProbs[k]) {
@@ -333,23 +359,12 @@ void MainWindow::draw() {
 void MainWindow::drawExact() {
     if (exactTracker_.follow(state_)) {
         const StatisticTips& tips = exactTracker_.tips();
-        lblMean_->setToolTip(fromState(tips.mean));
-        lblMedian_->setToolTip(fromState(tips.median));
-        lblMode_->setToolTip(fromState(tips.mode));
-        lblVariance_->setToolTip(fromState(tips.variance));
-        lblStdDev_->setToolTip(fromState(tips.sd));
+        for (std::size_t i = 0; i < statistics_.size(); ++i) {
+            statistics_[i]->setToolTip(fromState(tips.*kStatistics[i].tip));
+        }
         chart_->setAccessibleDescription(fromState(exactTracker_.description()));
     }
     chart_->showMarks(exactShown_ ? exactTracker_.marks(state_) : ExpectedMarks{});
-}
-
-void MainWindow::setExactShown(bool shown) {
-    exactShown_ = shown;
-    drawExact();
-}
-
-std::vector<CountsRow> MainWindow::countsRows() const {
-    return CountsRows(state_, exactTracker_.exact());
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -13,7 +13,6 @@
 
 #include "pictures/dice_pictures.h"
 #include "readouts/exact_tracker.h"
-#include "sim/counts_table.h"
 #include "sim/dice_state.h"
 #include "sim/uniform_source.h"
 
@@ -55,11 +54,6 @@ class MainWindow final : public QWidget {
     /// The state the window draws.
     const DiceState& state() const { return state_; }
 
-    /// Draws or takes away the marks of the exact distribution's expected counts over the bars.
-    void setExactShown(bool shown);
-    /// One row for each sum the dice in force can throw, with its count and exact probability.
-    std::vector<CountsRow> countsRows() const;
-
   protected:
     /// Shows the chart's description as the tooltip of the chart area.
     bool event(QEvent* event) override;
@@ -94,11 +88,7 @@ class MainWindow final : public QWidget {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
-    QLabel* lblMean_ = nullptr;
-    QLabel* lblMedian_ = nullptr;
-    QLabel* lblMode_ = nullptr;
-    QLabel* lblVariance_ = nullptr;
-    QLabel* lblStdDev_ = nullptr;
+    std::vector<QLabel*> statistics_;  ///< one for each row of the statistics' table, in its order
     std::array<QLabel*, kFaceCount> imgSmall_{};
     std::array<QPushButton*, kFaceCount> btnProbs_{};
     QPushButton* btnEx1_ = nullptr;

@@ -185,6 +185,30 @@ TEST_F(ChartMenuTest, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
     QToolTip::hideText();
 }
 
+// Guards against a statistic's label carrying another statistic's tooltip.
+TEST_F(ChartMenuTest, EachStatisticsLabelCarriesItsOwnTooltip) {
+    ThrowThreeSixes();
+    const struct {
+        const char* label;
+        const char* thrown;  // the tooltip's first line
+        const char* exact;   // how its second line starts
+    } cases[] = {
+        {"lblMean", "Mean of the throws: 6", "Exact mean of the sum: "},
+        {"lblMedian", "Median of the throws: 6", "Exact median of the sum: "},
+        {"lblMode", "Mode of the throws: 6", "Exact mode of the sum: "},
+        {"lblVariance", "Variance of the throws: 0", "Exact variance of the sum: "},
+        {"lblStdDev", "Standard deviation of the throws: 0",
+         "Exact standard deviation of the sum: "},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = Find(QLatin1String(c.label))->toolTip().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << c.label;
+        EXPECT_EQ(lines[0], QLatin1String(c.thrown)) << c.label;
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String(c.exact)))
+            << c.label << ": " << lines[1].toStdString();
+    }
+}
+
 TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
     window_->show();
     const auto ask = [](QWidget* target, QContextMenuEvent::Reason reason, QPoint at) {
@@ -304,6 +328,33 @@ TEST_F(ChartMenuTest, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(Menu().saveCounts(scratch.path())) << "a folder is not a file";
     EXPECT_TRUE(TakeFailureMessage().contains(QDir::toNativeSeparators(scratch.path())));
     EXPECT_TRUE(QFileInfo(scratch.path()).isDir());
+}
+
+// The menu serves any window: the rows, the marks and the picture come from what it is given.
+TEST(ChartMenuOverAnyWindow, TakesTheRowsAndMarksFromItsHooksAndPicturesItsWindow) {
+    QWidget window;
+    window.resize(40, 30);
+    const std::vector<CountsRow> rows{{7, 3, 0.75, 0.5, 2}};
+    std::vector<bool> marksShown;
+    auto* menu =  // the window owns it
+        new ChartMenu(window, {.countsRows = [&] { return rows; },
+                               .showExact = [&](bool shown) { marksShown.push_back(shown); }});
+    auto* exact = window.findChild<QAction*>(QStringLiteral("showExactDistribution"));
+    ASSERT_NE(exact, nullptr);
+    exact->trigger();
+    exact->trigger();
+    EXPECT_EQ(marksShown, std::vector<bool>({true, false}));
+
+    QLocale::setDefault(QLocale::c());
+    menu->copyCounts();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "sum\tcount\tobserved_fraction\texact_probability\texpected_count\n"
+              "7\t3\t0.75\t0.5\t2\n");
+
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("window.png"));
+    ASSERT_TRUE(menu->saveChart(name));
+    EXPECT_EQ(QImage(name, "PNG").size(), QSize(40, 30));
 }
 
 }  // namespace
