@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pictures/gif_decoder.h"
+#include "support/case_name.h"
 #include "support/gif_builder.h"
 
 namespace rollwick {
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Unreadable", "SmallDice_3.gif",
             [](const QString& p) { ASSERT_EQ(chmod(QFile::encodeName(p).constData(), 0), 0); },
             PictureProblem::Unreadable, true}),
-    [](const ::testing::TestParamInfo<HostileCase>& row) { return row.param.name; });
+    testing::CaseName{});
 
 /// Files spoiled (removed) together, and the one that must be reported.
 struct FirstFailureCase {
@@ -355,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SmallInValueOrder", {"SmallDice_3.gif", "SmallDice_2.gif"}, "SmallDice_2.gif"},
         FirstFailureCase{"FirstAndLast", {"SmallDice_6.gif", "Dice_1.gif"}, "Dice_1.gif"},
         FirstFailureCase{"AllGone", kLoadOrder, "Dice_1.gif"}),
-    [](const ::testing::TestParamInfo<FirstFailureCase>& row) { return row.param.name; });
+    testing::CaseName{});
 
 /// A picture that is unusual but still a GIF, and the size it must load at.
 struct UnusualCase {
@@ -432,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "SmallDice_5.gif",
                                   [] { return ReadBytes(kAssets + "/Dice_5.gif"); },
                                   {80, 80}}),
-    [](const ::testing::TestParamInfo<UnusualCase>& row) { return row.param.name; });
+    testing::CaseName{});
 
 // The program passes the working directory as "."; the report must still say where that is.
 TEST(DicePictures, ReportsTheWorkingDirectoryAsAnAbsolutePath) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/gif_builder.h"
 
 namespace rollwick {
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                 return GifBuilder(1, 1, kGlobal).image(1, 1, 2, codes.bytes()).trailer().bytes();
             },
             1, 1, [](int, int) -> QRgb { return Opaque(kGlobal[1]); }}),
-    [](const ::testing::TestParamInfo<DecodeCase>& row) { return row.param.name; });
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace rollwick

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +35,6 @@ struct DescriptionCase {
     const char* dice;
     std::vector<std::pair<int, std::int64_t>> sums;
     std::string description;
-    friend std::ostream& operator<<(std::ostream& os, const DescriptionCase& c) {
-        return os << c.name;
-    }
 };
 
 class ChartDescriptionText : public ::testing::TestWithParam<DescriptionCase> {};
@@ -102,7 +98,6 @@ struct GroupedCase {
     const char* name;
     std::int64_t count;
     const char* text;
-    friend std::ostream& operator<<(std::ostream& os, const GroupedCase& c) { return os << c.name; }
 };
 
 class Grouped : public ::testing::TestWithParam<GroupedCase> {};

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
-#include <string>
 
 #include "support/case_name.h"
+#include "support/unknown_dice_texts.h"
 
 namespace rollwick {
 namespace {
@@ -16,12 +15,12 @@ using BigDice = std::array<bool, kBigDieCount>;
 using Dots = std::array<bool, kDotCount>;
 
 struct ChoiceCase {
+    const char* name;
     const char* text;
     int choiceIndex;
     int diceCount;
     BigDice bigDice;  // Image1(0) to Image1(3)
     bool dots;
-    friend std::ostream& operator<<(std::ostream& os, const ChoiceCase& c) { return os << c.text; }
 };
 
 class DiceChoice : public ::testing::TestWithParam<ChoiceCase> {};
@@ -54,29 +53,17 @@ constexpr BigDice kFiveOrMore{true, true, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     DiceCount, DiceChoice,
-    ::testing::Values(ChoiceCase{"One Die", 1, 1, {true, false, false, false}, false},
-                      ChoiceCase{"Two Dice", 2, 2, {true, true, false, false}, false},
-                      ChoiceCase{"Three Dice", 3, 3, {true, true, true, false}, false},
-                      ChoiceCase{"Four Dice", 4, 4, {true, true, true, true}, false},
-                      ChoiceCase{"Five Dice", 5, 5, kFiveOrMore, true},
-                      ChoiceCase{"Six Dice", 6, 6, kFiveOrMore, true},
-                      ChoiceCase{"Eight Dice", 7, 8, kFiveOrMore, true},
-                      ChoiceCase{"Ten Dice", 8, 10, kFiveOrMore, true}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& row) {
-        std::string name = row.param.text;
-        std::erase(name, ' ');
-        return name;
-    });
+    ::testing::Values(ChoiceCase{"OneDie", "One Die", 1, 1, {true, false, false, false}, false},
+                      ChoiceCase{"TwoDice", "Two Dice", 2, 2, {true, true, false, false}, false},
+                      ChoiceCase{"ThreeDice", "Three Dice", 3, 3, {true, true, true, false}, false},
+                      ChoiceCase{"FourDice", "Four Dice", 4, 4, {true, true, true, true}, false},
+                      ChoiceCase{"FiveDice", "Five Dice", 5, 5, kFiveOrMore, true},
+                      ChoiceCase{"SixDice", "Six Dice", 6, 6, kFiveOrMore, true},
+                      ChoiceCase{"EightDice", "Eight Dice", 7, 8, kFiveOrMore, true},
+                      ChoiceCase{"TenDice", "Ten Dice", 8, 10, kFiveOrMore, true}),
+    testing::CaseName{});
 
-struct UnknownTextCase {
-    const char* name;
-    std::string text;
-    friend std::ostream& operator<<(std::ostream& os, const UnknownTextCase& c) {
-        return os << c.name;
-    }
-};
-
-class UnknownDiceText : public ::testing::TestWithParam<UnknownTextCase> {};
+class UnknownDiceText : public ::testing::TestWithParam<testing::UnknownTextCase> {};
 
 TEST_P(UnknownDiceText, FallsBackToChoiceInForce) {
     DiceState state;
@@ -95,13 +82,7 @@ TEST_P(UnknownDiceText, FallsBackToChoiceInForce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DiceCount, UnknownDiceText,
-                         ::testing::Values(UnknownTextCase{"LowerCase", "one die"},
-                                           UnknownTextCase{"Empty", ""},
-                                           UnknownTextCase{"TrailingSpace", "Two Dice "},
-                                           UnknownTextCase{"LeadingSpace", " Ten Dice"},
-                                           UnknownTextCase{"Digit", "2"},
-                                           UnknownTextCase{"VeryLong", std::string(10'000, 'x')}),
-                         testing::CaseName{});
+                         ::testing::ValuesIn(testing::UnknownDiceTexts()), testing::CaseName{});
 
 }  // namespace
 }  // namespace rollwick

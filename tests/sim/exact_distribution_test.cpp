@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <ostream>
 
 #include "sim/face_weights.h"
 #include "support/case_name.h"
@@ -33,7 +32,6 @@ struct DiceCase {
     Faces weights;
     Faces labels;
     int dice;
-    friend std::ostream& operator<<(std::ostream& os, const DiceCase& c) { return os << c.name; }
 };
 
 // P(s) by going through every one of the 6^n ways the faces can fall.
@@ -106,7 +104,6 @@ struct CentreCase {
     int dice;
     double median;
     double mode;
-    friend std::ostream& operator<<(std::ostream& os, const CentreCase& c) { return os << c.name; }
 };
 
 class MedianAndModeOfTheDice : public ::testing::TestWithParam<CentreCase> {};

@@ -5,10 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <ostream>
 #include <string>
 
+#include "sim/startup.h"
 #include "support/case_name.h"
+#include "support/roll_once.h"
 
 namespace rollwick {
 namespace {
@@ -22,7 +23,6 @@ struct PressCase {
     std::int16_t label;
     int button;
     std::int16_t expected;
-    friend std::ostream& operator<<(std::ostream& os, const PressCase& c) { return os << c.name; }
 };
 
 class LabelPress : public ::testing::TestWithParam<PressCase> {};
@@ -82,12 +82,11 @@ TEST(FaceLabels, PresetOverwritesSingleFaceChanges) {
 
 // Relabelling counts only in later throws: what has been gathered stays as it is.
 TEST(FaceLabels, NeverTouchTheGatheredHistogram) {
-    DiceState state;
-    state.sumCounts[3] = 7;
-    state.sumCounts[5] = 2;
-    state.barStep = 252.0;
-    state.controls.shpBar[3] = BarShape{true, 1000.0, 7356.0, 773.0, 1764.0};
-    state.controls.lblMean = "Mean =  3.4";
+    DiceState state = StartUp();
+    // The sixteenth throw of one sum takes its bar past the y axis and shrinks the scale.
+    testing::PressRollOnce(state, {3}, 17);
+    testing::PressRollOnce(state, {5}, 2);
+    ASSERT_EQ(state.barStep, 252.0);
     const DiceState before = state;
 
     ImgSmallMouseDown(state, 0, 1);

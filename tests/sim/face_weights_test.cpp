@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,6 @@ struct ReductionCase {
     const char* name;
     Weights start;
     std::vector<Weights> afterEachTick;
-    friend std::ostream& operator<<(std::ostream& os, const ReductionCase& c) {
-        return os << c.name;
-    }
 };
 
 class Reduction : public ::testing::TestWithParam<ReductionCase> {};
@@ -86,7 +82,6 @@ struct CaptionCase {
     std::function<void(DiceState&)> action;
     Weights weights;
     Captions captions;
-    friend std::ostream& operator<<(std::ostream& os, const CaptionCase& c) { return os << c.name; }
 };
 
 class WeightCaptions : public ::testing::TestWithParam<CaptionCase> {};
@@ -179,7 +174,6 @@ struct CapCase {
     int face;
     Weights weights;
     std::string caption;  // of the pressed face
-    friend std::ostream& operator<<(std::ostream& os, const CapCase& c) { return os << c.name; }
 };
 
 class WeightCap : public ::testing::TestWithParam<CapCase> {};

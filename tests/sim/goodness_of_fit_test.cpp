@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -41,7 +40,6 @@ struct TableCase {
     double chiSquare;
     int degreesOfFreedom;
     double pValue;
-    friend std::ostream& operator<<(std::ostream& os, const TableCase& c) { return os << c.name; }
 };
 
 class PublishedTable : public ::testing::TestWithParam<TableCase> {};

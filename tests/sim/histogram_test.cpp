@@ -6,14 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <numeric>
-#include <ostream>
-#include <string>
 
 #include "sim/dice_count.h"
 #include "sim/face_weights.h"
 #include "sim/roll_engine.h"
+#include "sim/startup.h"
 #include "sim/uniform_source.h"
 #include "support/case_name.h"
+#include "support/roll_once.h"
+#include "support/unknown_dice_texts.h"
 
 namespace rollwick {
 namespace {
@@ -30,7 +31,6 @@ struct LayoutCase {
     double lastBarLeft;  // of bar 6n
     std::array<const char*, kAxisLabelCount> captions;
     std::array<double, kAxisLabelCount> labelLefts;
-    friend std::ostream& operator<<(std::ostream& os, const LayoutCase& c) { return os << c.name; }
 };
 
 class HistogramLayout : public ::testing::TestWithParam<LayoutCase> {};
@@ -115,19 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
              6263.246268656716417, 7417.475124378109452, 607.524875621890547}}),
     testing::CaseName{});
 
-// A state in the middle of throwing: counts, tall bars, a shrunk scale and their statistics.
+// A state in the middle of throwing, reached as a user reaches it: two dice, three throws of 2
+// and forty of 7, whose bar has run past the top of the y axis and shrunk the scale.
 DiceState GatheredState() {
-    DiceState state;
-    state.diceCount = 2;
-    state.choiceIndex = 2;
-    state.controls.cmbDice = "Two Dice";
-    ResetHistogram(state);
-    state.sumCounts[7] = 40;
-    state.sumCounts[2] = 3;
-    state.barStep = 141.75;
-    state.controls.shpBar[7].top = 9120.0 - 40 * 141.75;
-    state.controls.shpBar[7].height = 40 * 141.75;
-    state.controls.lblMean = "Mean =  6.7";
+    DiceState state = StartUp();
+    CmbDiceChange(state, "Two Dice");
+    testing::PressRollOnce(state, {1, 1}, 3);
+    testing::PressRollOnce(state, {3, 4}, 40);
+    EXPECT_EQ(state.sumCounts[2], 3);
+    EXPECT_EQ(state.sumCounts[7], 40);
+    EXPECT_LT(state.barStep, kFirstBarStep);
     return state;
 }
 
@@ -235,15 +232,7 @@ TEST(Histogram, DiceChoiceWhileFlatOutKeepsThrowing) {
     for (int die = 0; die < kMaxDice; ++die) EXPECT_GE(state.lastFaces[die], 1) << die;
 }
 
-struct UnknownTextCase {
-    const char* name;
-    std::string text;
-    friend std::ostream& operator<<(std::ostream& os, const UnknownTextCase& c) {
-        return os << c.name;
-    }
-};
-
-class UnknownDiceChoice : public ::testing::TestWithParam<UnknownTextCase> {};
+class UnknownDiceChoice : public ::testing::TestWithParam<testing::UnknownTextCase> {};
 
 TEST_P(UnknownDiceChoice, ShowsChoiceInForceAndStillClears) {
     DiceState state = GatheredState();
@@ -258,11 +247,7 @@ TEST_P(UnknownDiceChoice, ShowsChoiceInForceAndStillClears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Histogram, UnknownDiceChoice,
-                         ::testing::Values(UnknownTextCase{"LowerCase", "one die"},
-                                           UnknownTextCase{"Empty", ""},
-                                           UnknownTextCase{"TrailingSpace", "Ten Dice "},
-                                           UnknownTextCase{"VeryLong", std::string(10'000, 'x')}),
-                         testing::CaseName{});
+                         ::testing::ValuesIn(testing::UnknownDiceTexts()), testing::CaseName{});
 
 }  // namespace
 }  // namespace rollwick

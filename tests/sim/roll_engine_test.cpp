@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/histogram.h"
 #include "sim/startup.h"
+#include "support/case_name.h"
 #include "support/scripted_source.h"
 
 namespace rollwick {
@@ -51,10 +51,6 @@ struct FaceCase {
     double u;
     int face;
 };
-
-std::ostream& operator<<(std::ostream& os, const FaceCase& c) {
-    return os << c.name;
-}
 
 class RollOnceFace : public ::testing::TestWithParam<FaceCase> {};
 
@@ -98,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.25, 0.25, 0.25, 0.125, 0.0625, 0.0},
                  Below(0.9375),
                  5}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::CaseName{});
 
 // Every number picks the face of the strict comparison chain, wherever it lies: at, just below
 // and just above each running sum, and at and just below every multiple of 1/4096, with sums
@@ -107,10 +103,6 @@ struct ChainCase {
     const char* name;
     std::array<double, kFaceCount> probs;
 };
-
-std::ostream& operator<<(std::ostream& os, const ChainCase& c) {
-    return os << c.name;
-}
 
 class RollOnceChain : public ::testing::TestWithParam<ChainCase> {};
 
@@ -148,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"TwoSumsCloseTogether", {0.3, 1e-9, 0.2, 0.0, 0.0, 0.5}},
                       ChainCase{"FirstFiveReachOne", {0.2, 0.2, 0.2, 0.2, 0.2, 0.0}},
                       ChainCase{"OnlyTheSixthFace", {0.0, 0.0, 0.0, 0.0, 0.0, 1.0}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::CaseName{});
 
 TEST(RollOnce, CountsTheLabelOfEveryDieAndTouchesNothingElse) {
     DiceState state = FreshState(3);
@@ -173,10 +165,6 @@ struct TickCase {
     std::int64_t throws;
     int frames;
 };
-
-std::ostream& operator<<(std::ostream& os, const TickCase& c) {
-    return os << c.name;
-}
 
 class TickTable : public ::testing::TestWithParam<TickCase> {};
 
@@ -208,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, TickTable,
                                            TickCase{"LastFrameMode0", 2, 0, 0, 1, 1},
                                            TickCase{"LastFrameMode1", 2, 1, -8, 1, 1},
                                            TickCase{"LastFrameMode2", 2, 2, -6, kBurstThrows, 1}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // Sequences of presses and ticks: one die, one big die shown, so every frame and every throw
@@ -225,10 +213,6 @@ struct SequenceCase {
     std::int16_t modeAfter;
     const char* caption;
 };
-
-std::ostream& operator<<(std::ostream& os, const SequenceCase& c) {
-    return os << c.name;
-}
 
 class Sequence : public ::testing::TestWithParam<SequenceCase> {};
 
@@ -336,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, Sequence,
                                           0,
                                           0,
                                           "Keep Rolling"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::CaseName{});
 
 TEST(ModeButton, StepsRoundTheThreeModes) {
     DiceState state;
@@ -448,10 +432,6 @@ struct ShownCase {
     std::array<std::int16_t, kBigDieCount> shown;
 };
 
-std::ostream& operator<<(std::ostream& os, const ShownCase& c) {
-    return os << c.name;
-}
-
 class ThrownFaces : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(ThrownFaces, AppearOnTheVisibleBigDice) {
@@ -479,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"Four", 4, {true, true, true, true}, {6, 5, 4, 3}},
                       ShownCase{"FiveShowDice124", 5, {true, true, false, true}, {6, 5, 3, 3}},
                       ShownCase{"TenShowDice124", 10, {true, true, false, true}, {6, 5, 3, 3}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::CaseName{});
 
 TEST(Statistics, RewrittenAfterEveryThrow) {
     DiceState state = FreshState();

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 #include <locale>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/case_name.h"
 
 namespace rollwick {
 namespace {
@@ -22,10 +23,6 @@ struct StatisticsCase {
     std::string mean;
     std::string median;
 };
-
-std::ostream& operator<<(std::ostream& os, const StatisticsCase& c) {
-    return os << c.name;
-}
 
 class StatisticsTable : public ::testing::TestWithParam<StatisticsCase> {};
 
@@ -85,17 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                        " 6",
                        " 6",
                        " 6"}),
-    [](const auto& row) { return row.param.name; });
+    testing::CaseName{});
 
 struct TextCase {
     const char* name;
     double value;
     const char* text;
 };
-
-std::ostream& operator<<(std::ostream& os, const TextCase& c) {
-    return os << c.name;
-}
 
 class StatisticTextTable : public ::testing::TestWithParam<TextCase> {};
 
@@ -116,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"FifteenDigitsRounded", 2.0 / 3, " 0.666666666666667"},
         TextCase{"FifteenDigitsAcrossThePoint", 123456789.123456789, " 123456789.123457"},
         TextCase{"FifteenDigitsThenZeros", 1234567890123456789.0, " 1234567890123460000"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::CaseName{});
 
 // A locale that writes numbers with a decimal comma, built here so the test needs no system
 // locale installed.

@@ -16,6 +16,7 @@
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
+#include "support/unknown_dice_texts.h"
 
 namespace rollwick::testing {
 namespace {
@@ -24,20 +25,10 @@ namespace {
 // far below a pixel (15 twips) yet far above the rounding of 10,000 additions.
 constexpr double kTwipsTolerance = 1e-6 * kAxisBottom;
 
-// Combo texts that are no choice name, beside the names themselves and raw bytes of the input.
-std::string oddComboText(std::uint8_t kind) {
-    switch (kind % 5) {
-        case 0:
-            return "";
-        case 1:
-            return std::string(10'000, 'x');
-        case 2:
-            return "\xff\xfe\xc3";  // not UTF-8
-        case 3:
-            return "one die";
-        default:
-            return "Ten Dice ";
-    }
+// A combo text that is no choice name, beside the names themselves and raw bytes of the input.
+const std::string& unknownComboText(std::uint8_t kind) {
+    const auto& texts = UnknownDiceTexts();
+    return texts[kind % texts.size()].text;
 }
 
 // How many throws the coming tick makes, worked out from the engine's state table rather than
@@ -119,7 +110,7 @@ std::string EventDriver::applyNext(ByteReader& in) {
             if (how < 128) {
                 text = std::string(choiceNames[how % choiceNames.size()]);
             } else if (how < 192) {
-                text = oddComboText(how);
+                text = unknownComboText(how);
             } else {
                 text = in.take(how % 16);
             }

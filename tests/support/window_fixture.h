@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The window as the widget tests open it: at start-up, with the pictures the build copies next
-// to the program (ROLLWICK_PICTURES_DIR), its timers stopped and a scripted source.
+// The window as the widget tests open it, all in one way: at start-up, with the pictures the
+// build copies next to the program (ROLLWICK_PICTURES_DIR), its timers stopped and a scripted
+// source.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -13,11 +15,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "pictures/dice_pictures.h"
+#include "support/roll_once.h"
 #include "support/scripted_source.h"
 #include "ui/main_window.h"
 
@@ -39,22 +43,43 @@ inline QImage Showing(QWidget* picture) {
         QImage::Format_ARGB32_Premultiplied);
 }
 
-/// A window at start-up whose timers never run: each test drives the ticks itself, and the
-/// scripted source fails the test if the window draws a number the test did not hand it.
+/// Finds the control `name` among the direct children of `window`, failing the test if there
+/// is none.
+template <typename Widget = QWidget>
+Widget* Find(const QWidget& window, const QString& name) {
+    auto* widget = window.findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
+    EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
+    return widget;
+}
+
+/// A window at start-up, and the scripted source it draws from.
+struct OpenedWindow {
+    std::unique_ptr<MainWindow> window;
+    ScriptedSource* source;  ///< owned by the window
+};
+
+/// Opens a window at start-up whose timers never run: a test drives the ticks itself, and the
+/// scripted source fails it if the window draws a number beyond `numbers`.
+inline OpenedWindow OpenWindow(std::vector<double> numbers = {}) {
+    auto source = std::make_unique<ScriptedSource>(std::move(numbers));
+    ScriptedSource* held = source.get();
+    return {std::make_unique<MainWindow>(Pictures(), std::move(source)), held};
+}
+
+/// A test of the window that OpenWindow() gives, opened afresh by Open() where the test needs
+/// numbers to throw.
 class WindowTest : public ::testing::Test {
   public:
-    void Open(std::initializer_list<double> numbers = {}) {
-        auto source = std::make_unique<ScriptedSource>(numbers);
-        source_ = source.get();
-        window_ = std::make_unique<MainWindow>(Pictures(), std::move(source));
+    void Open(std::vector<double> numbers = {}) {
+        OpenedWindow opened = OpenWindow(std::move(numbers));
+        window_ = std::move(opened.window);
+        source_ = opened.source;
     }
     void SetUp() override { Open(); }
 
     template <typename Widget = QWidget>
     Widget* Find(const QString& name) const {
-        auto* widget = window_->findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
-        EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
-        return widget;
+        return testing::Find<Widget>(*window_, name);
     }
     QString Caption(const QString& name) const {
         if (auto* button = qobject_cast<QPushButton*>(Find(name))) return button->text();
@@ -68,6 +93,20 @@ class WindowTest : public ::testing::Test {
     void Click(const QString& name) const {
         QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
     }
+    /// Presses Roll Once `times` over and runs the nine frames of each, the last of which
+    /// throws.
+    void RollOnce(int times = 1) const {
+        for (int t = 0; t < times; ++t) {
+            Click("Command1");
+            for (int tick = 0; tick < 9; ++tick) window_->timer1Tick();
+        }
+    }
+    /// The window's action `name`, such as "showExactDistribution".
+    QAction* Action(const char* name) const {
+        auto* action = window_->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << "no action " << name;
+        return action;
+    }
     void PressEveryWeight() const {
         for (int k = 0; k < kFaceCount; ++k)
             Press(QStringLiteral("btnProbs(%1)").arg(k), Qt::LeftButton);
@@ -80,6 +119,17 @@ class WindowTest : public ::testing::Test {
 
     ScriptedSource* source_ = nullptr;
     std::unique_ptr<MainWindow> window_;
+};
+
+/// A window whose source holds three Roll Once throws of a six with one die, for tests of what
+/// the window makes of throws gathered.
+class ThreeSixesTest : public WindowTest {
+  public:
+    void SetUp() override { Open(RollOnceNumbers({6}, 3)); }
+    void ThrowThreeSixes() const {
+        RollOnce(3);
+        ASSERT_EQ(window_->state().sumCounts[6], 3);
+    }
 };
 
 /// The object name of control `index` of a control array, as in "btnProbs(2)".

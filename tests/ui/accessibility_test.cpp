@@ -13,10 +13,8 @@
 #include <array>
 #include <memory>
 
-#include "pictures/dice_pictures.h"
 #include "sim/dice_state.h"
 #include "support/case_name.h"
-#include "support/scripted_source.h"
 #include "support/window_fixture.h"
 #include "ui/fitted_caption.h"
 #include "ui/main_window.h"
@@ -26,8 +24,6 @@ namespace {
 
 using testing::CaseName;
 using testing::Name;
-using testing::Pictures;
-using testing::ScriptedSource;
 using Faces = std::array<std::int16_t, kFaceCount>;
 
 constexpr Faces kStartWeights{1, 1, 1, 1, 1, 1};
@@ -36,44 +32,23 @@ constexpr Faces kStartLabels{1, 2, 3, 4, 5, 6};
 /// A window at start-up, built while accessibility is on, as it is when a screen reader runs
 /// before the program starts: whatever the controls ask of it while they are built must not
 /// leave them with the toolkit's own interfaces.
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public testing::WindowTest {
   public:
-    static std::unique_ptr<MainWindow> Open() {
-        return std::make_unique<MainWindow>(
-            Pictures(), std::make_unique<ScriptedSource>(std::initializer_list<double>{}));
-    }
     void SetUp() override {
         QAccessible::setActive(true);
-        window_ = Open();
+        WindowTest::SetUp();
     }
     void TearDown() override {
         window_.reset();
         QAccessible::setActive(false);
     }
 
-    template <typename Widget = QWidget>
-    static Widget* Find(const MainWindow& window, const QString& name) {
-        auto* widget = window.findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
-        EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
-        return widget;
-    }
-    template <typename Widget = QWidget>
-    Widget* Find(const QString& name) const {
-        return Find<Widget>(*window_, name);
-    }
     QAccessibleInterface* Accessible(const QString& name) const {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find(name));
         EXPECT_NE(face, nullptr) << name.toStdString();
         return face;
     }
-
-    std::unique_ptr<MainWindow> window_;
 };
-
-template <typename Case>
-auto operator<<(std::ostream& out, const Case& row) -> decltype(row.name, out) {
-    return out << row.name;
-}
 
 TEST_F(AccessibilityTest, FaceControlsOfferExactlyIncreaseAndDecrease) {
     const QStringList both{QAccessibleActionInterface::increaseAction(),
@@ -133,16 +108,16 @@ TEST_P(FaceAction, DoesWhatItsMousePressDoes) {
     EXPECT_EQ(face->text(QAccessible::Name), c.spoken);
     EXPECT_EQ(face->valueInterface()->currentValue().toInt(), c.value);
 
-    const std::unique_ptr<MainWindow> pressed = Open();
-    QTest::mousePress(Find(*pressed, c.control), c.mouse);
+    const std::unique_ptr<MainWindow> pressed = testing::OpenWindow().window;
+    QTest::mousePress(testing::Find(*pressed, c.control), c.mouse);
     EXPECT_EQ(window_->state().faceWeights, pressed->state().faceWeights);
     EXPECT_EQ(window_->state().faceLabels, pressed->state().faceLabels);
     EXPECT_EQ(window_->state().controls.btnProbs, pressed->state().controls.btnProbs);
     for (int k = 0; k < kFaceCount; ++k) {
         EXPECT_EQ(Find<QPushButton>(Name("btnProbs", k))->text(),
-                  Find<QPushButton>(*pressed, Name("btnProbs", k))->text());
+                  testing::Find<QPushButton>(*pressed, Name("btnProbs", k))->text());
         EXPECT_EQ(Find<QLabel>(Name("imgSmall", k))->pixmap().toImage(),
-                  Find<QLabel>(*pressed, Name("imgSmall", k))->pixmap().toImage());
+                  testing::Find<QLabel>(*pressed, Name("imgSmall", k))->pixmap().toImage());
     }
 }
 

@@ -4,35 +4,28 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <initializer_list>
-#include <memory>
 
-#include "support/scripted_source.h"
+#include "support/roll_once.h"
 #include "support/window_fixture.h"
 #include "ui/main_window.h"
 
 namespace rollwick {
 namespace {
 
-/// A window at start-up that draws only the given numbers.
-std::unique_ptr<MainWindow> OpenWindow(std::initializer_list<double> numbers = {}) {
-    return std::make_unique<MainWindow>(testing::Pictures(),
-                                        std::make_unique<testing::ScriptedSource>(numbers));
-}
+using MainWindowTimers = testing::WindowTest;
+using MainWindowDiceList = testing::WindowTest;
 
-TEST(MainWindowTimers, StartTimersStartsBothAtTheirIntervals) {
-    const auto window = OpenWindow();
-    auto* timer1 = window->findChild<QTimer*>(QStringLiteral("Timer1"));
-    auto* divideTimer = window->findChild<QTimer*>(QStringLiteral("DivideTimer"));
+TEST_F(MainWindowTimers, StartTimersStartsBothAtTheirIntervals) {
+    auto* timer1 = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* divideTimer = window_->findChild<QTimer*>(QStringLiteral("DivideTimer"));
     ASSERT_NE(timer1, nullptr);
     ASSERT_NE(divideTimer, nullptr);
     EXPECT_FALSE(timer1->isActive());
     EXPECT_FALSE(divideTimer->isActive());
 
-    window->startTimers();
+    window_->startTimers();
     EXPECT_TRUE(timer1->isActive());
     EXPECT_EQ(timer1->interval(), 20);
     // A coarse timer may fire up to 5% early or late, which would change the pace of the throws.
@@ -44,17 +37,14 @@ TEST(MainWindowTimers, StartTimersStartsBothAtTheirIntervals) {
 // Picking the entry in force once more from the list leaves the text as it was, so only the
 // list's activation tells the window; the fault guarded against is a window that listens to
 // changes of the text alone and keeps the old counts.
-TEST(MainWindowDiceList, PickingTheEntryInForceAgainClearsTheCounts) {
-    // Roll Once with one die: nine frames draw a number each for the one big die, and the ninth
-    // tick then throws with 0.0, face 1.
-    const auto window = OpenWindow({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.0});
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    for (int tick = 0; tick < 9; ++tick) window->timer1Tick();
-    ASSERT_EQ(window->state().sumCounts[1], 1);
+TEST_F(MainWindowDiceList, PickingTheEntryInForceAgainClearsTheCounts) {
+    Open(testing::RollOnceNumbers({1}));
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    RollOnce();
+    ASSERT_EQ(window_->state().sumCounts[1], 1);
 
-    auto* combo = window->findChild<QComboBox*>(QStringLiteral("cmbDice"));
+    auto* combo = Find<QComboBox>("cmbDice");
     ASSERT_NE(combo, nullptr);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
@@ -64,7 +54,7 @@ TEST(MainWindowDiceList, PickingTheEntryInForceAgainClearsTheCounts) {
 
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(combo->currentText(), QStringLiteral("One Die"));
-    EXPECT_EQ(window->state().sumCounts, decltype(window->state().sumCounts){});
+    EXPECT_EQ(window_->state().sumCounts, decltype(window_->state().sumCounts){});
 }
 
 }  // namespace

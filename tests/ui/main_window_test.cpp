@@ -19,7 +19,8 @@
 #include "pictures/dice_pictures.h"
 #include "sim/dice_count.h"
 #include "support/case_name.h"
-#include "support/scripted_source.h"
+#include "support/roll_once.h"
+#include "support/unknown_dice_texts.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view.h"
 #include "ui/press_watcher.h"
@@ -31,15 +32,8 @@ using testing::CaseName;
 using testing::Name;
 using testing::PaintCounter;
 using testing::Pictures;
-using testing::ScriptedSource;
 using testing::Showing;
 using testing::WindowTest;
-
-// Failure messages name a row of a table by its name.
-template <typename Case>
-auto operator<<(std::ostream& out, const Case& row) -> decltype(row.name, out) {
-    return out << row.name;
-}
 
 TEST_F(WindowTest, StartsWithTheCaptionsOfStartUp) {
     EXPECT_EQ(window_->windowTitle(), "Rollwick");
@@ -351,12 +345,6 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, DiceChoice,
                                        2,
                                        {"Image1(0)", "Image1(1)"},
                                        "12"},
-                             ComboCase{"LowerCaseName",
-                                       [](QComboBox* box) { box->lineEdit()->setText("two dice"); },
-                                       "One Die",
-                                       1,
-                                       {"Image1(0)"},
-                                       "6"},
                              ComboCase{"StrayLetter",
                                        [](QComboBox* box) {
                                            box->setFocus();
@@ -376,6 +364,30 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, DiceChoice,
                                        {"Image1(0)", "Image1(1)", "Image1(3)"},
                                        "60"}),
                          CaseName());
+
+class UnknownDiceText : public WindowTest,
+                        public ::testing::WithParamInterface<testing::UnknownTextCase> {};
+
+// Pasted whole, as a text arrives at once: the box shows the choice in force again, and the
+// chart is cleared as by any change of the box.
+TEST_P(UnknownDiceText, ShowsTheChoiceInForceAndClearsTheChart) {
+    Open(testing::RollOnceNumbers({6}));
+    RollOnce();
+    ASSERT_EQ(window_->state().sumCounts[6], 1);
+    auto* combo = Find<QComboBox>("cmbDice");
+    combo->lineEdit()->setText(QString::fromStdString(GetParam().text));
+    EXPECT_EQ(combo->currentText(), "One Die");
+    EXPECT_EQ(combo->count(), 8) << "the box must insert nothing into its list";
+    EXPECT_EQ(window_->state().diceCount, 1);
+    EXPECT_TRUE(Shown("Image1(0)"));
+    EXPECT_FALSE(Shown("Image1(1)"));
+    EXPECT_EQ(Caption("lblGraph(5)"), "6");
+    EXPECT_EQ(window_->state().sumCounts[6], 0);
+    EXPECT_EQ(Caption("lblMean"), "Mean =  0");
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, UnknownDiceText,
+                         ::testing::ValuesIn(testing::UnknownDiceTexts()), CaseName());
 
 TEST_F(WindowTest, FiveDiceShowTheDotsInPlaceOfTheThirdDie) {
     Find<QComboBox>("cmbDice")->lineEdit()->setText("Five Dice");

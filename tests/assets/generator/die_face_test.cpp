@@ -8,15 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace rollwick::dice {
 namespace {
 
+using testing::CaseName;
+// GoogleTest looks for the printer of a row in the row's own namespace, and these rows live in
+// rollwick::dice rather than in rollwick.
+using testing::PrintTo;
+
 struct FaceCase {
+    std::string name;
     int size;
     int value;
 };
 
-class DieFace : public testing::TestWithParam<FaceCase> {
+class DieFace : public ::testing::TestWithParam<FaceCase> {
   protected:
     void SetUp() override { picture_ = DrawDieFace(GetParam().size, GetParam().value); }
 
@@ -85,16 +93,15 @@ TEST_P(DieFace, HasRoundedCornersAndItsDarkSideLeftAndBelow) {
 std::vector<FaceCase> AllFaces() {
     std::vector<FaceCase> cases;
     for (int size : {80, 50}) {
-        for (int value = 1; value <= 6; ++value) cases.push_back({size, value});
+        for (int value = 1; value <= 6; ++value) {
+            cases.push_back(
+                {"Size" + std::to_string(size) + "Value" + std::to_string(value), size, value});
+        }
     }
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(BigAndSmall, DieFace, testing::ValuesIn(AllFaces()),
-                         [](const testing::TestParamInfo<FaceCase>& row) {
-                             return "Size" + std::to_string(row.param.size) + "Value" +
-                                    std::to_string(row.param.value);
-                         });
+INSTANTIATE_TEST_SUITE_P(BigAndSmall, DieFace, ::testing::ValuesIn(AllFaces()), CaseName{});
 
 }  // namespace
 }  // namespace rollwick::dice

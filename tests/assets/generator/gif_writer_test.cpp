@@ -8,8 +8,15 @@
 #include <cstdint>
 #include <random>
 
+#include "support/case_name.h"
+
 namespace rollwick::dice {
 namespace {
+
+using testing::CaseName;
+// GoogleTest looks for the printer of a row in the row's own namespace, and these rows live in
+// rollwick::dice rather than in rollwick.
+using testing::PrintTo;
 
 /// A picture to write and read back: `indexAt` gives each pixel's palette index.
 struct RoundTripCase {
@@ -36,7 +43,7 @@ IndexedPicture MakePicture(const RoundTripCase& c) {
     return p;
 }
 
-class GifRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+class GifRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 // Qt's decoder, written by others, reads back every pixel: a slip in the code widths, the
 // table resets or the bit packing shows up as wrong pixels or a refused file.
@@ -68,25 +75,25 @@ TEST_P(GifRoundTrip, QtReadsBackEveryPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, GifRoundTrip,
-    testing::Values(RoundTripCase{"OnePixel", 1, 1,
-                                  [](int, int, std::mt19937&) -> std::uint8_t { return 7; }},
-                    // Ever longer strings of one index: the code width grows to 12 bits.
-                    RoundTripCase{"OneColour", 300, 200,
-                                  [](int, int, std::mt19937&) -> std::uint8_t { return 3; }},
-                    // Noise fills the string table again and again, so it is reset many times.
-                    RoundTripCase{"NoiseOverTheWholePalette", 200, 200,
-                                  [](int, int, std::mt19937& r) -> std::uint8_t {
-                                      return static_cast<std::uint8_t>(r() & 0xFF);
-                                  }},
-                    RoundTripCase{"SlantedStripes", 97, 61,
-                                  [](int x, int y, std::mt19937&) -> std::uint8_t {
-                                      return static_cast<std::uint8_t>(x / 3 + y);
-                                  }},
-                    RoundTripCase{"CheckerOfSeeThroughAndOpaque", 64, 64,
-                                  [](int x, int y, std::mt19937&) -> std::uint8_t {
-                                      return static_cast<std::uint8_t>(((x + y) % 2) * 200);
-                                  }}),
-    [](const testing::TestParamInfo<RoundTripCase>& row) { return row.param.name; });
+    ::testing::Values(RoundTripCase{"OnePixel", 1, 1,
+                                    [](int, int, std::mt19937&) -> std::uint8_t { return 7; }},
+                      // Ever longer strings of one index: the code width grows to 12 bits.
+                      RoundTripCase{"OneColour", 300, 200,
+                                    [](int, int, std::mt19937&) -> std::uint8_t { return 3; }},
+                      // Noise fills the string table again and again, so it is reset many times.
+                      RoundTripCase{"NoiseOverTheWholePalette", 200, 200,
+                                    [](int, int, std::mt19937& r) -> std::uint8_t {
+                                        return static_cast<std::uint8_t>(r() & 0xFF);
+                                    }},
+                      RoundTripCase{"SlantedStripes", 97, 61,
+                                    [](int x, int y, std::mt19937&) -> std::uint8_t {
+                                        return static_cast<std::uint8_t>(x / 3 + y);
+                                    }},
+                      RoundTripCase{"CheckerOfSeeThroughAndOpaque", 64, 64,
+                                    [](int x, int y, std::mt19937&) -> std::uint8_t {
+                                        return static_cast<std::uint8_t>(((x + y) % 2) * 200);
+                                    }}),
+    CaseName{});
 
 }  // namespace
 }  // namespace rollwick::dice

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The exact distribution in the window: its marks at the expected counts, shown only while the
+// chart's menu asks for them, and its words in the tooltips and the chart's description.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "support/window_fixture.h"
+#include "ui/chart_view.h"
+
+namespace rollwick {
+namespace {
+
+class ExactOverlay : public testing::ThreeSixesTest {
+  protected:
+    /// How many pixels of the window show the colour of the expected-count marks.
+    int MarkPixels() const {
+        const QImage image = window_->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == kExpectedMarkColour;
+        }
+        return count;
+    }
+};
+
+TEST_F(ExactOverlay, MarksStandAtTheExpectedHeightOnlyWhileAskedForAndThrown) {
+    window_->show();
+    QAction* exact = Action("showExactDistribution");
+    ASSERT_TRUE(exact->isCheckable());
+    EXPECT_FALSE(exact->isChecked()) << "off at start-up";
+    exact->trigger();
+    EXPECT_EQ(MarkPixels(), 0) << "nothing to mark before the first throw";
+
+    ThrowThreeSixes();
+    // Three throws of a fair die expect half a throw of each sum: 168 twips above the x axis
+    // at 9120, so the mark covers y = 596.8 +- 1 pixel. Sum 2's slot, with no bar in it, runs
+    // from 720 + 10u to 720 + 20u twips, u = 6960 / 63.
+    const double u = 6960.0 / 63;
+    const int x = static_cast<int>((720 + 15 * u) / 15);
+    const QImage image = window_->grab().toImage();
+    EXPECT_EQ(image.pixelColor(x, 596), kExpectedMarkColour);
+    EXPECT_EQ(image.pixelColor(x, 597), kExpectedMarkColour);
+    EXPECT_EQ(image.pixelColor(x, 593), QColor(224, 224, 224)) << "above the mark";
+    EXPECT_EQ(image.pixelColor(x, 600), QColor(224, 224, 224)) << "below the mark";
+
+    exact->trigger();
+    EXPECT_EQ(MarkPixels(), 0) << "taken away again";
+    exact->trigger();
+    EXPECT_GT(MarkPixels(), 0);
+    Click("Command3");  // Reset
+    EXPECT_EQ(MarkPixels(), 0) << "no throws after a reset";
+}
+
+// The fault guarded against: a window that paints the marks from the start while its menu
+// shows them unticked, which a look at the tick alone would miss.
+TEST_F(ExactOverlay, MarksAreNotPaintedUntilTheMenuTurnsThemOn) {
+    window_->show();
+    ThrowThreeSixes();
+    EXPECT_EQ(MarkPixels(), 0) << "painted with the overlay left as it starts";
+    Action("showExactDistribution")->trigger();
+    EXPECT_GT(MarkPixels(), 0) << "not painted once turned on";
+}
+
+TEST_F(ExactOverlay, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
+    ThrowThreeSixes();
+    EXPECT_EQ(Find("lblMean")->toolTip(), "Mean of the throws: 6\nExact mean of the sum: 3.5");
+    EXPECT_EQ(Find("lblVariance")->toolTip(),
+              "Variance of the throws: 0\nExact variance of the sum: 2.9167");
+
+    QWidget* chart = Find("chart");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Histogram of the sums");
+    const QString description =
+        "Histogram of the sums of 3 throws of one die. Most frequent sum: 6 (3 throws). Too few "
+        "throws yet to test the fit to the exact distribution.";
+    EXPECT_EQ(accessible->text(QAccessible::Description), description);
+
+    window_->show();
+    const QPoint inChart = ChartArea().center();
+    QHelpEvent hover(QEvent::ToolTip, inChart, window_->mapToGlobal(inChart));
+    QApplication::sendEvent(window_.get(), &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), description);
+    QToolTip::hideText();
+}
+
+// Guards against a statistic's label carrying another statistic's tooltip.
+TEST_F(ExactOverlay, EachStatisticsLabelCarriesItsOwnTooltip) {
+    ThrowThreeSixes();
+    const struct {
+        const char* label;
+        const char* thrown;  // the tooltip's first line
+        const char* exact;   // how its second line starts
+    } cases[] = {
+        {"lblMean", "Mean of the throws: 6", "Exact mean of the sum: "},
+        {"lblMedian", "Median of the throws: 6", "Exact median of the sum: "},
+        {"lblMode", "Mode of the throws: 6", "Exact mode of the sum: "},
+        {"lblVariance", "Variance of the throws: 0", "Exact variance of the sum: "},
+        {"lblStdDev", "Standard deviation of the throws: 0",
+         "Exact standard deviation of the sum: "},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = Find(QLatin1String(c.label))->toolTip().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << c.label;
+        EXPECT_EQ(lines[0], QLatin1String(c.thrown)) << c.label;
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String(c.exact)))
+            << c.label << ": " << lines[1].toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace rollwick
