@@ -22,14 +22,14 @@ namespace {
 constexpr int usageErrorStatus = 2;
 
 /// True where a person can see a dialog; the offscreen and minimal platforms have no screen.
-bool onRealDisplay() {
+bool OnRealDisplay() {
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 /// Where the installed program keeps its pictures, and how to start it with pictures of one's
 /// own, for a program started in a folder without them.
-QString installedPicturesHint() {
+QString InstalledPicturesHint() {
     return QStringLiteral(
                "The installed pictures are in %1, where the rollwick command starts the "
                "program. To use pictures of your own, start %2 in their folder.")
@@ -37,22 +37,22 @@ QString installedPicturesHint() {
              QStringLiteral(ROLLWICK_INSTALLED_PROGRAM));
 }
 
-int reportFailure(const QString& report) {
+int ReportFailure(const QString& report) {
     std::fprintf(stderr, "rollwick: %s\n", qPrintable(report));
-    if (onRealDisplay()) {
+    if (OnRealDisplay()) {
         QMessageBox::critical(nullptr, QStringLiteral("Rollwick cannot start"), report);
     }
     return 1;
 }
 
 /// Prints why the command line is wrong and how it goes, on one line of standard error.
-int reportUsageError(const QString& reason) {
+int ReportUsageError(const QString& reason) {
     std::fprintf(stderr, "rollwick: %s Usage: rollwick [--help | --version]\n", qPrintable(reason));
     return usageErrorStatus;
 }
 
 /// Gives `parser` the program's description and its options: --help, --help-all, --version.
-void describeCommandLine(QCommandLineParser& parser) {
+void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Throws dice and charts how their sums fall.\n"
                        "It reads its pictures, Dice_1.gif to Dice_6.gif and SmallDice_1.gif to\n"
@@ -65,14 +65,14 @@ void describeCommandLine(QCommandLineParser& parser) {
 /// -style and the rest). --help, --help-all and --version print their answer on standard
 /// output and end the program with status 0. Returns the exit status of a usage error, or
 /// nothing when the program is to run.
-std::optional<int> readCommandLine(const QStringList& arguments) {
+std::optional<int> ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    describeCommandLine(parser);
+    DescribeCommandLine(parser);
     if (!parser.parse(arguments)) {
-        return reportUsageError(parser.errorText());
+        return ReportUsageError(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return reportUsageError(QStringLiteral("Unexpected argument '%1'.")
+        return ReportUsageError(QStringLiteral("Unexpected argument '%1'.")
                                     .arg(parser.positionalArguments().constFirst()));
     }
     // The arguments are known to be good now, so process() only answers the help and version
@@ -83,18 +83,18 @@ std::optional<int> readCommandLine(const QStringList& arguments) {
 
 /// True when the command line asks for nothing but --help or --version, which need no display.
 /// The toolkit's own arguments, and --help-all that lists them, go the way of the window.
-bool asksOnlyForHelpOrVersion(int argc, char** argv) {
+bool AsksOnlyForHelpOrVersion(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    describeCommandLine(parser);
+    DescribeCommandLine(parser);
     return parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
            !parser.isSet(QStringLiteral("help-all")) &&
            (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")));
 }
 
 /// The program's own icon at every size it is rendered at, compiled into the program.
-QIcon programIcon() {
+QIcon ProgramIcon() {
     QIcon icon;
     QDirIterator renderings(QStringLiteral(":/icon"), QDir::Files);
     while (renderings.hasNext()) {
@@ -115,23 +115,23 @@ int main(int argc, char** argv) {
     char commandName[] = "rollwick";
     argv[0] = commandName;
     // Answered before any window system is opened, these work in a terminal with no display.
-    if (asksOnlyForHelpOrVersion(argc, argv)) {
+    if (AsksOnlyForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
-        return readCommandLine(QCoreApplication::arguments()).value_or(0);
+        return ReadCommandLine(QCoreApplication::arguments()).value_or(0);
     }
     QApplication app(argc, argv);
-    if (const auto status = readCommandLine(QCoreApplication::arguments())) {
+    if (const auto status = ReadCommandLine(QCoreApplication::arguments())) {
         return *status;
     }
     // Wayland ties the window to its entry by the entry's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ROLLWICK_APP_ID));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(ProgramIcon());
 
     // Start-up order: seed the source first, then load the pictures; the window runs the rest.
     auto source = std::make_unique<rollwick::Pcg64Source>(rollwick::Pcg64Source::seededFromClock());
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(".")));
     if (const auto* error = std::get_if<rollwick::PictureError>(&pictures)) {
-        return reportFailure(error->message() + u'\n' + installedPicturesHint());
+        return ReportFailure(error->message() + u'\n' + InstalledPicturesHint());
     }
 
     rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures), std::move(source));

@@ -10,7 +10,7 @@
 #include "support/event_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string breach = rollwick::testing::runEvents(1, std::span(data, size));
+    const std::string breach = rollwick::testing::RunEvents(1, std::span(data, size));
     if (!breach.empty()) {
         std::fprintf(stderr, "unsound state: %s\n", breach.c_str());
         std::abort();

@@ -17,7 +17,7 @@ class UniformSource {
 };
 
 /// Maps 64 random bits to [0, 1) using the top 53, so that 1.0 can never come out.
-constexpr double toUnitInterval(std::uint64_t bits) {
+constexpr double ToUnitInterval(std::uint64_t bits) {
     return static_cast<double>(bits >> 11) * 0x1.0p-53;
 }
 
@@ -30,7 +30,7 @@ class Pcg64Source final : public UniformSource {
     /// Seeded once from the clock, as at start-up.
     static Pcg64Source seededFromClock();
 
-    double next() override { return toUnitInterval(engine_()); }
+    double next() override { return ToUnitInterval(engine_()); }
 
   private:
     pcg64 engine_;

@@ -12,30 +12,30 @@ namespace rollwick {
 
 namespace {
 
-QRectF barRect(const BarShape& bar) {
-    return twipsRectF(bar.left, bar.top, bar.width, bar.height);
+QRectF BarRect(const BarShape& bar) {
+    return TwipsRectF(bar.left, bar.top, bar.width, bar.height);
 }
 
-bool drawn(const BarShape& bar) {
+bool IsDrawn(const BarShape& bar) {
     return bar.visible && bar.height > 0.0 && bar.width > 0.0;
 }
 
 /// True where two shown bars differ only in how far up they reach from the same foot. The
 /// foot is compared to far below a pixel, since tops and heights are sums of the bar step.
-bool onTheSameFoot(const BarShape& a, const BarShape& b) {
+bool OnTheSameFoot(const BarShape& a, const BarShape& b) {
     return a.visible && b.visible && a.left == b.left && a.width == b.width &&
            std::abs((a.top + a.height) - (b.top + b.height)) < kTwipsPerPixel / 100;
 }
 
 // Centred on the mark's height.
-QRectF markRect(const ExpectedMark& mark) {
-    const QRectF line = twipsRectF(mark.left, mark.y, mark.right - mark.left, 0.0);
+QRectF MarkRect(const ExpectedMark& mark) {
+    const QRectF line = TwipsRectF(mark.left, mark.y, mark.right - mark.left, 0.0);
     return line.adjusted(0.0, -kExpectedMarkPixels / 2, 0.0, kExpectedMarkPixels / 2);
 }
 
 /// Repaints the place of an old and a new shape that differ, where each is drawn at all.
 template <typename Shape, typename Place, typename Drawn>
-void updateChanged(QWidget& widget, const Shape& was, const Shape& now, Place place, Drawn drawn) {
+void UpdateChanged(QWidget& widget, const Shape& was, const Shape& now, Place place, Drawn drawn) {
     if (was == now) return;
     if (drawn(was)) widget.update(place(was).toAlignedRect());
     if (drawn(now)) widget.update(place(now).toAlignedRect());
@@ -58,7 +58,7 @@ QRect ChartArea() {
     constexpr double top = 3720;
     constexpr double right = kAxisRight + 240;
     constexpr double bottom = 9615;
-    return twipsRect(left, top, right - left, bottom - top);
+    return TwipsRect(left, top, right - left, bottom - top);
 }
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
@@ -70,15 +70,15 @@ void ChartView::showBars(const Bars& bars) {
         const BarShape& was = bars_[s];
         const BarShape& now = bars[s];
         if (was == now) continue;
-        if (onTheSameFoot(was, now)) {
+        if (OnTheSameFoot(was, now)) {
             // Only the strip between the old and the new top changes: a flat-out burst grows
             // every bar by a few pixels, and repainting the whole of each would cost most of
             // the tick.
             const double top = std::min(was.top, now.top);
-            update(twipsRectF(now.left, top, now.width, std::max(was.top, now.top) - top)
+            update(TwipsRectF(now.left, top, now.width, std::max(was.top, now.top) - top)
                        .toAlignedRect());
         } else {
-            updateChanged(*this, was, now, barRect, drawn);
+            UpdateChanged(*this, was, now, BarRect, IsDrawn);
         }
     }
     bars_ = bars;
@@ -87,7 +87,7 @@ void ChartView::showBars(const Bars& bars) {
 void ChartView::showMarks(const ExpectedMarks& marks) {
     const auto visible = [](const ExpectedMark& mark) { return mark.visible; };
     for (std::size_t s = 1; s < marks.size(); ++s) {
-        updateChanged(*this, marks_[s], marks[s], markRect, visible);
+        UpdateChanged(*this, marks_[s], marks[s], MarkRect, visible);
     }
     marks_ = marks;
 }
@@ -96,24 +96,24 @@ void ChartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRectF dirty = event->rect();
     for (std::size_t s = 1; s < bars_.size(); ++s) {
-        if (!drawn(bars_[s])) continue;
-        const QRectF rect = barRect(bars_[s]);
+        if (!IsDrawn(bars_[s])) continue;
+        const QRectF rect = BarRect(bars_[s]);
         if (rect.intersects(dirty)) painter.fillRect(rect, kBarColour);
     }
     for (std::size_t s = 1; s < marks_.size(); ++s) {
         if (!marks_[s].visible) continue;
-        const QRectF rect = markRect(marks_[s]);
+        const QRectF rect = MarkRect(marks_[s]);
         if (rect.intersects(dirty)) painter.fillRect(rect, kExpectedMarkColour);
     }
 
     const QColor ink = palette().color(QPalette::WindowText);
     // The axes lie on whole pixels and stay sharp; only the slanted arrowheads are smoothed.
     painter.setPen(QPen(ink, 3.0, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(twipsLine(kAxisLeft, kAxisTop, kAxisLeft, kAxisBottom));      // Line6
-    painter.drawLine(twipsLine(kAxisLeft, kAxisBottom, kAxisRight, kAxisBottom));  // Line5
+    painter.drawLine(TwipsLine(kAxisLeft, kAxisTop, kAxisLeft, kAxisBottom));      // Line6
+    painter.drawLine(TwipsLine(kAxisLeft, kAxisBottom, kAxisRight, kAxisBottom));  // Line5
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [x1, y1, x2, y2] : kArrowheads) painter.drawLine(twipsLine(x1, y1, x2, y2));
+    for (const auto& [x1, y1, x2, y2] : kArrowheads) painter.drawLine(TwipsLine(x1, y1, x2, y2));
 }
 
 }  // namespace rollwick

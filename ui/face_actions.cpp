@@ -74,7 +74,7 @@ class FaceAccessible final : public QAccessibleWidget, public QAccessibleValueIn
     QPointer<FaceActions> actions_;
 };
 
-QAccessibleInterface* faceAccessibleFactory(const QString&, QObject* object) {
+QAccessibleInterface* FaceAccessibleFactory(const QString&, QObject* object) {
     auto* control = qobject_cast<QWidget*>(object);
     if (!control) return nullptr;
     auto* actions = control->findChild<FaceActions*>(QString(), Qt::FindDirectChildrenOnly);
@@ -86,7 +86,7 @@ QAccessibleInterface* faceAccessibleFactory(const QString&, QObject* object) {
 FaceActions::FaceActions(QWidget* control, FacePresses presses)
     : QObject(control), presses_(std::move(presses)) {
     [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(&faceAccessibleFactory), true);
+        (QAccessible::installFactory(&FaceAccessibleFactory), true);
 }
 
 }  // namespace rollwick

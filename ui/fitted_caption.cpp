@@ -14,7 +14,7 @@ constexpr double kSizeStep = 0.5;
 constexpr double kSmallestSize = 1.0;
 
 /// Where the style draws the caption of `button`: the button less its frame.
-QRect labelArea(const QPushButton* button) {
+QRect LabelArea(const QPushButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
@@ -23,18 +23,18 @@ QRect labelArea(const QPushButton* button) {
     return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
 }
 
-bool fits(const QFont& font, const QString& text, const QSize& area) {
+bool Fits(const QFont& font, const QString& text, const QSize& area) {
     const QSize needed = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
 }  // namespace
 
-void showFittedCaption(QPushButton* button, const QString& text, double points) {
-    const QSize area = labelArea(button).size();
+void ShowFittedCaption(QPushButton* button, const QString& text, double points) {
+    const QSize area = LabelArea(button).size();
     QFont font = button->font();
     font.setPointSizeF(points);
-    while (font.pointSizeF() - kSizeStep >= kSmallestSize && !fits(font, text, area)) {
+    while (font.pointSizeF() - kSizeStep >= kSmallestSize && !Fits(font, text, area)) {
         font.setPointSizeF(font.pointSizeF() - kSizeStep);
     }
     button->setFont(font);

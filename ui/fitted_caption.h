@@ -12,6 +12,6 @@ namespace rollwick {
 /// Shows `text` on `button` in the button's font at `points`, or, where the text would not fit
 /// the style's label area of the button at that size, at the largest size half a point at a
 /// time smaller at which it does (never below one point). Only the size of the font changes.
-void showFittedCaption(QPushButton* button, const QString& text, double points);
+void ShowFittedCaption(QPushButton* button, const QString& text, double points);
 
 }  // namespace rollwick

@@ -60,11 +60,11 @@ constexpr StatisticLabel kStatistics[] = {
     {"lblStdDev", 4560, 2880, 2655, 495, &Controls::lblStdDev, &StatisticTips::sd},
 };
 
-QString controlName(const char* group, std::size_t index) {
+QString ControlName(const char* group, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
 }
 
-QString fromState(const std::string& text) {
+QString FromState(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -73,7 +73,7 @@ constexpr QLatin1String kFontFamily("MS Sans Serif");
 constexpr QLatin1String kStandInFamily("Liberation Sans");
 
 /// The controls' typeface at a size in points.
-QFont controlFont(double points) {
+QFont ControlFont(double points) {
     QFont font(kFontFamily);
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
@@ -81,36 +81,36 @@ QFont controlFont(double points) {
 }
 
 template <typename Widget>
-Widget* makeControl(QWidget* parent, const QString& name, const QRect& place) {
+Widget* MakeControl(QWidget* parent, const QString& name, const QRect& place) {
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
     widget->setGeometry(place);
     return widget;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& place, double points,
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, double points,
                         const char* caption = "") {
-    auto* button = makeControl<QPushButton>(parent, name, place);
-    button->setFont(controlFont(points));
+    auto* button = MakeControl<QPushButton>(parent, name, place);
+    button->setFont(ControlFont(points));
     button->setText(QString::fromUtf8(caption));
     return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, double points,
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, double points,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = makeControl<QLabel>(parent, name, place);
-    label->setFont(controlFont(points));
+    auto* label = MakeControl<QLabel>(parent, name, place);
+    label->setFont(ControlFont(points));
     label->setAlignment(alignment);
     return label;
 }
 
-QLabel* makePicture(QWidget* parent, const QString& name, const QRect& place) {
-    auto* picture = makeControl<QLabel>(parent, name, place);
+QLabel* MakePicture(QWidget* parent, const QString& name, const QRect& place) {
+    auto* picture = MakeControl<QLabel>(parent, name, place);
     picture->setScaledContents(true);  // a picture of another size fills its control
     return picture;
 }
 
-void showDie(QLabel* picture, const QPixmap& pixmap, int value) {
+void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
     picture->setPixmap(pixmap);
     picture->setAccessibleName(QStringLiteral("Die showing %1").arg(value));
 }
@@ -143,7 +143,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls() {
     // The chart comes first, so every control stands above it.
-    chart_ = makeControl<ChartView>(this, QStringLiteral("chart"), rect());
+    chart_ = MakeControl<ChartView>(this, QStringLiteral("chart"), rect());
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
     chartMenu_ = new ChartMenu(
         *this, {.countsRows = [this] { return CountsRows(state_, exactTracker_.exact()); },
@@ -155,16 +155,16 @@ void MainWindow::buildControls() {
 
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
-            makePicture(this, controlName("Image1", k), twipsRect(kImage1Left[k], 240, 1200, 1200));
+            MakePicture(this, ControlName("Image1", k), TwipsRect(kImage1Left[k], 240, 1200, 1200));
     }
     for (std::size_t k = 0; k < shape2_.size(); ++k) {
-        shape2_[k] = makeControl<DotView>(this, controlName("Shape2", k),
-                                          twipsRect(2760 + 450.0 * k, 600, 375, 375));
+        shape2_[k] = MakeControl<DotView>(this, ControlName("Shape2", k),
+                                          TwipsRect(2760 + 450.0 * k, 600, 375, 375));
     }
 
     cmbDice_ =
-        makeControl<QComboBox>(this, QStringLiteral("cmbDice"), twipsRect(7680, 300, 2535, 555));
-    cmbDice_->setFont(controlFont(18));
+        MakeControl<QComboBox>(this, QStringLiteral("cmbDice"), TwipsRect(7680, 300, 2535, 555));
+    cmbDice_->setFont(ControlFont(18));
     cmbDice_->setEditable(true);
     cmbDice_->setInsertPolicy(QComboBox::NoInsert);
     cmbDice_->setCompleter(nullptr);
@@ -178,34 +178,34 @@ void MainWindow::buildControls() {
         }
     }
 
-    command1_ = makeButton(this, QStringLiteral("Command1"), twipsRect(5640, 960, 2055, 735), 18,
+    command1_ = MakeButton(this, QStringLiteral("Command1"), TwipsRect(5640, 960, 2055, 735), 18,
                            "Roll Once");
-    command2_ = makeButton(this, QStringLiteral("Command2"), twipsRect(7800, 960, 2415, 735), 18);
+    command2_ = MakeButton(this, QStringLiteral("Command2"), TwipsRect(7800, 960, 2415, 735), 18);
     command2_->setToolTip(QStringLiteral(
         "Left click starts what the button says: keep rolling, roll flat out, or stop"));
     command3_ =
-        makeButton(this, QStringLiteral("Command3"), twipsRect(10320, 960, 1575, 735), 18, "Reset");
+        MakeButton(this, QStringLiteral("Command3"), TwipsRect(10320, 960, 1575, 735), 18, "Reset");
 
     for (const StatisticLabel& statistic : kStatistics) {
-        statistics_.push_back(makeLabel(
+        statistics_.push_back(MakeLabel(
             this, QLatin1String(statistic.name),
-            twipsRect(statistic.left, statistic.top, statistic.width, statistic.height), 18));
+            TwipsRect(statistic.left, statistic.top, statistic.width, statistic.height), 18));
     }
-    makeLabel(this, QStringLiteral("Label1"), twipsRect(240, 3720, 525, 375), 13.5)
+    MakeLabel(this, QStringLiteral("Label1"), TwipsRect(240, 3720, 525, 375), 13.5)
         ->setText(QStringLiteral("p(x)"));
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
-        imgSmall_[k] = makePicture(this, controlName("imgSmall", k),
-                                   twipsRect(8460, 2520 + 840.0 * k, 750, 750));
+        imgSmall_[k] = MakePicture(this, ControlName("imgSmall", k),
+                                   TwipsRect(8460, 2520 + 840.0 * k, 750, 750));
         btnProbs_[k] =
-            makeButton(this, controlName("btnProbs", k),
-                       twipsRect(9420, 2640 + 840.0 * k, 1935, 495), kWeightCaptionPoints);
+            MakeButton(this, ControlName("btnProbs", k),
+                       TwipsRect(9420, 2640 + 840.0 * k, 1935, 495), kWeightCaptionPoints);
     }
-    btnEx1_ = makeButton(this, QStringLiteral("btnEx1"), twipsRect(8520, 7800, 2955, 495), 12);
+    btnEx1_ = MakeButton(this, QStringLiteral("btnEx1"), TwipsRect(8520, 7800, 2955, 495), 12);
 
     for (std::size_t i = 0; i < lblGraph_.size(); ++i) {
-        lblGraph_[i] = makeLabel(this, controlName("lblGraph", i),
-                                 twipsRect(0, 0, kAxisLabelWidth, kAxisLabelWidth), 16.5,
+        lblGraph_[i] = MakeLabel(this, ControlName("lblGraph", i),
+                                 TwipsRect(0, 0, kAxisLabelWidth, kAxisLabelWidth), 16.5,
                                  Qt::AlignHCenter | Qt::AlignTop);
     }
 
@@ -300,7 +300,7 @@ void MainWindow::draw() {
     const Controls& was = all ? now : *drawnControls_;
 
     const auto caption = [&](auto* widget, std::string Controls::*text) {
-        if (all || was.*text != now.*text) widget->setText(fromState(now.*text));
+        if (all || was.*text != now.*text) widget->setText(FromState(now.*text));
     };
     caption(command2_, &Controls::command2);
     caption(btnEx1_, &Controls::btnEx1);
@@ -310,11 +310,11 @@ void MainWindow::draw() {
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
         if (all || was.btnProbs[k] != now.btnProbs[k]) {
-            showFittedCaption(btnProbs_[k], fromState(now.btnProbs[k]), kWeightCaptionPoints);
+            ShowFittedCaption(btnProbs_[k], FromState(now.btnProbs[k]), kWeightCaptionPoints);
         }
         const std::int16_t label = state_.faceLabels[k];
         if (all || drawnLabels_[k] != label) {
-            showDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
+            ShowDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
         }
     }
     drawnLabels_ = state_.faceLabels;
@@ -322,7 +322,7 @@ void MainWindow::draw() {
     for (std::size_t k = 0; k < kBigDieCount; ++k) {
         const std::int16_t value = now.bigDieShown[k];
         if (all || was.bigDieShown[k] != value) {
-            showDie(image1_[k], bigPictures_[static_cast<std::size_t>(value - 1)], value);
+            ShowDie(image1_[k], bigPictures_[static_cast<std::size_t>(value - 1)], value);
         }
         if (all || was.image1Visible[k] != now.image1Visible[k]) {
             image1_[k]->setVisible(now.image1Visible[k]);
@@ -337,8 +337,8 @@ void MainWindow::draw() {
     for (std::size_t i = 0; i < kAxisLabelCount; ++i) {
         const AxisLabel& label = now.lblGraph[i];
         if (!all && was.lblGraph[i] == label) continue;
-        lblGraph_[i]->setText(fromState(label.caption));
-        lblGraph_[i]->move(twipsRect(label.left, label.top, 0, 0).topLeft());
+        lblGraph_[i]->setText(FromState(label.caption));
+        lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0).topLeft());
     }
 
     chart_->showBars(now.shpBar);
@@ -347,7 +347,7 @@ void MainWindow::draw() {
         // Writing the text from here must not come back as a change of the box.
         const QSignalBlocker quiet(cmbDice_);
         cmbDice_->setCurrentIndex(state_.choiceIndex - 1);
-        cmbDice_->setEditText(fromState(now.cmbDice));
+        cmbDice_->setEditText(FromState(now.cmbDice));
         comboShows_ = now.cmbDice;
         drawnChoice_ = state_.choiceIndex;
     }
@@ -360,9 +360,9 @@ void MainWindow::drawExact() {
     if (exactTracker_.follow(state_)) {
         const StatisticTips& tips = exactTracker_.tips();
         for (std::size_t i = 0; i < statistics_.size(); ++i) {
-            statistics_[i]->setToolTip(fromState(tips.*kStatistics[i].tip));
+            statistics_[i]->setToolTip(FromState(tips.*kStatistics[i].tip));
         }
-        chart_->setAccessibleDescription(fromState(exactTracker_.description()));
+        chart_->setAccessibleDescription(FromState(exactTracker_.description()));
     }
     chart_->showMarks(exactShown_ ? exactTracker_.marks(state_) : ExpectedMarks{});
 }

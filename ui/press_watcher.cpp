@@ -8,7 +8,7 @@ namespace rollwick {
 
 namespace {
 
-int buttonCode(Qt::MouseButton button) {
+int ButtonCode(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
             return kLeftButton;
@@ -30,7 +30,7 @@ bool PressWatcher::eventFilter(QObject* watched, QEvent* event) {
     // Qt delivers the second press of a double click as its own event type; it is a press
     // all the same, so quick presses each count.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        onPress_(buttonCode(static_cast<QMouseEvent*>(event)->button()));
+        onPress_(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
     }
     return QObject::eventFilter(watched, event);
 }

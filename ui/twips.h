@@ -12,23 +12,23 @@ namespace rollwick {
 inline constexpr double kTwipsPerPixel = 15.0;
 
 /// A length in twips as device-independent pixels.
-constexpr double fromTwips(double twips) {
+constexpr double FromTwips(double twips) {
     return twips / kTwipsPerPixel;
 }
 
 /// A rectangle given in twips, in fractional pixels.
-inline QRectF twipsRectF(double left, double top, double width, double height) {
-    return {fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height)};
+inline QRectF TwipsRectF(double left, double top, double width, double height) {
+    return {FromTwips(left), FromTwips(top), FromTwips(width), FromTwips(height)};
 }
 
 /// A control's rectangle given in twips, on whole pixels (the nearest ones).
-inline QRect twipsRect(double left, double top, double width, double height) {
-    return twipsRectF(left, top, width, height).toRect();
+inline QRect TwipsRect(double left, double top, double width, double height) {
+    return TwipsRectF(left, top, width, height).toRect();
 }
 
 /// A line between two points given in twips.
-inline QLineF twipsLine(double x1, double y1, double x2, double y2) {
-    return {fromTwips(x1), fromTwips(y1), fromTwips(x2), fromTwips(y2)};
+inline QLineF TwipsLine(double x1, double y1, double x2, double y2) {
+    return {FromTwips(x1), FromTwips(y1), FromTwips(x2), FromTwips(y2)};
 }
 
 }  // namespace rollwick

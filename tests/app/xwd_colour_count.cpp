@@ -47,12 +47,12 @@ constexpr std::size_t kColourEntrySize = 12;
     std::exit(2);
 }
 
-std::uint32_t bigEndian(const unsigned char* p) {
+std::uint32_t BigEndian(const unsigned char* p) {
     return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
 }
 
 // The 8-bit channel value that `mask` selects from `pixel`.
-int channel(std::uint32_t pixel, std::uint32_t mask) {
+int Channel(std::uint32_t pixel, std::uint32_t mask) {
     if (mask == 0) return 0;
     int shift = 0;
     while (((mask >> shift) & 1u) == 0) ++shift;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     if (data.size() < kFieldCount * 4) fail("not an XWD file");
     std::uint32_t header[kFieldCount];
     for (int i = 0; i < kFieldCount; ++i)
-        header[i] = bigEndian(&data[4 * static_cast<std::size_t>(i)]);
+        header[i] = BigEndian(&data[4 * static_cast<std::size_t>(i)]);
     if (header[kFileVersion] != 7 || header[kPixmapFormat] != kZPixmap)
         fail("not a ZPixmap XWD file");
     const std::uint32_t bytesPerPixel = header[kBitsPerPixel] / 8;
@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
                 const std::uint32_t byte = p[mostSignificantFirst ? b : bytesPerPixel - 1 - b];
                 pixel = pixel << 8 | byte;
             }
-            if (channel(pixel, header[kRedMask]) == red &&
-                channel(pixel, header[kGreenMask]) == green &&
-                channel(pixel, header[kBlueMask]) == blue) {
+            if (Channel(pixel, header[kRedMask]) == red &&
+                Channel(pixel, header[kGreenMask]) == green &&
+                Channel(pixel, header[kBlueMask]) == blue) {
                 ++count;
             }
         }

@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint64_t kSeeds = 64;
 constexpr std::size_t kBytesPerRun = 3'000;
 
-std::vector<std::uint8_t> bytesFromSeed(std::uint64_t seed) {
+std::vector<std::uint8_t> BytesFromSeed(std::uint64_t seed) {
     std::mt19937_64 engine(seed);
     std::vector<std::uint8_t> bytes(kBytesPerRun);
     for (auto& b : bytes) b = static_cast<std::uint8_t>(engine());
@@ -28,7 +28,7 @@ TEST(EventSequence, AnySequenceKeepsTheStateSound) {
     std::uint64_t first = 1, last = kSeeds;
     if (const char* one = std::getenv("ROLLWICK_EVENT_SEED")) first = last = std::stoull(one);
     for (std::uint64_t seed = first; seed <= last; ++seed) {
-        const std::string breach = runEvents(seed, bytesFromSeed(seed));
+        const std::string breach = RunEvents(seed, BytesFromSeed(seed));
         ASSERT_EQ(breach, "") << "replay with ROLLWICK_EVENT_SEED=" << seed;
     }
 }
@@ -43,7 +43,7 @@ TEST(EventSequence, ChecksNoticeAnUnsoundState) {
     broken.controls.lblMean = "Mean = 3";
     broken.controls.shpBar[4].height = 10;
     broken.barStep = 400;
-    const std::string breach = checkState(broken, 0, kFirstBarStep);
+    const std::string breach = CheckState(broken, 0, kFirstBarStep);
     for (const char* expected :
          {"label of face 3", "1 counted but 0 thrown", "statistics caption \"Mean = 3\"",
           "bar 4 does not stand on the x axis", "bar step grew"})

@@ -24,7 +24,7 @@ using testing::ScriptedSource;
 
 constexpr std::array<double, kFaceCount> kFair{1.0 / 6, 1.0 / 6, 1.0 / 6,
                                                1.0 / 6, 1.0 / 6, 1.0 / 6};
-const double kLargestUniform = toUnitInterval(std::numeric_limits<std::uint64_t>::max());
+const double kLargestUniform = ToUnitInterval(std::numeric_limits<std::uint64_t>::max());
 
 double Below(double x) {
     return std::nextafter(x, 0.0);

@@ -11,11 +11,11 @@ namespace rollwick {
 namespace {
 
 TEST(UniformSource, MappingNeverReachesOne) {
-    EXPECT_EQ(toUnitInterval(0), 0.0);
-    EXPECT_EQ(toUnitInterval(std::numeric_limits<std::uint64_t>::max()), 1.0 - 0x1.0p-53);
-    EXPECT_EQ(toUnitInterval(std::uint64_t{1} << 63), 0.5);
+    EXPECT_EQ(ToUnitInterval(0), 0.0);
+    EXPECT_EQ(ToUnitInterval(std::numeric_limits<std::uint64_t>::max()), 1.0 - 0x1.0p-53);
+    EXPECT_EQ(ToUnitInterval(std::uint64_t{1} << 63), 0.5);
     // The low 11 bits are dropped, not rounded up into the next step.
-    EXPECT_EQ(toUnitInterval((std::uint64_t{1} << 11) - 1), 0.0);
+    EXPECT_EQ(ToUnitInterval((std::uint64_t{1} << 11) - 1), 0.0);
 }
 
 // The program's numbers are pcg64's, each mapped by its top 53 bits; another generator or
@@ -24,7 +24,7 @@ TEST(UniformSource, IsPcg64MappedByItsTopBits) {
     Pcg64Source source(20'240'601);
     pcg64 reference(20'240'601);
     for (int i = 0; i < 1000; ++i) {
-        ASSERT_EQ(source.next(), toUnitInterval(reference())) << "number " << i + 1;
+        ASSERT_EQ(source.next(), ToUnitInterval(reference())) << "number " << i + 1;
     }
 }
 

@@ -34,7 +34,7 @@ const std::string& unknownComboText(std::uint8_t kind) {
 // How many throws the coming tick makes, worked out from the engine's state table rather than
 // from its code: the counter first steps towards 1, an idle engine starts the mode in force,
 // and a counter of 1 throws once, or a burst when flat out.
-std::int64_t throwsOfNextTick(const DiceState& state) {
+std::int64_t ThrowsOfNextTick(const DiceState& state) {
     int counter = state.rollState;
     if (counter < 0) ++counter;
     if (counter > 1) --counter;
@@ -43,7 +43,7 @@ std::int64_t throwsOfNextTick(const DiceState& state) {
     return state.rollMode == 2 ? kBurstThrows : 1;
 }
 
-bool nearlyEqual(double a, double b) {
+bool NearlyEqual(double a, double b) {
     return std::abs(a - b) <= kTwipsTolerance;
 }
 
@@ -59,7 +59,7 @@ std::string ByteReader::take(std::size_t count) {
 EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()), source_(seed) {}
 
 void EventDriver::tickTimer1() {
-    throwsSinceReset_ += throwsOfNextTick(state_);
+    throwsSinceReset_ += ThrowsOfNextTick(state_);
     Timer1Tick(state_, source_);
 }
 
@@ -122,7 +122,7 @@ std::string EventDriver::applyNext(ByteReader& in) {
     }
 }
 
-std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double lastBarStep) {
+std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double lastBarStep) {
     std::ostringstream why;
     for (int k = 0; k < kFaceCount; ++k) {
         if (s.faceLabels[k] < 1 || s.faceLabels[k] > 6)
@@ -150,9 +150,9 @@ std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double
         const BarShape& b = s.controls.shpBar[bar];
         if (b.visible != (bar >= 1 && bar <= lastBar)) why << "bar " << bar << " shown wrongly; ";
         if (!b.visible) continue;
-        if (!nearlyEqual(b.top + b.height, kAxisBottom))
+        if (!NearlyEqual(b.top + b.height, kAxisBottom))
             why << "bar " << bar << " does not stand on the x axis; ";
-        if (!nearlyEqual(b.height, static_cast<double>(s.sumCounts[bar]) * s.barStep))
+        if (!NearlyEqual(b.height, static_cast<double>(s.sumCounts[bar]) * s.barStep))
             why << "bar " << bar << " is not its count times the bar step; ";
         if (b.top < kAxisTop - kTwipsTolerance) why << "bar " << bar << " is above the y axis; ";
     }
@@ -222,7 +222,7 @@ std::string checkState(const DiceState& s, std::int64_t throwsSinceReset, double
     return why.str();
 }
 
-std::string runEvents(std::uint64_t seed, std::span<const std::uint8_t> bytes) {
+std::string RunEvents(std::uint64_t seed, std::span<const std::uint8_t> bytes) {
     EventDriver driver(seed);
     ByteReader in(bytes);
     std::vector<std::string> log;

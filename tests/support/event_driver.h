@@ -29,7 +29,7 @@ class ByteReader {
 
 /// Empty while `state` is sound, given the throws made since the last reset and the bar step
 /// it had before the latest event; else what is wrong with it.
-std::string checkState(const DiceState& state, std::int64_t throwsSinceReset, double lastBarStep);
+std::string CheckState(const DiceState& state, std::int64_t throwsSinceReset, double lastBarStep);
 
 /// Keeps one state brought up as at start-up and applies events to it. Besides the state it
 /// keeps only what the checks need: the throws made since the last reset, and the bar step
@@ -42,7 +42,7 @@ class EventDriver {
     std::string applyNext(ByteReader& in);
 
     /// Empty while the state is sound, else what is wrong with it.
-    std::string check() const { return checkState(state_, throwsSinceReset_, lastBarStep_); }
+    std::string check() const { return CheckState(state_, throwsSinceReset_, lastBarStep_); }
 
     const DiceState& state() const { return state_; }
     std::int64_t throwsSinceReset() const { return throwsSinceReset_; }
@@ -59,6 +59,6 @@ class EventDriver {
 
 /// Runs a whole byte sequence; returns an empty string, or the first breach with the events
 /// that led to it.
-std::string runEvents(std::uint64_t seed, std::span<const std::uint8_t> bytes);
+std::string RunEvents(std::uint64_t seed, std::span<const std::uint8_t> bytes);
 
 }  // namespace rollwick::testing

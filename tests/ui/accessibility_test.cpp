@@ -231,8 +231,8 @@ TEST_P(WeightCaption, ShowsWholeInTheLargestSizeThatFits) {
     const CaptionCase& c = GetParam();
     auto* button = Find<QPushButton>("btnProbs(0)");
     const QString family = button->font().family();
-    if (c.before) showFittedCaption(button, QString::fromUtf8(c.before), 13.5);
-    showFittedCaption(button, QString::fromUtf8(c.caption), 13.5);
+    if (c.before) ShowFittedCaption(button, QString::fromUtf8(c.before), 13.5);
+    ShowFittedCaption(button, QString::fromUtf8(c.caption), 13.5);
 
     EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
     EXPECT_EQ(button->font().family(), family);
