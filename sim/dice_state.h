@@ -91,6 +91,8 @@ struct DiceState {
     std::array<std::int16_t, kMaxDice> lastFaces{};  ///< value of each die in the latest throw
     std::int16_t rollState = 0;  ///< >1 frames to show, 1 throw now, 0 idle, <0 pause ticks left
     std::int16_t rollMode = 0;   ///< 0 single throws, 1 keep rolling, 2 flat out
+    /// Stop After: the count of throws since the last reset at which throwing stops; 0 never.
+    std::int64_t stopAfter = 0;
     double barStep = kFirstBarStep;
     Controls controls;
 };

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "sim/roll_engine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "sim/statistics.h"
+#include "sim/stop_after.h"
 
 namespace rollwick {
 namespace {
@@ -86,11 +88,10 @@ int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan) {
 }
 
 /// Counts `throws` throws, each growing its bar by one step and rescaling when the bar runs
-/// above the y axis.
+/// above the y axis. Nothing in here looks at the count.
 template <typename Source>
-void ThrowAndCount(DiceState& state, Source& source, int throws) {
-    const ThrowPlan plan = PlanThrows(state);
-    for (int i = 0; i < throws; ++i) {
+void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
+    for (std::int64_t i = 0; i < throws; ++i) {
         const int s = ThrowDice(state, source, plan);
         ++state.sumCounts[s];
         BarShape& bar = state.controls.shpBar[s];
@@ -100,8 +101,29 @@ void ThrowAndCount(DiceState& state, Source& source, int throws) {
     }
 }
 
+/// The one place where a burst asks how many throws it may make before it must stop and look
+/// at the count: up to the Stop After number. Anything else that must see the count at a
+/// chosen throw bounds the stretch here too, and is looked at after it in ThrowAndCount.
+std::int64_t ThrowsBeforeLooking(const DiceState& state) {
+    return ThrowsBeforeTheStop(state);
+}
+
+/// Counts up to `throws` throws in stretches, each as long as ThrowsBeforeLooking() allows,
+/// and ends where a stretch may make none: at the Stop After number. Nothing is thrown beyond
+/// it, so nothing has to be taken back.
+template <typename Source>
+void ThrowAndCount(DiceState& state, Source& source, std::int64_t throws) {
+    const ThrowPlan plan = PlanThrows(state);
+    while (throws > 0) {
+        const std::int64_t stretch = std::min(throws, ThrowsBeforeLooking(state));
+        if (stretch == 0) return;
+        CountThrows(state, source, plan, stretch);
+        throws -= stretch;
+    }
+}
+
 /// ThrowAndCount with the source's own type when it is the program's generator.
-void ThrowAndCountFrom(DiceState& state, UniformSource& source, int throws) {
+void ThrowAndCountFrom(DiceState& state, UniformSource& source, std::int64_t throws) {
     if (auto* generator = dynamic_cast<Pcg64Source*>(&source)) {
         ThrowAndCount(state, *generator, throws);
     } else {
@@ -128,12 +150,14 @@ void ShowThrownFaces(DiceState& state) {
 }  // namespace
 
 void Command1Click(DiceState& state) {
+    if (Stopped(state)) return;
     state.rollState = 10;
     state.rollMode = 0;
     state.controls.command2 = modeCaptions[0];
 }
 
 void Command2Click(DiceState& state) {
+    if (Stopped(state)) return;
     state.rollMode = static_cast<std::int16_t>((state.rollMode + 1) % 3);
     state.controls.command2 = modeCaptions[state.rollMode];
 }
@@ -156,6 +180,10 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
     ThrowAndCountFrom(state, source, state.rollMode == 2 ? kBurstThrows : 1);
     ShowThrownFaces(state);
     UpdateStatistics(state);
+    if (Stopped(state)) {
+        RestAtTheStop(state);
+        return;
+    }
     constexpr std::array<std::int16_t, 3> kStateAfterThrow{0, -8, -6};
     state.rollState = kStateAfterThrow[state.rollMode];
 }

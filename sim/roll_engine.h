@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the roll engine. The 20 ms timer drives it: it animates the big dice, throws once
 // or in bursts of 10,000, grows the bar of each thrown sum and shrinks the chart's scale when a
-// bar runs past the top of the y axis.
+// bar runs past the top of the y axis. A burst stops short at the Stop After number
+// (sim/stop_after.h).
 #pragma once
 
 #include <array>
@@ -17,14 +18,18 @@ inline constexpr std::array<std::string_view, 3> modeCaptions{"Keep Rolling", "R
                                                               "Stop Rolling"};
 inline constexpr int kBurstThrows = 10'000;
 
-/// "Roll Once": nine animation frames, then one throw; stops continuous throwing.
+/// "Roll Once": nine animation frames, then one throw; stops continuous throwing. Does nothing
+/// while Stopped().
 void Command1Click(DiceState& state);
 
 /// The mode button: steps the roll mode 0 -> 1 -> 2 -> 0 and shows its caption. The state
 /// counter is left alone, so the new mode counts from the next point the tick consults it.
+/// Does nothing while Stopped().
 void Command2Click(DiceState& state);
 
-/// One 20 ms tick of `Timer1`: an animation frame, a throw or burst, or a pause tick.
+/// One 20 ms tick of `Timer1`: an animation frame, a throw or burst, or a pause tick. A throw
+/// or burst makes no more throws than ThrowsBeforeTheStop() allows; the throw that reaches the
+/// Stop After number rests the engine (RestAtTheStop).
 void Timer1Tick(DiceState& state, UniformSource& source);
 
 /// One throw of all `diceCount` dice, one draw per die; records each die's label in

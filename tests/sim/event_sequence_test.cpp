@@ -43,10 +43,13 @@ TEST(EventSequence, ChecksNoticeAnUnsoundState) {
     broken.controls.lblMean = "Mean = 3";
     broken.controls.shpBar[4].height = 10;
     broken.barStep = 400;
+    broken.stopAfter = 1;
+    broken.rollMode = 2;
     const std::string breach = CheckState(broken, 0, kFirstBarStep);
     for (const char* expected :
          {"label of face 3", "1 counted but 0 thrown", "statistics caption \"Mean = 3\"",
-          "bar 4 does not stand on the x axis", "bar step grew"})
+          "bar 4 does not stand on the x axis", "bar step grew",
+          "stopped at 1 but the engine is not at rest"})
         EXPECT_NE(breach.find(expected), std::string::npos) << expected << " in: " << breach;
 }
 

@@ -16,6 +16,7 @@
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
+#include "sim/stop_after.h"
 #include "support/unknown_dice_texts.h"
 
 namespace rollwick::testing {
@@ -33,14 +34,17 @@ const std::string& unknownComboText(std::uint8_t kind) {
 
 // How many throws the coming tick makes, worked out from the engine's state table rather than
 // from its code: the counter first steps towards 1, an idle engine starts the mode in force,
-// and a counter of 1 throws once, or a burst when flat out.
-std::int64_t ThrowsOfNextTick(const DiceState& state) {
+// and a counter of 1 throws once, or a burst when flat out, but never past a Stop After number
+// that the throws since the reset have not reached.
+std::int64_t ThrowsOfNextTick(const DiceState& state, std::int64_t throwsSinceReset) {
     int counter = state.rollState;
     if (counter < 0) ++counter;
     if (counter > 1) --counter;
     if (counter == 0) counter = state.rollMode == 1 ? 6 : state.rollMode == 2 ? 1 : 0;
     if (counter != 1) return 0;
-    return state.rollMode == 2 ? kBurstThrows : 1;
+    const std::int64_t wanted = state.rollMode == 2 ? kBurstThrows : 1;
+    if (state.stopAfter == 0) return wanted;
+    return std::clamp<std::int64_t>(state.stopAfter - throwsSinceReset, 0, wanted);
 }
 
 bool NearlyEqual(double a, double b) {
@@ -59,7 +63,7 @@ std::string ByteReader::take(std::size_t count) {
 EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()), source_(seed) {}
 
 void EventDriver::tickTimer1() {
-    throwsSinceReset_ += ThrowsOfNextTick(state_);
+    throwsSinceReset_ += ThrowsOfNextTick(state_, throwsSinceReset_);
     Timer1Tick(state_, source_);
 }
 
@@ -71,7 +75,7 @@ void EventDriver::reset() {
 std::string EventDriver::applyNext(ByteReader& in) {
     lastBarStep_ = state_.barStep;
     const std::uint8_t kind = in.next();
-    switch (kind % 9) {
+    switch (kind % 10) {
         case 0: {
             // Throwing needs runs of ticks, so one event stands for up to 32 of them.
             const int ticks = 1 + in.next() % 32;
@@ -104,6 +108,11 @@ std::string EventDriver::applyNext(ByteReader& in) {
         case 7:
             BtnEx1Click(state_);
             return "btnEx1";
+        case 8: {
+            const std::int64_t throws = kStopAfterChoices[in.next() % kStopAfterChoices.size()];
+            ChooseStopAfter(state_, throws);
+            return "Stop After " + std::to_string(throws);
+        }
         default: {
             const std::uint8_t how = in.next();
             std::string text;
@@ -185,6 +194,9 @@ std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double
         why << "Example 1 button \"" << s.controls.btnEx1 << "\"; ";
     if (s.controls.cmbDice != choiceNames[s.choiceIndex - 1])
         why << "dice choice text \"" << s.controls.cmbDice.substr(0, 20) << "\"; ";
+    if (s.stopAfter > 0 && counted >= s.stopAfter &&
+        (s.rollMode != 0 || s.rollState != 0 || s.controls.command2 != modeCaptions[0]))
+        why << "stopped at " << s.stopAfter << " but the engine is not at rest; ";
 
     // The exact distribution of the dice in force lies between the sums of their lowest and
     // their highest label that can show, and so do its median and mode. It is formed only for
