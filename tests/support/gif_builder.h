@@ -69,8 +69,8 @@ inline std::vector<std::uint8_t> LiteralCodes(std::span<const std::uint8_t> indi
 
 /// Pixel data with LZW codes from 8 bits and no compression at all, at the widest codes there
 /// are: `leadingClears` clear codes, then `literals` literals, pixel i of index 7i mod 256 so
-/// that every index comes in turn, then the end code. Each literal but the first makes a string, so
-/// the codes widen to 12 bits as the table fills, and stay so once it is full.
+/// that every index comes in turn, then the end code. Each literal but the first makes a
+/// string, so the codes widen to 12 bits as the table fills, and stay so once it is full.
 inline std::vector<std::uint8_t> TwelveBitLiterals(long literals, int leadingClears = 0) {
     constexpr int kClear = 256;
     CodePacker codes;

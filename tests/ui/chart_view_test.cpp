@@ -95,7 +95,7 @@ class OffScaleMark : public ChartPainting {
         numbers.insert(numbers.end(), twos.begin(), twos.end());
         Open(numbers);
     }
-    void ThrowThenWeighSix() const {
+    void ThrowThenPutAllWeightOnSix() const {
         ToggleExact();
         RollOnce(16);
         ASSERT_EQ(window_->state().barStep, kFirstBarStep) << "the bars were rescaled";
@@ -108,11 +108,11 @@ class OffScaleMark : public ChartPainting {
     static constexpr int kTop = 272;
 };
 
-// The fault guarded against: a mark above the top of the chart left out, as if the sum were
-// expected no more often than never.
+// The fault guarded against: a mark above the top of the chart left out, as if nothing at all
+// were expected of its sum.
 TEST_F(OffScaleMark, StandsAtTheTopWithAnArrowheadPointingUp) {
     window_->show();
-    ThrowThenWeighSix();
+    ThrowThenPutAllWeightOnSix();
     const QImage image = Whole();
     EXPECT_EQ(image.pixelColor(kMiddle, kTop), kExpectedMarkColour) << "the mark itself";
     EXPECT_EQ(image.pixelColor(430, kTop), kExpectedMarkColour) << "the mark's whole width";
@@ -132,7 +132,7 @@ TEST_F(OffScaleMark, StandsAtTheTopWithAnArrowheadPointingUp) {
 
 TEST_F(OffScaleMark, ItsArrowheadIsRepaintedWhenItComesAndGoes) {
     ShowAndActivate();
-    ThrowThenWeighSix();
+    ThrowThenPutAllWeightOnSix();
     EXPECT_EQ(Painted(), Whole()) << "once off the scale";
     Press(testing::Name("btnProbs", 0), Qt::LeftButton);
     EXPECT_EQ(Painted(), Whole()) << "back within the scale";
