@@ -2,7 +2,8 @@
 // The start-up load of the twelve pictures when one of them is the most costly file we can
 // make below the file-size cap. The window must not wait on it: the load must stay under
 // 100 ms. The first two files make giflib walk as many blocks as the cap lets it, of
-// extensions or of images; the last makes it read as many codes as it can, twice.
+// extensions or of images; the third makes it read as many codes as it can, twice, and is the
+// costliest; the last is the largest picture the cap is made for, decoded whole.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -23,8 +24,9 @@ using rollwick::DicePictures;
 using rollwick::testing::Colour;
 using rollwick::testing::GifBuilder;
 using rollwick::testing::LiteralCodes;
+using rollwick::testing::TwelveBitLiterals;
 
-constexpr long kCapBytes = long{DicePictures::kMaxMegabytes} * 1024 * 1024;
+constexpr long kCapBytes = DicePictures::kMaxFileBytes;
 constexpr int kSide = DicePictures::kMaxSide;
 
 std::vector<Colour> Palette() {
@@ -46,43 +48,38 @@ QByteArray CommentOfOneByteBlocks() {
 }
 
 /// As many images as are let through, each of one pixel with a table of its own, then a
-/// comment up to the cap.
+/// comment up to the cap. The tables are of four colours, so that all the images fit below
+/// the cap: tables of 256 would let only two thirds of them in, and cost less.
 QByteArray ManySmallImages() {
-    const std::vector<std::uint8_t> pixel{1};
-    const std::vector<std::uint8_t> data = LiteralCodes(pixel, 8);
-    const std::vector<Colour> palette = Palette();
+    const std::vector<std::uint8_t> data = LiteralCodes(std::vector<std::uint8_t>{1}, 2);
+    const std::vector<Colour> palette(4, Colour{30, 90, 200});
     GifBuilder gif(1, 1, palette);
-    long size = 13 + 768;
-    for (int i = 0; i < rollwick::kMaxGifImages; ++i) {
-        gif.image(1, 1, 8, data, palette);
-        size += 10 + 768 + 1 + 1 + long(data.size()) + 1;
-    }
+    for (int i = 0; i < rollwick::kMaxGifImages; ++i) gif.image(1, 1, 2, data, palette);
+    const long size = static_cast<long>(gif.bytes().size());
     return gif.comment((kCapBytes - size) / 2 - 64).trailer().qbytes();
 }
 
 /// The largest image, whose data opens with as many clear codes as are let through, fills
 /// the string table so that its codes are 12 bits wide, and then gives each pixel as a literal
-/// of its own; its data, in one-byte sub-blocks, goes on with more literals up to the cap.
-/// giflib reads the codes of the pixels twice: once to count the clear codes, once to decode.
+/// of its own; its data, in one-byte sub-blocks, goes on with more literals up to the cap,
+/// which are fewer than its pixels. giflib reads every code twice: once to count the clear
+/// codes, once to decode.
 QByteArray LargestImageOfTwelveBitLiterals() {
-    constexpr int kClear = 256;
-    rollwick::testing::CodePacker codes;
-    for (int i = 0; i < rollwick::kMaxGifClears; ++i) codes.put(kClear, 9);
-    // After the last clear code, each literal but the first makes a string; the codes widen
-    // when the next string would not fit, up to 12 bits, where the full table stays.
-    int width = 9;
-    int strings = kClear + 2;
-    const long allCodes = (kCapBytes / 2 - 64 * 1024) * 8 / 12;
-    for (long i = 0; i < allCodes; ++i) {
-        codes.put(static_cast<int>(i * 7 % 256), width);
-        if (i == 0 || strings == 4096) continue;
-        if (++strings == (1 << width) && width < 12) ++width;
-    }
-    codes.put(kClear + 1, width);
+    const long literals = (kCapBytes / 2 - 64 * 1024) * 8 / 12;
     return GifBuilder(kSide, kSide, Palette())
-        .image(kSide, kSide, 8, codes.bytes(), {}, false, 0, 0, 1)
+        .image(kSide, kSide, 8, TwelveBitLiterals(literals, rollwick::kMaxGifClears), {}, false, 0,
+               0, 1)
         .trailer()
         .qbytes();
+}
+
+/// The largest picture, its pixels stored as twelve-bit literals in whole sub-blocks, after as
+/// many clear codes as are let through; then a comment of one-byte sub-blocks up to the cap.
+QByteArray LargestPictureUncompressed() {
+    GifBuilder gif(kSide, kSide, Palette());
+    gif.image(kSide, kSide, 8, TwelveBitLiterals(long{kSide} * kSide, rollwick::kMaxGifClears));
+    const long size = static_cast<long>(gif.bytes().size());
+    return gif.comment((kCapBytes - size) / 2 - 64).trailer().qbytes();
 }
 
 struct HostileFile {
@@ -94,6 +91,7 @@ constexpr HostileFile kFiles[] = {
     {"CommentOfOneByteBlocks", CommentOfOneByteBlocks},
     {"ManySmallImages", ManySmallImages},
     {"LargestImageOfTwelveBitLiterals", LargestImageOfTwelveBitLiterals},
+    {"LargestPictureUncompressed", LargestPictureUncompressed},
 };
 
 /// Loads the twelve pictures from a folder where the last of them is `kFiles[range(0)]`.

@@ -12,8 +12,6 @@
 namespace rollwick {
 namespace {
 
-constexpr qint64 kMaxFileBytes = qint64{DicePictures::kMaxMegabytes} * 1024 * 1024;
-
 using Loaded = std::variant<QImage, PictureError>;
 using Decoded = std::variant<QImage, GifFault>;
 
@@ -60,7 +58,7 @@ Loaded LoadPicture(const QDir& folder, const QString& name) {
     if (!info.isFile()) {
         return fail(PictureProblem::Unreadable, QStringLiteral("it is not a regular file"));
     }
-    if (info.size() > kMaxFileBytes) return tooLarge(info.size());
+    if (info.size() > DicePictures::kMaxFileBytes) return tooLarge(info.size());
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -68,12 +66,12 @@ Loaded LoadPicture(const QDir& folder, const QString& name) {
                     QStringLiteral("it cannot be opened (%1)").arg(file.errorString()));
     }
     // One byte beyond the bound tells a file that grew since it was looked at.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    const QByteArray bytes = file.read(DicePictures::kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         return fail(PictureProblem::Unreadable,
                     QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     }
-    if (bytes.size() > kMaxFileBytes) return tooLarge(bytes.size());
+    if (bytes.size() > DicePictures::kMaxFileBytes) return tooLarge(bytes.size());
 
     Decoded decoded = DecodeGif(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                           static_cast<std::size_t>(bytes.size())),

@@ -42,9 +42,13 @@ class DicePictures {
   public:
     /// Pictures larger than this a side are refused before decoding.
     static constexpr int kMaxSide = 1024;
-    /// The largest picture file, in megabytes; a picture of kMaxSide × kMaxSide at 4 bytes
-    /// a pixel fits. Files above it are refused unread.
-    static constexpr int kMaxMegabytes = 8;
+    /// The largest picture file, in mebibytes. The largest picture the side allows needs
+    /// 1.5 MiB stored with no compression at all, each of its kMaxSide × kMaxSide pixels a
+    /// code of 12 bits, the widest LZW has; a die picture takes a few kilobytes. Files above
+    /// it are refused unread, so that none can hold up the start for long.
+    static constexpr int kMaxMegabytes = 2;
+    /// The same, in bytes.
+    static constexpr qint64 kMaxFileBytes = qint64{kMaxMegabytes} * 1024 * 1024;
 
     /// Loads "Dice_1.gif" to "Dice_6.gif", then "SmallDice_1.gif" to "SmallDice_6.gif", from
     /// `folder` (QDir(".") for the working directory, so files are read as "./Dice_1.gif"),

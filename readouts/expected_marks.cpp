@@ -18,10 +18,13 @@ ExpectedMarks ExpectedMarksOf(const DiceState& state, const ExactDistribution& e
         if (!bar.visible || exact.probability[s] <= 0.0) continue;
         const double y =
             kAxisBottom - static_cast<double>(throws) * exact.probability[s] * state.barStep;
-        if (y < kAxisTop) continue;
+        const bool offScale = y < kAxisTop;
         const SumSlot slot = SlotOf(state.diceCount, s);
-        marks[s] = {
-            .visible = true, .left = slot.left, .right = slot.barLeft + slot.barWidth, .y = y};
+        marks[s] = {.visible = true,
+                    .offScale = offScale,
+                    .left = slot.left,
+                    .right = slot.barLeft + slot.barWidth,
+                    .y = offScale ? kAxisTop : y};
     }
     return marks;
 }

@@ -4,13 +4,18 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 #include <utility>
@@ -19,6 +24,17 @@
 #include "ui/whole_file.h"
 
 namespace rollwick {
+namespace {
+
+/// The platform's Save As keys, or Ctrl+Shift+S where it has none (the offscreen platform and
+/// a plain X server among them), so that the action has a key everywhere.
+QList<QKeySequence> SaveAsKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (keys.isEmpty()) keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    return keys;
+}
+
+}  // namespace
 
 ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     : QObject(&window),
@@ -43,7 +59,7 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
 
     QAction* saveCountsAs =
         addAction(QStringLiteral("saveCountsAs"), QStringLiteral("Save Counts As\u2026"));
-    saveCountsAs->setShortcut(QKeySequence::SaveAs);
+    saveCountsAs->setShortcuts(SaveAsKeys());
     connect(saveCountsAs, &QAction::triggered, this, [this] {
         const QString name =
             askFileName(QStringLiteral("Save Counts As"), QStringLiteral("CSV files (*.csv)"),
@@ -81,15 +97,17 @@ void ChartMenu::copyCounts() const {
 
 bool ChartMenu::saveCounts(const QString& fileName) {
     const std::string csv = CsvText(hooks_.countsRows());
-    return report(WriteWholeFile(fileName, QByteArray::fromStdString(csv)));
+    return report(fileName, WriteWholeFile(fileName, QByteArray::fromStdString(csv)));
 }
 
 bool ChartMenu::saveChart(const QString& fileName) {
     QByteArray png;
     QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    window_.grab().save(&buffer, "PNG");
-    return report(WriteWholeFile(fileName, png));
+    QImageWriter encoder(&buffer, "PNG");
+    if (!encoder.write(window_.grab().toImage())) {
+        return report(fileName, WriteFailure{fileName, encoder.errorString()});
+    }
+    return report(fileName, WriteWholeFile(fileName, png));
 }
 
 QString ChartMenu::askFileName(const QString& title, const QString& filter, const QString& suffix,
@@ -99,17 +117,26 @@ QString ChartMenu::askFileName(const QString& title, const QString& filter, cons
     dialog.setDefaultSuffix(suffix);
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString name = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(name).absolutePath();
-    return name;
+    return dialog.selectedFiles().constFirst();
 }
 
-bool ChartMenu::report(const QString& message) {
-    if (message.isEmpty()) return true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), message,
+bool ChartMenu::report(const QString& fileName, const std::optional<WriteFailure>& failure) {
+    if (!failure) {
+        lastFolder_ = QFileInfo(fileName).absolutePath();
+        return true;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), QString(),
                                 QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("saveFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // A long path would wrap into more lines than the screen holds and push the OK button out
+    // of reach, so it is shortened in the middle to half the screen's width, where its folder
+    // and its file name both still show; the details keep it whole.
+    const QString wholeName = QDir::toNativeSeparators(failure->fileName);
+    const QString shownName = box->fontMetrics().elidedText(
+        wholeName, Qt::ElideMiddle, window_.screen()->availableGeometry().width() / 2);
+    box->setText(failure->messageShowing(shownName));
+    if (shownName != wholeName) box->setDetailedText(failure->message());
     box->open();
     return false;
 }

@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "sim/counts_table.h"
+#include "ui/whole_file.h"
 
 class QAction;
 class QMenu;
@@ -29,9 +31,11 @@ struct ChartMenuHooks {
 /// the window has the focus, except that the dice box keeps its own editing keys:
 /// - "Show Exact Distribution" (Ctrl+Shift+E), checkable, off at start-up;
 /// - "Copy Counts" (the standard Copy key): the counts as tab-separated text on the clipboard;
-/// - "Save Counts As…" (the standard Save As key): the counts as a CSV file;
+/// - "Save Counts As…" (the standard Save As key, Ctrl+Shift+S where the platform has none):
+///   the counts as a CSV file;
 /// - "Save Chart As…": the whole window as a PNG picture.
-/// The file dialogs start in the folder last saved to, remembered for the session only.
+/// The file dialogs start in the folder last saved into, remembered for the session only and
+/// only once a save there succeeded.
 class ChartMenu final : public QObject {
     Q_OBJECT
 
@@ -46,11 +50,13 @@ class ChartMenu final : public QObject {
 
     /// Puts the counts on the clipboard, with the user's decimal point.
     void copyCounts() const;
-    /// Writes the counts as CSV to `fileName`; reports a failure in a message box that does not
-    /// block. Returns whether the file was written.
+    /// Writes the counts as CSV to `fileName` whole or not at all (see WriteWholeFile); reports
+    /// a failure in a message box, opened window-modal without waiting for it to close, that
+    /// names the file and the reason. Returns whether the file was written; only then does the
+    /// file's folder become the dialogs' start.
     bool saveCounts(const QString& fileName);
-    /// Writes the whole window as a PNG picture to `fileName`; reports a failure as saveCounts
-    /// does. Returns whether the file was written.
+    /// Writes the whole window as a PNG picture to `fileName`, as saveCounts writes the counts;
+    /// a picture the encoder cannot make is a failure too, and nothing is written.
     bool saveChart(const QString& fileName);
 
   private:
@@ -58,8 +64,9 @@ class ChartMenu final : public QObject {
     /// Asks for the name of a file to save, starting in the last folder; empty if cancelled.
     QString askFileName(const QString& title, const QString& filter, const QString& suffix,
                         const QString& proposedName);
-    /// Shows `message` unless it is empty, the sign of a file written; returns whether it was.
-    bool report(const QString& message);
+    /// Remembers the folder of `fileName` when there is no `failure`, the sign of a file
+    /// written, and otherwise shows the failure; returns whether the file was written.
+    bool report(const QString& fileName, const std::optional<WriteFailure>& failure);
 
     QWidget& window_;
     ChartMenuHooks hooks_;

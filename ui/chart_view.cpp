@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,21 @@ bool OnTheSameFoot(const BarShape& a, const BarShape& b) {
 QRectF MarkRect(const ExpectedMark& mark) {
     const QRectF line = TwipsRectF(mark.left, mark.y, mark.right - mark.left, 0.0);
     return line.adjusted(0.0, -kExpectedMarkPixels / 2, 0.0, kExpectedMarkPixels / 2);
+}
+
+// Standing on the middle of the mark's line, so that it reads as "more than this".
+QPolygonF OffScaleArrow(const ExpectedMark& mark) {
+    const QRectF line = MarkRect(mark);
+    const double halfWidth = std::min(kOffScaleArrowPixels, line.width()) / 2;
+    const QPointF foot(line.center().x(), line.top());
+    return QPolygonF({foot - QPointF(halfWidth, 0.0), foot + QPointF(halfWidth, 0.0),
+                      foot - QPointF(0.0, kOffScaleArrowPixels)});
+}
+
+// Everything a mark paints, its arrowhead with it.
+QRectF MarkPlace(const ExpectedMark& mark) {
+    const QRectF line = MarkRect(mark);
+    return mark.offScale ? line.united(OffScaleArrow(mark).boundingRect()) : line;
 }
 
 /// Repaints the place of an old and a new shape that differ, where each is drawn at all.
@@ -87,7 +103,7 @@ void ChartView::showBars(const Bars& bars) {
 void ChartView::showMarks(const ExpectedMarks& marks) {
     const auto visible = [](const ExpectedMark& mark) { return mark.visible; };
     for (std::size_t s = 1; s < marks.size(); ++s) {
-        UpdateChanged(*this, marks_[s], marks[s], MarkRect, visible);
+        UpdateChanged(*this, marks_[s], marks[s], MarkPlace, visible);
     }
     marks_ = marks;
 }
@@ -101,9 +117,17 @@ void ChartView::paintEvent(QPaintEvent* event) {
         if (rect.intersects(dirty)) painter.fillRect(rect, kBarColour);
     }
     for (std::size_t s = 1; s < marks_.size(); ++s) {
-        if (!marks_[s].visible) continue;
-        const QRectF rect = MarkRect(marks_[s]);
-        if (rect.intersects(dirty)) painter.fillRect(rect, kExpectedMarkColour);
+        const ExpectedMark& mark = marks_[s];
+        if (!mark.visible || !MarkPlace(mark).intersects(dirty)) continue;
+        painter.fillRect(MarkRect(mark), kExpectedMarkColour);
+        if (mark.offScale) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kExpectedMarkColour);
+            painter.drawPolygon(OffScaleArrow(mark));
+            painter.restore();
+        }
     }
 
     const QColor ink = palette().color(QPalette::WindowText);

@@ -19,6 +19,9 @@ inline const QColor kBarColour{0, 64, 0};
 inline const QColor kExpectedMarkColour{220, 0, 120};
 /// Thickness of an expected-count mark, in pixels.
 inline constexpr double kExpectedMarkPixels = 2.0;
+/// Height and widest width of the arrowhead that points up from a mark off the scale, in
+/// pixels; a slot narrower than that narrows it.
+inline constexpr double kOffScaleArrowPixels = 8.0;
 
 /// The part of the window that belongs to the chart, in pixels: the axes with their arrowheads
 /// and numbers, and "p(x)" beside the y axis.
@@ -28,7 +31,8 @@ QRect ChartArea();
 /// `Line6` (3 pixels wide) and their arrowheads `Line1` to `Line4` (2 pixels wide) in the
 /// palette's window-text colour. It covers the whole client area, lets every mouse event
 /// through, and draws nothing but its lines, bars and expected-count marks, so the controls
-/// around it stay visible.
+/// around it stay visible. A mark off the scale carries a small arrowhead pointing up from its
+/// middle.
 class ChartView final : public QWidget {
   public:
     using Bars = std::array<BarShape, kMaxSum + 1>;

@@ -168,9 +168,13 @@ void MainWindow::buildControls() {
     cmbDice_->setEditable(true);
     cmbDice_->setInsertPolicy(QComboBox::NoInsert);
     cmbDice_->setCompleter(nullptr);
+    // The box's rules leave no way to type a name (see SelectDiceCount), so the tip says what
+    // does choose one.
     cmbDice_->setToolTip(
-        QStringLiteral("How many dice to throw: pick from the list or type a name such as Two "
-                       "Dice. Clears the chart."));
+        QStringLiteral("How many dice to throw: choose from the list, or step through it with "
+                       "the Up and Down keys; a name pasted whole is chosen too. A key typed in "
+                       "the box puts the choice in force back. Clears the chart at each of "
+                       "these, even when the choice stays the same."));
     {
         const QSignalBlocker quiet(cmbDice_);
         for (const std::string_view name : choiceNames) {

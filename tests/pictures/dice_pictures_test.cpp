@@ -60,6 +60,7 @@ class PictureFolder {
 using testing::Colour;
 using testing::GifBuilder;
 using testing::LiteralCodes;
+using testing::TwelveBitLiterals;
 
 // Black, red, green and blue.
 const std::vector<Colour> kFourColours = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
@@ -67,6 +68,15 @@ const std::vector<Colour> kFourColours = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {
 /// The data of `count` red pixels, with LZW codes from `codeSize` bits.
 std::vector<std::uint8_t> RedPixels(int count, int codeSize = 2) {
     return LiteralCodes(std::vector<std::uint8_t>(static_cast<std::size_t>(count), 1), codeSize);
+}
+
+/// A table of 256 colours, each of its own.
+std::vector<Colour> AllIndices() {
+    std::vector<Colour> colours(256);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = {static_cast<std::uint8_t>(i), 40, static_cast<std::uint8_t>(255 - i)};
+    }
+    return colours;
 }
 
 /// A GIF with the four colours as its table: a screen of `screen` and one image of `image`
@@ -386,54 +396,85 @@ TEST_P(UnusualPicture, LoadsAtItsOwnSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, UnusualPicture,
-    ::testing::Values(UnusualCase{"WideBigPicture",
-                                  "Dice_3.gif",
-                                  [] {
-                                      return RedGif({120, 90}, {120, 90});
-                                  },
-                                  {120, 90}},
-                      UnusualCase{"TinySmallPicture",
-                                  "SmallDice_4.gif",
-                                  [] {
-                                      return RedGif({7, 3}, {7, 3});
-                                  },
-                                  {7, 3}},
-                      UnusualCase{"OlderSignature",
-                                  "Dice_1.gif",
-                                  [] {
-                                      return RedGif({10, 10}, {10, 10}, {}, 2, "GIF87a");
-                                  },
-                                  {10, 10}},
-                      UnusualCase{"AsManyImagesAsAllowed",
-                                  "SmallDice_6.gif",
-                                  [] {
-                                      GifBuilder gif(3, 2, kFourColours);
-                                      for (int i = 0; i < kMaxGifImages; ++i) {
-                                          gif.image(3, 2, 2, RedPixels(6));
-                                      }
-                                      return gif.trailer().qbytes();
-                                  },
-                                  {3, 2}},
-                      UnusualCase{"AsManyClearCodesAsAllowed",
-                                  "Dice_4.gif",
-                                  [] {
-                                      const std::vector<std::uint8_t> pixel = {1};
-                                      // The literal brings one clear code of its own.
-                                      return RedGif(
-                                          {1, 1}, {1, 1},
-                                          LiteralCodes(pixel, 2,
-                                                       {.leadingClears = kMaxGifClears - 1}));
-                                  },
-                                  {1, 1}},
-                      UnusualCase{"SmallFileInTheBigPlace",
-                                  "Dice_2.gif",
-                                  [] { return ReadBytes(kAssets + "/SmallDice_2.gif"); },
-                                  {50, 50}},
-                      UnusualCase{"BigFileInTheSmallPlace",
-                                  "SmallDice_5.gif",
-                                  [] { return ReadBytes(kAssets + "/Dice_5.gif"); },
-                                  {80, 80}}),
+    ::testing::Values(
+        UnusualCase{"WideBigPicture",
+                    "Dice_3.gif",
+                    [] {
+                        return RedGif({120, 90}, {120, 90});
+                    },
+                    {120, 90}},
+        UnusualCase{"TinySmallPicture",
+                    "SmallDice_4.gif",
+                    [] {
+                        return RedGif({7, 3}, {7, 3});
+                    },
+                    {7, 3}},
+        UnusualCase{"OlderSignature",
+                    "Dice_1.gif",
+                    [] {
+                        return RedGif({10, 10}, {10, 10}, {}, 2, "GIF87a");
+                    },
+                    {10, 10}},
+        UnusualCase{"AsManyImagesAsAllowed",
+                    "SmallDice_6.gif",
+                    [] {
+                        GifBuilder gif(3, 2, kFourColours);
+                        for (int i = 0; i < kMaxGifImages; ++i) {
+                            gif.image(3, 2, 2, RedPixels(6));
+                        }
+                        return gif.trailer().qbytes();
+                    },
+                    {3, 2}},
+        UnusualCase{"AsManyClearCodesAsAllowed",
+                    "Dice_4.gif",
+                    [] {
+                        const std::vector<std::uint8_t> pixel = {1};
+                        // The literal brings one clear code of its own.
+                        return RedGif({1, 1}, {1, 1},
+                                      LiteralCodes(pixel, 2, {.leadingClears = kMaxGifClears - 1}));
+                    },
+                    {1, 1}},
+        // The cap on the file's size must let this through: 1.5 MiB of pixels.
+        UnusualCase{"LargestPictureStoredUncompressed",
+                    "Dice_6.gif",
+                    [] {
+                        constexpr int kSide = DicePictures::kMaxSide;
+                        return GifBuilder(kSide, kSide, AllIndices())
+                            .image(kSide, kSide, 8, TwelveBitLiterals(long{kSide} * kSide, 1))
+                            .trailer()
+                            .qbytes();
+                    },
+                    {DicePictures::kMaxSide, DicePictures::kMaxSide}},
+        UnusualCase{"SmallFileInTheBigPlace",
+                    "Dice_2.gif",
+                    [] { return ReadBytes(kAssets + "/SmallDice_2.gif"); },
+                    {50, 50}},
+        UnusualCase{"BigFileInTheSmallPlace",
+                    "SmallDice_5.gif",
+                    [] { return ReadBytes(kAssets + "/Dice_5.gif"); },
+                    {80, 80}}),
     testing::CaseName{});
+
+// The cap counts bytes, whatever they hold: a sound picture with bytes after its trailer loads
+// up to the cap and is refused unread one byte beyond it.
+TEST(DicePictures, TheFileCapHoldsToTheByte) {
+    PictureFolder folder;
+    const QByteArray picture = RedGif({8, 8}, {8, 8});
+    const QByteArray atTheCap =
+        picture + QByteArray(DicePictures::kMaxFileBytes - picture.size(), '\0');
+    WriteBytes(folder.path("Dice_3.gif"), atTheCap);
+    const auto loaded = DicePictures::load(folder.dir());
+    EXPECT_TRUE(std::holds_alternative<DicePictures>(loaded))
+        << std::get<PictureError>(loaded).message().toStdString();
+
+    WriteBytes(folder.path("Dice_3.gif"), atTheCap + '\0');
+    const auto refused = DicePictures::load(folder.dir());
+    ASSERT_TRUE(std::holds_alternative<PictureError>(refused));
+    const PictureError& error = std::get<PictureError>(refused);
+    EXPECT_EQ(error.problem, PictureProblem::TooLarge);
+    EXPECT_EQ(error.explanation.toStdString(),
+              "the file holds 2097153 bytes, more than a die picture can need");
+}
 
 // The program passes the working directory as "."; the report must still say where that is.
 TEST(DicePictures, ReportsTheWorkingDirectoryAsAnAbsolutePath) {

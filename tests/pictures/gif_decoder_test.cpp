@@ -191,5 +191,127 @@ INSTANTIATE_TEST_SUITE_P(
             1, 1, [](int, int) -> QRgb { return Opaque(kGlobal[1]); }}),
     testing::CaseName{});
 
+/// Red pixels with LZW codes from 1 bit, the data sound for that size: a clear code before each
+/// literal keeps every code 2 bits wide. No encoder writes this, and giflib decodes it.
+std::vector<std::uint8_t> RedPixelsFromOneBitCodes(int count) {
+    constexpr int kClear = 2;
+    CodePacker codes;
+    for (int i = 0; i < count; ++i) codes.put(kClear, 2).put(1, 2);
+    codes.put(kClear + 1, 2);
+    return codes.bytes();
+}
+
+/// The data of `count` red pixels of the global table, with LZW codes from 2 bits.
+std::vector<std::uint8_t> Red(int count) {
+    return LiteralCodes(std::vector<std::uint8_t>(static_cast<std::size_t>(count), 1), 2);
+}
+
+/// A GIF that must give no picture, and what the decoder must say.
+struct RefusedCase {
+    const char* name;
+    std::vector<std::uint8_t> (*bytes)();
+    GifFault::Kind kind;
+    const char* explanation;
+};
+
+class Refuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refuses, WithItsReason) {
+    const RefusedCase& c = GetParam();
+    const auto decoded = DecodeGif(c.bytes(), kMaxSide);
+    ASSERT_TRUE(std::holds_alternative<GifFault>(decoded)) << "decoded as a picture";
+    const GifFault& fault = std::get<GifFault>(decoded);
+    EXPECT_EQ(fault.kind, c.kind);
+    EXPECT_EQ(fault.explanation.toStdString(), c.explanation);
+}
+
+constexpr const char* kCodeSizeOne =
+    "the GIF picture is damaged (an image announces LZW codes from 1 bits, where 2 to 8 are "
+    "allowed)";
+
+// A side above the bound is refused whichever side it is and whichever image it is in: each
+// image is set up at its declared size, whether or not it is shown.
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, Refuses,
+    ::testing::Values(
+        RefusedCase{
+            "ScreenTooWide",
+            [] { return GifBuilder(1025, 1, kGlobal).image(1, 1, 2, Red(1)).trailer().bytes(); },
+            GifFault::Kind::TooLarge,
+            "it declares 1025 × 1 pixels, more than the 1024 × 1024 a die picture may "
+            "have"},
+        RefusedCase{
+            "ScreenTooTall",
+            [] { return GifBuilder(1, 1025, kGlobal).image(1, 1, 2, Red(1)).trailer().bytes(); },
+            GifFault::Kind::TooLarge,
+            "it declares 1 × 1025 pixels, more than the 1024 × 1024 a die picture may "
+            "have"},
+        RefusedCase{
+            "ImageTooWide",
+            [] { return GifBuilder(1, 1, kGlobal).image(1025, 1, 2, Red(1025)).trailer().bytes(); },
+            GifFault::Kind::TooLarge,
+            "an image in it declares 1025 × 1 pixels, more than the 1024 × 1024 a die "
+            "picture may have"},
+        RefusedCase{
+            "ImageTooTall",
+            [] { return GifBuilder(1, 1, kGlobal).image(1, 1025, 2, Red(1025)).trailer().bytes(); },
+            GifFault::Kind::TooLarge,
+            "an image in it declares 1 × 1025 pixels, more than the 1024 × 1024 a die "
+            "picture may have"},
+        RefusedCase{"SecondImageTooWide",
+                    [] {
+                        return GifBuilder(1, 1, kGlobal)
+                            .image(1, 1, 2, Red(1))
+                            .image(1025, 1, 2, Red(1025))
+                            .trailer()
+                            .bytes();
+                    },
+                    GifFault::Kind::TooLarge,
+                    "an image in it declares 1025 × 1 pixels, more than the 1024 × 1024 a die "
+                    "picture may have"},
+        RefusedCase{"SecondImageTooTall",
+                    [] {
+                        return GifBuilder(1, 1, kGlobal)
+                            .image(1, 1, 2, Red(1))
+                            .image(1, 1025, 2, Red(1025))
+                            .trailer()
+                            .bytes();
+                    },
+                    GifFault::Kind::TooLarge,
+                    "an image in it declares 1 × 1025 pixels, more than the 1024 × 1024 a die "
+                    "picture may have"},
+        // giflib itself takes a code size of 1, and decodes data made for it.
+        RefusedCase{"LzwCodeSizeOneWithDataForIt",
+                    [] {
+                        const std::vector<Colour> two = {{0, 0, 0}, {255, 0, 0}};
+                        return GifBuilder(2, 2, two)
+                            .image(2, 2, 1, RedPixelsFromOneBitCodes(4))
+                            .trailer()
+                            .bytes();
+                    },
+                    GifFault::Kind::Damaged, kCodeSizeOne},
+        RefusedCase{"SecondImageLzwCodeSizeOne",
+                    [] {
+                        const std::vector<Colour> two = {{0, 0, 0}, {255, 0, 0}};
+                        return GifBuilder(2, 2, two)
+                            .image(2, 2, 2, Red(4))
+                            .image(2, 2, 1, RedPixelsFromOneBitCodes(4))
+                            .trailer()
+                            .bytes();
+                    },
+                    GifFault::Kind::Damaged, kCodeSizeOne},
+        RefusedCase{"SecondImageLzwCodeSizeNine",
+                    [] {
+                        return GifBuilder(2, 2, kGlobal)
+                            .image(2, 2, 2, Red(4))
+                            .image(2, 2, 9, Red(4))
+                            .trailer()
+                            .bytes();
+                    },
+                    GifFault::Kind::Damaged,
+                    "the GIF picture is damaged (an image announces LZW codes from 9 bits, where "
+                    "2 to 8 are allowed)"}),
+    testing::CaseName{});
+
 }  // namespace
 }  // namespace rollwick

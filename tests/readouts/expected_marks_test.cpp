@@ -42,6 +42,7 @@ TEST(ExpectedMarks, StandAtTheHeightOfTheExpectedCountAcrossTheSlot) {
         EXPECT_DOUBLE_EQ(marks[s].left, 720 + 10 * u * (s - 1)) << "sum " << s;
         EXPECT_DOUBLE_EQ(marks[s].right, 720 + 10 * u * s) << "sum " << s;
         EXPECT_DOUBLE_EQ(marks[s].y, 9120 - 126) << "sum " << s;
+        EXPECT_FALSE(marks[s].offScale) << "sum " << s;
     }
     EXPECT_FALSE(marks[0].visible);
     EXPECT_FALSE(marks[7].visible) << "no bar stands for 7 with one die";
@@ -55,13 +56,24 @@ TEST(ExpectedMarks, NoneForASumTheDiceCannotThrow) {
     EXPECT_TRUE(marks[2].visible);
 }
 
-TEST(ExpectedMarks, NoneAboveTheTopOfTheYAxis) {
+// The fault guarded against: a mark above the chart's top left out, as if nothing were
+// expected there.
+TEST(ExpectedMarks, AboveTheTopOfTheYAxisStandAtTheTopOffTheScale) {
     // Counts gathered before all the weight went to face 6: its expected count is every throw.
     DiceState state = OneDie({0, 0, 0, 0, 0, 1});
     state.sumCounts[1] = 15;
-    EXPECT_DOUBLE_EQ(MarksOf(state)[6].y, kAxisTop) << "15 * 336 twips reach the top exactly";
+    const ExpectedMark atTheTop = MarksOf(state)[6];
+    EXPECT_DOUBLE_EQ(atTheTop.y, kAxisTop) << "15 * 336 twips reach the top exactly";
+    EXPECT_FALSE(atTheTop.offScale);
+
     state.sumCounts[1] = 16;
-    EXPECT_FALSE(MarksOf(state)[6].visible);
+    const ExpectedMark above = MarksOf(state)[6];
+    EXPECT_TRUE(above.visible);
+    EXPECT_TRUE(above.offScale);
+    EXPECT_DOUBLE_EQ(above.y, kAxisTop);
+    EXPECT_DOUBLE_EQ(above.left, atTheTop.left) << "it keeps the slot of its sum";
+    EXPECT_DOUBLE_EQ(above.right, atTheTop.right);
+    EXPECT_FALSE(MarksOf(state)[1].visible) << "face 1 has no weight left";
 }
 
 }  // namespace

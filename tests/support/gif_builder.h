@@ -67,6 +67,26 @@ inline std::vector<std::uint8_t> LiteralCodes(std::span<const std::uint8_t> indi
     return packer.bytes();
 }
 
+/// Pixel data with LZW codes from 8 bits and no compression at all, at the widest codes there
+/// are: `leadingClears` clear codes, then `literals` literals, pixel i of index 7i mod 256 so
+/// that every index comes in turn, then the end code. Each literal but the first makes a
+/// string, so the codes widen to 12 bits as the table fills, and stay so once it is full.
+inline std::vector<std::uint8_t> TwelveBitLiterals(long literals, int leadingClears = 0) {
+    constexpr int kClear = 256;
+    CodePacker codes;
+    for (int i = 0; i < leadingClears; ++i) codes.put(kClear, 9);
+    // The codes widen when the next string would not fit, up to 12 bits.
+    int width = 9;
+    int strings = kClear + 2;
+    for (long i = 0; i < literals; ++i) {
+        codes.put(static_cast<int>(i * 7 % 256), width);
+        if (i == 0 || strings == 4096) continue;
+        if (++strings == (1 << width) && width < 12) ++width;
+    }
+    codes.put(kClear + 1, width);
+    return codes.bytes();
+}
+
 /// A GIF file put together block by block, in the order of the calls.
 class GifBuilder {
   public:

@@ -12,21 +12,69 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "support/case_name.h"
+#include "support/failing_file_systems.h"
 #include "support/permissions_obeyed.h"
 #include "support/window_fixture.h"
 
 namespace rollwick {
 namespace {
 
+using testing::FileSizeLimit;
+using testing::FullFileSystem;
 using testing::PermissionsObeyed;
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+QStringList EverythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+/// A file dialog that `open` brought up: its title and the folder it started in.
+struct SeenDialog {
+    QString title;
+    QString folder;
+};
+
+/// Runs `open`, which may bring up a file dialog of `window` and wait for it, and cancels the
+/// dialog as soon as it shows. Nothing is seen when no dialog came.
+SeenDialog CancelDialogOpenedBy(const QWidget& window, const std::function<void()>& open) {
+    SeenDialog seen;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = window.findChild<QFileDialog*>();
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        seen = {dialog->windowTitle(), dialog->directory().absolutePath()};
+        dialog->reject();
+    });
+    answer.start(10);
+    open();
+    return seen;
+}
 
 class ChartMenuTest : public testing::ThreeSixesTest {
   protected:
@@ -34,13 +82,22 @@ class ChartMenuTest : public testing::ThreeSixesTest {
     QMenu* Popup() const { return window_->findChild<QMenu*>(QStringLiteral("chartContextMenu")); }
     /// The failure message the last save left open, closed once read; empty if there is none.
     QString TakeFailureMessage() const {
+        QMessageBox* box = FailureBox();
+        if (box == nullptr) return {};
+        const QString text = box->text();
+        box->close();
+        return text;
+    }
+    /// The failure message the last save left open, if there is one.
+    QMessageBox* FailureBox() const {
         for (auto* box : window_->findChildren<QMessageBox*>(QStringLiteral("saveFailure"))) {
-            if (!box->isVisible()) continue;
-            const QString text = box->text();
-            box->close();
-            return text;
+            if (box->isVisible()) return box;
         }
-        return {};
+        return nullptr;
+    }
+    /// Where the dialog of the action `name` starts; the dialog is cancelled.
+    QString StartFolderOf(const char* name) const {
+        return CancelDialogOpenedBy(*window_, [&] { Action(name)->trigger(); }).folder;
     }
 };
 
@@ -165,6 +222,118 @@ TEST_F(ChartMenuTest, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
     EXPECT_TRUE(QFileInfo(scratch.path()).isDir());
 }
 
+// The README promises Ctrl+Shift+S, and some platforms (the offscreen one, a plain X server)
+// define no Save As key at all.
+TEST_F(ChartMenuTest, SaveCountsAsHasTheSaveAsKeyOrCtrlShiftSWhereThePlatformHasNone) {
+    const QList<QKeySequence> platformKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    const QList<QKeySequence> keys = Action("saveCountsAs")->shortcuts();
+    EXPECT_EQ(keys, platformKeys.isEmpty() ? QList{QKeySequence(QStringLiteral("Ctrl+Shift+S"))}
+                                           : platformKeys);
+    for (const QKeySequence& save : QKeySequence::keyBindings(QKeySequence::Save)) {
+        EXPECT_FALSE(keys.contains(save)) << "the Save key would save under a new name";
+    }
+    ASSERT_FALSE(keys.isEmpty());
+
+    ShowAndActivate();
+    const SeenDialog seen = CancelDialogOpenedBy(
+        *window_, [&] { QTest::keySequence(Find("Command1"), keys.constFirst()); });
+    EXPECT_EQ(seen.title, "Save Counts As") << "the key does not reach the action";
+}
+
+TEST_F(ChartMenuTest, TheDialogsStartInTheFolderOfTheLastSaveThatSucceeded) {
+    QTemporaryDir saved;
+    QTemporaryDir failed;
+    ASSERT_TRUE(Menu().saveCounts(saved.filePath(QStringLiteral("counts.csv"))));
+    const QString folder = QDir(saved.path()).absolutePath();
+    EXPECT_EQ(StartFolderOf("saveCountsAs"), folder);
+    EXPECT_EQ(StartFolderOf("saveChartAs"), folder);
+
+    // A folder that exists, where the dialog could open, but where the save failed.
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_FALSE(Menu().saveChart(failed.filePath(QStringLiteral("chart.png"))));
+    }
+    EXPECT_FALSE(TakeFailureMessage().isEmpty());
+    EXPECT_EQ(StartFolderOf("saveCountsAs"), folder);
+    EXPECT_EQ(StartFolderOf("saveChartAs"), folder);
+}
+
+/// Which save fails, and on what.
+struct FailingSaveCase {
+    const char* name;
+    bool fullDisk;  ///< a full tmpfs; otherwise a file size limit of 100 bytes
+    bool chart;     ///< the PNG of the window, some pages; otherwise the CSV, within one page
+    const char* reason;
+};
+
+class FailingSave : public ChartMenuTest, public ::testing::WithParamInterface<FailingSaveCase> {};
+
+TEST_P(FailingSave, LeavesTheOldFileAndNoTemporaryOneAndSaysWhy) {
+    const FailingSaveCase& c = GetParam();
+    window_->show();
+    ThrowThreeSixes();
+    QTemporaryDir scratch;
+    FullFileSystem disk;
+    if (c.fullDisk && !disk.mounted()) {
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    }
+    const QString folder = c.fullDisk ? disk.path() : scratch.path();
+    const QString name = folder + (c.chart ? "/keep.png" : "/keep.csv");
+    const QByteArray old = "the old file, which the save must leave as it was";
+    WriteBytes(name, old);
+    if (c.fullDisk) {
+        ASSERT_TRUE(disk.fill(QStringLiteral("filler")));
+    }
+    const QStringList before = EverythingIn(folder);
+
+    bool saved = true;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (!c.fullDisk) limit.emplace(100);
+        saved = c.chart ? Menu().saveChart(name) : Menu().saveCounts(name);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(TakeFailureMessage(),
+              QStringLiteral("Could not save \u201c%1\u201d: %2.").arg(name, c.reason));
+    EXPECT_EQ(ReadBytes(name), old);
+    EXPECT_EQ(EverythingIn(folder), before) << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileSystems, FailingSave,
+    ::testing::Values(FailingSaveCase{"CountsOverASizeLimit", false, false, "File too large"},
+                      FailingSaveCase{"ChartOverASizeLimit", false, true, "File too large"},
+                      FailingSaveCase{"CountsOnAFullDisk", true, false, "No space left on device"},
+                      FailingSaveCase{"ChartOnAFullDisk", true, true, "No space left on device"}),
+    testing::CaseName{});
+
+// Quoted whole, a path of 4 KB wraps into a box taller than a 768-pixel screen, whose OK button
+// is then out of reach.
+TEST_F(ChartMenuTest, AFailureOverALongPathFitsTheScreenAndKeepsThePathInItsDetails) {
+    window_->show();
+    QTemporaryDir scratch;
+    QString name = scratch.path();
+    while (name.size() < 4000) name += QStringLiteral("/a-folder-that-is-not-there");
+    name += QStringLiteral("/counts.csv");
+    EXPECT_FALSE(Menu().saveCounts(name));
+    QMessageBox* box = FailureBox();
+    ASSERT_NE(box, nullptr);
+    // The box sets its own size once shown, and that, not its size hint, is what gets too tall.
+    for (const QSize size : {box->size(), box->sizeHint()}) {
+        EXPECT_LE(size.width(), 1024);
+        EXPECT_LE(size.height(), 768);
+    }
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Could not save \u201c") + scratch.path()))
+        << box->text().toStdString();
+    EXPECT_TRUE(
+        box->text().endsWith(QStringLiteral("/counts.csv\u201d: No such file or directory.")))
+        << box->text().toStdString();
+    EXPECT_EQ(
+        box->detailedText(),
+        QStringLiteral("Could not save \u201c%1\u201d: No such file or directory.").arg(name));
+    box->close();
+}
+
 // The menu serves any window: the rows, the marks and the picture come from what it is given.
 TEST(ChartMenuOverAnyWindow, TakesTheRowsAndMarksFromItsHooksAndPicturesItsWindow) {
     QWidget window;
@@ -190,6 +359,24 @@ TEST(ChartMenuOverAnyWindow, TakesTheRowsAndMarksFromItsHooksAndPicturesItsWindo
     const QString name = folder.filePath(QStringLiteral("window.png"));
     ASSERT_TRUE(menu->saveChart(name));
     EXPECT_EQ(QImage(name, "PNG").size(), QSize(40, 30));
+}
+
+// A window of no pixels gives the encoder nothing to encode; saving its empty output would
+// replace a picture with a file no viewer opens.
+TEST(ChartMenuOverAnyWindow, SavesNoPictureTheEncoderCannotMake) {
+    QWidget window;
+    window.resize(0, 0);
+    auto* menu = new ChartMenu(
+        window, {.countsRows = [] { return std::vector<CountsRow>{}; }, .showExact = [](bool) {}});
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("chart.png"));
+    WriteBytes(name, "the old picture");
+    EXPECT_FALSE(menu->saveChart(name));
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("saveFailure"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(),
+              QStringLiteral("Could not save \u201c%1\u201d: Image is empty.").arg(name));
+    EXPECT_EQ(ReadBytes(name), "the old picture");
 }
 
 }  // namespace

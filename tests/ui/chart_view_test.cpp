@@ -18,6 +18,16 @@ namespace {
 class ChartPainting : public testing::ThreeSixesTest {
   protected:
     void ToggleExact() const { Action("showExactDistribution")->trigger(); }
+    /// What the window has painted so far, part by part, once the paints asked for are done.
+    QImage Painted() const {
+        QTest::qWait(50);
+        return window_->screen()
+            ->grabWindow(window_->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    /// The window painted whole, afresh.
+    QImage Whole() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 // The fault guarded against: marks painted before the bars, so that a bar taller than its
@@ -62,26 +72,70 @@ TEST_F(ChartPainting, PaintingOnlyWhatChangedLeavesTheWholeWindowRight) {
     ShowAndActivate();
     ToggleExact();
     QTest::qWait(50);
-    const auto painted = [this] {
-        QTest::qWait(50);  // let the paints asked for finish
-        return window_->screen()
-            ->grabWindow(window_->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    const auto whole = [this] {
-        return window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
     // The sixteenth six takes its bar above the y axis, and every bar shrinks to the new scale.
     for (int t = 1; t <= 17; ++t) {
         RollOnce();
         if (t <= 2 || t >= 15) {
-            EXPECT_EQ(painted(), whole()) << "after throw " << t;
+            EXPECT_EQ(Painted(), Whole()) << "after throw " << t;
         }
     }
     ASSERT_LT(window_->state().barStep, kFirstBarStep) << "the chart was rescaled";
     Click("Command3");
-    EXPECT_EQ(painted(), whole()) << "after the reset";
+    EXPECT_EQ(Painted(), Whole()) << "after the reset";
+}
+
+// Eight throws of a one and eight of a two, then all the weight on face 6: the sixteen throws
+// expect sixteen sixes, 16 * 336 twips above the x axis, beyond the top of the y axis that the
+// bars of eight reach only halfway.
+class OffScaleMark : public ChartPainting {
+  protected:
+    void SetUp() override {
+        std::vector<double> numbers = testing::RollOnceNumbers({1}, 8);
+        const std::vector<double> twos = testing::RollOnceNumbers({2}, 8);
+        numbers.insert(numbers.end(), twos.begin(), twos.end());
+        Open(numbers);
+    }
+    void ThrowThenPutAllWeightOnSix() const {
+        ToggleExact();
+        RollOnce(16);
+        ASSERT_EQ(window_->state().barStep, kFirstBarStep) << "the bars were rescaled";
+        for (int k = 0; k < 5; ++k) Press(testing::Name("btnProbs", k), Qt::RightButton);
+        ASSERT_EQ(Caption("btnProbs(5)"), "p(6) = 1");
+    }
+    // The mark of sum 6 spans 720 + 50u to 720 + 60u twips, u = 6960 / 63: pixels 416.3 to
+    // 489.9, its middle at 453; the top of the y axis is at 4080 twips, pixel 272.
+    static constexpr int kMiddle = 453;
+    static constexpr int kTop = 272;
+};
+
+// The fault guarded against: a mark above the top of the chart left out, as if nothing at all
+// were expected of its sum.
+TEST_F(OffScaleMark, StandsAtTheTopWithAnArrowheadPointingUp) {
+    window_->show();
+    ThrowThenPutAllWeightOnSix();
+    const QImage image = Whole();
+    EXPECT_EQ(image.pixelColor(kMiddle, kTop), kExpectedMarkColour) << "the mark itself";
+    EXPECT_EQ(image.pixelColor(430, kTop), kExpectedMarkColour) << "the mark's whole width";
+    // The arrowhead stands 8 pixels high on the mark's top edge at 271 and is 8 wide there.
+    EXPECT_EQ(image.pixelColor(kMiddle, kTop - 4), kExpectedMarkColour) << "the arrowhead";
+    EXPECT_NE(image.pixelColor(kMiddle - 10, kTop - 4), kExpectedMarkColour) << "beside it";
+    EXPECT_NE(image.pixelColor(kMiddle, kTop - 11), kExpectedMarkColour) << "above its tip";
+
+    // Half the weight back on face 1: eight sixes expected, within the scale, with no arrow.
+    Press(testing::Name("btnProbs", 0), Qt::LeftButton);
+    const QImage inScale = Whole();
+    constexpr int kEight = (9120 - 8 * 336) / 15;
+    EXPECT_EQ(inScale.pixelColor(kMiddle, kEight), kExpectedMarkColour);
+    EXPECT_NE(inScale.pixelColor(kMiddle, kEight - 4), kExpectedMarkColour) << "an arrowhead";
+    EXPECT_NE(inScale.pixelColor(kMiddle, kTop - 4), kExpectedMarkColour) << "the old one";
+}
+
+TEST_F(OffScaleMark, ItsArrowheadIsRepaintedWhenItComesAndGoes) {
+    ShowAndActivate();
+    ThrowThenPutAllWeightOnSix();
+    EXPECT_EQ(Painted(), Whole()) << "once off the scale";
+    Press(testing::Name("btnProbs", 0), Qt::LeftButton);
+    EXPECT_EQ(Painted(), Whole()) << "back within the scale";
 }
 
 }  // namespace
