@@ -129,6 +129,8 @@ bool ChartMenu::report(const QString& fileName, const std::optional<WriteFailure
                                 QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("saveFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // A file name is the user's text, never markup: "<b>" in it must show as typed.
+    box->setTextFormat(Qt::PlainText);
     // A long path would wrap into more lines than the screen holds and push the OK button out
     // of reach, so it is shortened in the middle to half the screen's width, where its folder
     // and its file name both still show; the details keep it whole.

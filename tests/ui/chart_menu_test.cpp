@@ -334,6 +334,20 @@ TEST_F(ChartMenuTest, AFailureOverALongPathFitsTheScreenAndKeepsThePathInItsDeta
     box->close();
 }
 
+// A message box guesses rich text from its text, so a file name with markup in it would show as
+// markup (or an image tag would be loaded) rather than as the name the user typed.
+TEST_F(ChartMenuTest, AFailureShowsAFileNameWithMarkupAsTyped) {
+    QTemporaryDir scratch;
+    const QString name = scratch.filePath(QStringLiteral("no-such-folder/<b>bold</b>.csv"));
+    EXPECT_FALSE(Menu().saveCounts(name));
+    QMessageBox* box = FailureBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("<b>bold</b>.csv")))
+        << box->text().toStdString();
+    box->close();
+}
+
 // The menu serves any window: the rows, the marks and the picture come from what it is given.
 TEST(ChartMenuOverAnyWindow, TakesTheRowsAndMarksFromItsHooksAndPicturesItsWindow) {
     QWidget window;
