@@ -128,13 +128,14 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ProgramIcon());
 
     // Start-up order: seed the source first, then load the pictures; the window runs the rest.
-    auto source = std::make_unique<rollwick::Pcg64Source>(rollwick::Pcg64Source::seededFromClock());
+    const std::uint64_t seed = rollwick::ClockSeed();
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(".")));
     if (const auto* error = std::get_if<rollwick::PictureError>(&pictures)) {
         return ReportFailure(error->message() + u'\n' + InstalledPicturesHint());
     }
 
-    rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures), std::move(source));
+    rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures),
+                                std::make_unique<rollwick::SeededSources>(), seed);
     window.show();
     window.startTimers();
     return QApplication::exec();

@@ -18,6 +18,7 @@
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/statistics.h"
 #include "ui/chart_menu.h"
@@ -117,9 +118,10 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSource> source,
-                       QWidget* parent)
-    : QWidget(parent), state_(StartUp()), source_(std::move(source)) {
+MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
+                       std::uint64_t seed, QWidget* parent)
+    : QWidget(parent), state_(StartUp()), sources_(std::move(sources)) {
+    StartWithSeed(state_, seed);
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
@@ -281,7 +283,7 @@ void MainWindow::startTimers() {
 }
 
 void MainWindow::timer1Tick() {
-    handle([&] { Timer1Tick(state_, *source_); });
+    handle([&] { Timer1Tick(state_, *sources_); });
 }
 
 void MainWindow::divideTimerTick() {

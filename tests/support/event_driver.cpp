@@ -15,6 +15,7 @@
 #include "sim/goodness_of_fit.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "support/unknown_dice_texts.h"
@@ -60,11 +61,13 @@ std::string ByteReader::take(std::size_t count) {
     return out;
 }
 
-EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()), source_(seed) {}
+EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()) {
+    StartWithSeed(state_, seed);
+}
 
 void EventDriver::tickTimer1() {
     throwsSinceReset_ += ThrowsOfNextTick(state_, throwsSinceReset_);
-    Timer1Tick(state_, source_);
+    Timer1Tick(state_, sources_);
 }
 
 void EventDriver::reset() {
@@ -75,7 +78,7 @@ void EventDriver::reset() {
 std::string EventDriver::applyNext(ByteReader& in) {
     lastBarStep_ = state_.barStep;
     const std::uint8_t kind = in.next();
-    switch (kind % 10) {
+    switch (kind % 11) {
         case 0: {
             // Throwing needs runs of ticks, so one event stands for up to 32 of them.
             const int ticks = 1 + in.next() % 32;
@@ -112,6 +115,16 @@ std::string EventDriver::applyNext(ByteReader& in) {
             const std::int64_t throws = kStopAfterChoices[in.next() % kStopAfterChoices.size()];
             ChooseStopAfter(state_, throws);
             return "Stop After " + std::to_string(throws);
+        }
+        case 9: {
+            const std::uint8_t seed = in.next();
+            reset();
+            if (seed % 2 == 0) {
+                RunAgain(state_);
+                return "Run Again";
+            }
+            NewRun(state_, seed);
+            return "New Run " + std::to_string(seed);
         }
         default: {
             const std::uint8_t how = in.next();

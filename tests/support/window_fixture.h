@@ -58,12 +58,18 @@ struct OpenedWindow {
     ScriptedSource* source;  ///< owned by the window
 };
 
+/// The seed of the first run of every window a test opens.
+inline constexpr std::uint64_t kWindowSeed = 1;
+
 /// Opens a window at start-up whose timers never run: a test drives the ticks itself, and the
-/// scripted source fails it if the window draws a number beyond `numbers`.
+/// scripted source, from which the throws and the frames alike draw, fails it if the window
+/// draws a number beyond `numbers`.
 inline OpenedWindow OpenWindow(std::vector<double> numbers = {}) {
     auto source = std::make_unique<ScriptedSource>(std::move(numbers));
     ScriptedSource* held = source.get();
-    return {std::make_unique<MainWindow>(Pictures(), std::move(source)), held};
+    return {std::make_unique<MainWindow>(Pictures(), std::make_unique<OneSource>(std::move(source)),
+                                         kWindowSeed),
+            held};
 }
 
 /// A test of the window that OpenWindow() gives, opened afresh by Open() where the test needs
