@@ -99,6 +99,11 @@ struct DiceState {
     std::uint64_t seed = 0;
     std::uint64_t runNumber = 0;
     std::int16_t runMode = -1;
+    /// Test Against: fair dice rather than the dice in force, as chosen in the chart's menu.
+    bool testAgainstFair = false;
+    /// Hide the Weights: the weight captions read "p(k) = ?" and the weight buttons take no
+    /// presses; the throws are tested against fair dice whatever Test Against says.
+    bool weightsHidden = false;
     double barStep = kFirstBarStep;
     Controls controls;
 };

@@ -18,6 +18,7 @@
 #include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
+#include "sim/test_against.h"
 #include "support/unknown_dice_texts.h"
 
 namespace rollwick::testing {
@@ -78,7 +79,7 @@ void EventDriver::reset() {
 std::string EventDriver::applyNext(ByteReader& in) {
     lastBarStep_ = state_.barStep;
     const std::uint8_t kind = in.next();
-    switch (kind % 11) {
+    switch (kind % 13) {
         case 0: {
             // Throwing needs runs of ticks, so one event stands for up to 32 of them.
             const int ticks = 1 + in.next() % 32;
@@ -125,6 +126,16 @@ std::string EventDriver::applyNext(ByteReader& in) {
             }
             NewRun(state_, seed);
             return "New Run " + std::to_string(seed);
+        }
+        case 10: {
+            const bool fair = in.next() % 2 == 0;
+            ChooseTestAgainst(state_, fair);
+            return fair ? "Test Against Fair Dice" : "Test Against The Dice in Force";
+        }
+        case 11: {
+            const bool hidden = in.next() % 2 == 0;
+            HideTheWeights(state_, hidden);
+            return hidden ? "Hide the Weights" : "Show the Weights";
         }
         default: {
             const std::uint8_t how = in.next();
@@ -182,9 +193,11 @@ std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double
         if (s.sumCounts[bar] != 0) why << "sum " << bar << " counted beyond the dice; ";
 
     static const std::regex probCaption(R"(p\([1-6]\) = (0|1|[1-9][0-9]*/[1-9][0-9]*))");
+    static const std::regex hiddenCaption(R"(p\([1-6]\) = \?)");
     static const std::regex number(R"(( |-)(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
     for (int k = 0; k < kFaceCount; ++k)
-        if (!std::regex_match(s.controls.btnProbs[k], probCaption) ||
+        if (!std::regex_match(s.controls.btnProbs[k],
+                              s.weightsHidden ? hiddenCaption : probCaption) ||
             s.controls.btnProbs[k][2] != '1' + k)
             why << "weight caption \"" << s.controls.btnProbs[k] << "\"; ";
     const std::pair<const std::string*, const char*> statistics[] = {
