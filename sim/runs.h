@@ -21,8 +21,8 @@ std::uint64_t NextSeed(std::uint64_t seed);
 /// sign, a space, an exponent, an empty text, or a value past 2^64 - 1).
 std::optional<std::uint64_t> SeedFromText(std::string_view text);
 
-/// Starts a run with `seed` in place of the run in force, which must not have thrown yet, as
-/// at start-up, where the seed comes from the command line or the clock.
+/// Starts a run with `seed` in place of the run in force, as at start-up, where the seed comes
+/// from the command line or the clock. The histogram is left as it is.
 void StartWithSeed(DiceState& state, std::uint64_t seed);
 
 /// The run that a Reset or a change of the number of dice starts: NextSeed() of the last seed.
