@@ -72,6 +72,11 @@ class MainWindow final : public QWidget {
     /// Brings every control in line with the state, touching only those whose part of the state
     /// differs from what they were last given.
     void draw();
+    /// Draws what the run's settings change beyond the state's captions: Roll Once and the mode
+    /// button disabled while stopped, with a tooltip that says why; the weight buttons'
+    /// tooltips while the weights are hidden; the checks of the chart's menu. `all` draws them
+    /// whether or not they changed.
+    void drawRun(bool all);
     /// Brings the exact distribution, the statistics' tooltips, the chart's description and
     /// the expected-count marks in line with the state; the distribution is formed again only
     /// when the dice change, the texts only when the counts or the dice do.
@@ -107,6 +112,8 @@ class MainWindow final : public QWidget {
     std::array<std::int16_t, kFaceCount> drawnLabels_{};
     std::string comboShows_;
     int drawnChoice_ = 0;
+    std::string drawnStoppedTip_;  ///< empty while not stopped
+    bool drawnHidden_ = false;
 };
 
 }  // namespace rollwick
