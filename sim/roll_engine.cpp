@@ -88,7 +88,7 @@ int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan) {
 }
 
 /// Counts `throws` throws, each growing its bar by one step and rescaling when the bar runs
-/// above the y axis. Nothing in here looks at the count.
+/// above the y axis. It never looks at the count: ThrowAndCount bounds it.
 template <typename Source>
 void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
     for (std::int64_t i = 0; i < throws; ++i) {
