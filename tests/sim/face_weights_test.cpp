@@ -230,11 +230,12 @@ TEST(HiddenWeights, ReadAsQuestionMarksAndTakeNoPresses) {
     for (int face = 0; face < kFaceCount; ++face) {
         for (const int button : {kLeftButton, kRightButton, kOtherButton}) {
             BtnProbsMouseDown(state, face, button);
+            EXPECT_EQ(state.faceWeights, (Weights{4, 2, 2, 2, 2, 2}))
+                << "button " << button << " on face " << face + 1;
+            EXPECT_EQ(state.controls.btnProbs, kHidden);
         }
         EXPECT_EQ(ShownWeight(state, face), std::nullopt);
     }
-    EXPECT_EQ(state.faceWeights, (Weights{4, 2, 2, 2, 2, 2}));
-    EXPECT_EQ(state.controls.btnProbs, kHidden);
 
     DivideTimerTick(state);
     EXPECT_EQ(state.faceWeights, (Weights{2, 1, 1, 1, 1, 1}));
