@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: the program. It answers --help and --version, loads the dice pictures from the
-// folder it is started in and opens the window, or reports the picture it could not load and
-// ends.
+// Rollwick: the program. It answers --help and --version, takes the seed of its first run from
+// --seed or the clock, loads the dice pictures from the folder it is started in and opens the
+// window, or reports the picture it could not load and ends.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDirIterator>
 #include <QIcon>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <variant>
 
 #include "pictures/dice_pictures.h"
+#include "sim/runs.h"
 #include "sim/uniform_source.h"
 #include "ui/main_window.h"
 
@@ -51,7 +54,10 @@ int ReportUsageError(const QString& reason) {
     return usageErrorStatus;
 }
 
-/// Gives `parser` the program's description and its options: --help, --help-all, --version.
+const QString kSeedOption = QStringLiteral("seed");
+
+/// Gives `parser` the program's description and its options: --seed, --help, --help-all,
+/// --version.
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Throws dice and charts how their sums fall.\n"
@@ -59,26 +65,53 @@ void DescribeCommandLine(QCommandLineParser& parser) {
                        "SmallDice_6.gif, from the folder it is started in; see rollwick(1)."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kSeedOption,
+        QStringLiteral("Starts the first run with the seed N, from 0 to 18446744073709551615, in "
+                       "place of one from the clock. The chart's tooltip shows the seed of each "
+                       "run; the same seed and the same presses throw the same again."),
+        QStringLiteral("N")));
 }
 
+/// What the command line asks for: to end at once with an exit status, or to run with a seed
+/// for the first run, or with one from the clock when there is none.
+struct Asked {
+    std::optional<int> status;
+    std::optional<std::uint64_t> seed = {};
+};
+
 /// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
-/// -style and the rest). --help, --help-all and --version print their answer on standard
-/// output and end the program with status 0. Returns the exit status of a usage error, or
-/// nothing when the program is to run.
-std::optional<int> ReadCommandLine(const QStringList& arguments) {
+/// -style and the rest). A usage error, a seed that is not a decimal number from 0 to 2^64 - 1
+/// among them, asks for its exit status; --help, --help-all and --version print their answer on
+/// standard output and end the program with status 0.
+Asked ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     if (!parser.parse(arguments)) {
-        return ReportUsageError(parser.errorText());
+        return {.status = ReportUsageError(parser.errorText())};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return ReportUsageError(QStringLiteral("Unexpected argument '%1'.")
-                                    .arg(parser.positionalArguments().constFirst()));
+        return {.status = ReportUsageError(QStringLiteral("Unexpected argument '%1'.")
+                                               .arg(parser.positionalArguments().constFirst()))};
+    }
+    Asked asked;
+    if (parser.isSet(kSeedOption)) {
+        QString text = parser.value(kSeedOption);
+        asked.seed = rollwick::SeedFromText(text.toStdString());
+        if (!asked.seed) {
+            // The report stays one line, whatever the value holds.
+            text.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")),
+                         QStringLiteral("?"));
+            return {.status = ReportUsageError(
+                        QStringLiteral("The seed '%1' is not a whole number from 0 to "
+                                       "18446744073709551615.")
+                            .arg(text))};
+        }
     }
     // The arguments are known to be good now, so process() only answers the help and version
     // options, the way every Qt program does.
     parser.process(arguments);
-    return std::nullopt;
+    return asked;
 }
 
 /// True when the command line asks for nothing but --help or --version, which need no display.
@@ -117,24 +150,24 @@ int main(int argc, char** argv) {
     // Answered before any window system is opened, these work in a terminal with no display.
     if (AsksOnlyForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
-        return ReadCommandLine(QCoreApplication::arguments()).value_or(0);
+        return ReadCommandLine(QCoreApplication::arguments()).status.value_or(0);
     }
     QApplication app(argc, argv);
-    if (const auto status = ReadCommandLine(QCoreApplication::arguments())) {
-        return *status;
-    }
+    const Asked asked = ReadCommandLine(QCoreApplication::arguments());
+    if (asked.status) return *asked.status;
     // Wayland ties the window to its entry by the entry's name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ROLLWICK_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
 
-    // Start-up order: seed the source first, then load the pictures; the window runs the rest.
-    auto source = std::make_unique<rollwick::Pcg64Source>(rollwick::Pcg64Source::seededFromClock());
+    // Start-up order: the seed first, then the pictures; the window runs the rest.
+    const std::uint64_t seed = asked.seed.value_or(rollwick::ClockSeed());
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(".")));
     if (const auto* error = std::get_if<rollwick::PictureError>(&pictures)) {
         return ReportFailure(error->message() + u'\n' + InstalledPicturesHint());
     }
 
-    rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures), std::move(source));
+    rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures),
+                                std::make_unique<rollwick::SeededSources>(), seed);
     window.show();
     window.startTimers();
     return QApplication::exec();

@@ -2,7 +2,8 @@
 // The cost of the exact distribution beside the throws: forming it, which happens once per
 // change of the die or the dice, and what every redraw derives from it and the counts (the fit,
 // the statistics' tooltips, the chart's description and the expected-count marks). Both must
-// stay a small part of a flat-out tick of ten dice.
+// stay a small part of a flat-out tick of ten dice. Working out the throws needed to tell the
+// dice in force from fair ones, also once per change of the dice, must stay within 1 ms.
 #include <benchmark/benchmark.h>
 
 #include "readouts/exact_readouts.h"
@@ -13,6 +14,8 @@
 #include "sim/histogram.h"
 #include "sim/startup.h"
 #include "sim/statistics.h"
+#include "sim/test_against.h"
+#include "sim/throws_needed.h"
 
 namespace rollwick {
 namespace {
@@ -77,6 +80,31 @@ void ExactReadoutsPerRedraw(benchmark::State& run) {
     }
 }
 BENCHMARK(ExactReadoutsPerRedraw)->Unit(benchmark::kMicrosecond);
+
+// The least number of throws that tells `dice` loaded with `weights` from fair ones, from
+// their two exact distributions, as the exact tracker works it out when the dice change.
+void FindThrowsNeeded(benchmark::State& run, const char* dice,
+                      std::array<std::int16_t, kFaceCount> weights) {
+    DiceState state = StartUp();
+    CmbDiceChange(state, dice);
+    state.faceWeights = weights;
+    UpdateProbabilities(state);
+    const DiceInForce inForce = DiceInForceOf(state);
+    for (auto _ : run) {
+        const auto needed = ThrowsNeededOf(ExactDistributionOf(inForce).probability,
+                                           ExactDistributionOf(FairDiceOf(inForce)).probability);
+        benchmark::DoNotOptimize(needed);
+    }
+}
+// About 140 throws; about 4,200; and none up to 10^9, which looks through every pooling.
+BENCHMARK_CAPTURE(FindThrowsNeeded, TwoDiceOneFaceDouble, "Two Dice", {2, 1, 1, 1, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FindThrowsNeeded, TenDiceOneFaceATenthHeavier, "Ten Dice",
+                  {11, 10, 10, 10, 10, 10})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FindThrowsNeeded, TenDiceTooNearlyFair, "Ten Dice",
+                  {5462, 5461, 5461, 5461, 5461, 5461})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rollwick

@@ -12,7 +12,7 @@
 #include <variant>
 
 #include "pictures/dice_pictures.h"
-#include "sim/uniform_source.h"
+#include "sim/run_sources.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -56,7 +56,7 @@ void FlatOutTickWithWindow(benchmark::State& state) {
         return;
     }
     rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures),
-                                std::make_unique<rollwick::Pcg64Source>(20'240'601));
+                                std::make_unique<rollwick::SeededSources>(), 20'240'601);
     window.findChild<QComboBox*>(QStringLiteral("cmbDice"))
         ->setEditText(QStringLiteral("Ten Dice"));
     auto* modeButton = window.findChild<QPushButton*>(QStringLiteral("Command2"));

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "sim/dice_count.h"
+#include "sim/exact_distribution.h"
+#include "sim/statistics.h"
+#include "sim/stop_after.h"
+#include "sim/test_against.h"
+#include "sim/throws_needed.h"
 
 namespace rollwick {
 namespace {
@@ -26,13 +31,15 @@ std::string Rounded(double value, int decimals) {
     return text == "-0" ? "0" : text;
 }
 
-std::string Tip(const std::string& statistic, double observed, std::int64_t throws, double exact) {
+std::string Tip(const std::string& statistic, double observed, std::int64_t throws, double exact,
+                ExactOf of) {
     std::string tip = statistic + " of the throws: ";
     tip += throws > 0 ? Rounded(observed, 4) : "none yet";
     // The first letter of the statistic goes to lower case after "Exact".
     std::string lower = statistic;
     lower.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(lower.front())));
-    return tip + "\nExact " + lower + " of the sum: " + Rounded(exact, 4);
+    const char* sum = of == ExactOf::FairDice ? " of the sum of fair dice: " : " of the sum: ";
+    return tip + "\nExact " + lower + sum + Rounded(exact, 4);
 }
 
 /// "a", "a and b", "a, b and c".
@@ -56,10 +63,21 @@ std::string MostFrequent(const DiceState& state) {
            " (" + GroupedCount(most) + (most == 1 ? " throw)" : " throws)");
 }
 
-std::string FitText(const std::optional<GoodnessOfFit>& fit) {
-    if (!fit) return "Too few throws yet to test the fit to the exact distribution.";
+/// Why throwing stopped: the count reached the number asked for, or stood past it when the
+/// number was chosen.
+std::string StoppedText(const DiceState& state) {
+    const std::int64_t throws = ThrowCount(state.sumCounts);
+    const std::string asked = GroupedCount(state.stopAfter);
+    if (throws == state.stopAfter) return "Stopped at the " + asked + " throws asked for.";
+    return "Stopped at " + GroupedCount(throws) + " throws, past the " + asked + " asked for.";
+}
+
+std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
+    const std::string distribution =
+        fairDice ? "the exact distribution of fair dice" : "the exact distribution";
+    if (!fit) return "Too few throws yet to test the fit to " + distribution + ".";
     const std::string p = fit->pValue < 0.0001 ? "p < 0.0001" : "p = " + Rounded(fit->pValue, 4);
-    return "Fit to the exact distribution: chi-square " + Rounded(fit->chiSquare, 2) + " on " +
+    return "Fit to " + distribution + ": chi-square " + Rounded(fit->chiSquare, 2) + " on " +
            std::to_string(fit->degreesOfFreedom) +
            (fit->degreesOfFreedom == 1 ? " degree of freedom, " : " degrees of freedom, ") + p +
            ".";
@@ -68,12 +86,12 @@ std::string FitText(const std::optional<GoodnessOfFit>& fit) {
 }  // namespace
 
 StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
-                              const ExactDistribution& exact) {
-    return {.mean = Tip("Mean", observed.mean, throws, exact.mean),
-            .median = Tip("Median", observed.median, throws, exact.median),
-            .mode = Tip("Mode", observed.mode, throws, exact.mode),
-            .variance = Tip("Variance", observed.variance, throws, exact.variance),
-            .sd = Tip("Standard deviation", observed.sd, throws, exact.sd)};
+                              const ExactDistribution& exact, ExactOf of) {
+    return {.mean = Tip("Mean", observed.mean, throws, exact.mean, of),
+            .median = Tip("Median", observed.median, throws, exact.median, of),
+            .mode = Tip("Mode", observed.mode, throws, exact.mode, of),
+            .variance = Tip("Variance", observed.variance, throws, exact.variance, of),
+            .sd = Tip("Standard deviation", observed.sd, throws, exact.sd, of)};
 }
 
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit) {
@@ -85,7 +103,30 @@ std::string ChartDescription(const DiceState& state, const std::optional<Goodnes
     if (throws == 0) return "Histogram of the sums of " + dice + ": no throws yet.";
     return "Histogram of the sums of " + GroupedCount(throws) +
            (throws == 1 ? " throw of " : " throws of ") + dice + ". " + MostFrequent(state) + ". " +
-           FitText(fit);
+           FitText(fit, TestedAgainstFairDice(state));
+}
+
+std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed) {
+    std::string text;
+    if (Stopped(state)) text += StoppedText(state) + " ";
+    if (!state.weightsHidden && !FallsAsFair(DiceInForceOf(state))) {
+        text += needed ? "About " + GroupedCount(AboutThrows(*needed)) + " throws tell"
+                       : "No number of throws up to " + GroupedCount(kMostThrowsNeeded) + " tells";
+        text += " these dice from fair ones 8 times in 10 at the 5% level. ";
+    }
+    return text + "Seed of this run: " + std::to_string(state.seed) + ".";
+}
+
+std::string StoppedTip(const DiceState& state) {
+    return StoppedText(state) +
+           " To throw again: Reset, choose another number of dice, or choose a larger number or "
+           "Never under Stop After in the chart's menu.";
+}
+
+std::int64_t AboutThrows(std::int64_t throws) {
+    std::int64_t step = 1;
+    while (throws / step >= 100) step *= 10;
+    return (throws + step - 1) / step * step;
 }
 
 std::string GroupedCount(std::int64_t count) {

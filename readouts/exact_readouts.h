@@ -24,14 +24,37 @@ struct StatisticTips {
     std::string sd;
 };
 
-/// The tips for `throws` throws with the statistics `observed`, against `exact`. Numbers carry at
-/// most four decimals; with no throws the first line says so instead.
+/// Which dice the exact values are those of, as the words name them.
+enum class ExactOf {
+    DiceInForce,  ///< "Exact mean of the sum: 3.5"
+    FairDice,     ///< "Exact mean of the sum of fair dice: 3.5"
+};
+
+/// The tips for `throws` throws with the statistics `observed`, against `exact`, the
+/// distribution of the dice `of`. Numbers carry at most four decimals; with no throws the first
+/// line says so instead.
 StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
-                              const ExactDistribution& exact);
+                              const ExactDistribution& exact, ExactOf of = ExactOf::DiceInForce);
 
 /// What the chart shows: the number of throws (with thousands separators) and of dice, the most
-/// frequent sum or sums, and the fit to the exact distribution, or why there is none yet.
+/// frequent sum or sums, and the fit to the exact distribution, or why there is none yet. The
+/// fit names fair dice while the throws are tested against them (TestedAgainstFairDice()).
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit);
+
+/// What the chart says of the run besides, after its description: why throwing stopped, if it
+/// has; while the weights show and the dice in force are not fair (FallsAsFair()), how many
+/// throws tell them from fair dice, `needed` being ThrowsNeededOf() those dice against fair ones
+/// (nothing when no number up to kMostThrowsNeeded does), rounded up to two significant digits;
+/// and the run's seed.
+std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed);
+
+/// The tooltip of Roll Once and the mode button while Stopped(): why they throw nothing, and
+/// what lets them throw again.
+std::string StoppedTip(const DiceState& state);
+
+/// `throws` (at least 1) rounded up to two significant digits, as in "About 140 throws": never
+/// fewer than `throws`, so that the figure stated still reaches the power wanted.
+std::int64_t AboutThrows(std::int64_t throws);
 
 /// `count`, not negative, in decimal with a comma between each group of three digits, as in
 /// "1,234,567".

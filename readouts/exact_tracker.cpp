@@ -3,20 +3,38 @@
 
 #include "sim/goodness_of_fit.h"
 #include "sim/statistics.h"
+#include "sim/test_against.h"
+#include "sim/throws_needed.h"
 
 namespace rollwick {
 
 bool ExactTracker::follow(const DiceState& state) {
-    const DiceInForce dice = DiceInForceOf(state);
-    const bool newDice = dice != formedFor_;
-    if (newDice) {
-        formedFor_ = dice;
-        exact_ = ExactDistributionOf(dice);
+    const DiceInForce against = DiceTestedAgainstOf(state);
+    const bool newExact = against != formedFor_;
+    if (newExact) {
+        formedFor_ = against;
+        exact_ = ExactDistributionOf(against);
     }
-    if (!newDice && describedCounts_ == state.sumCounts) return false;
-    describedCounts_ = state.sumCounts;
-    tips_ = StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact_);
-    description_ = ChartDescription(state, FitOf(state.sumCounts, exact_.probability));
+    const DiceInForce inForce = DiceInForceOf(state);
+    const bool newNeeded = inForce != neededFor_;
+    if (newNeeded) {
+        neededFor_ = inForce;
+        needed_ = FallsAsFair(inForce)
+                      ? std::nullopt
+                      : ThrowsNeededOf(ExactDistributionOf(inForce).probability,
+                                       ExactDistributionOf(FairDiceOf(inForce)).probability);
+    }
+    const Told told{.counts = state.sumCounts,
+                    .stopAfter = state.stopAfter,
+                    .seed = state.seed,
+                    .testAgainstFair = state.testAgainstFair,
+                    .weightsHidden = state.weightsHidden};
+    if (!newExact && !newNeeded && told == told_) return false;
+    told_ = told;
+    const ExactOf of = TestedAgainstFairDice(state) ? ExactOf::FairDice : ExactOf::DiceInForce;
+    tips_ = StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact_, of);
+    description_ = ChartDescription(state, FitOf(state.sumCounts, exact_.probability)) + " " +
+                   RunDescription(state, needed_);
     return true;
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the exact side of what the window shows, kept in step with the state at the least
-// cost: the distribution is formed again only when the dice change, the texts only when the
-// counts or the dice do.
+// cost: the distribution of the dice tested against is formed again only when those dice
+// change, the throws needed to tell the dice in force from fair ones only when the dice in
+// force change, and the texts only when what they tell changes.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "readouts/exact_readouts.h"
@@ -19,23 +21,39 @@ namespace rollwick {
 class ExactTracker {
   public:
     /// Brings the distribution, the statistics' tips and the chart's description in line with
-    /// `state`. The distribution is formed again when anything of the dice in force differs from
-    /// the dice it was formed for (a probability, a weight, a label or the number of dice); the
-    /// texts when the dice or the counts differ. Returns whether the texts changed.
+    /// `state`. The distribution is that of DiceTestedAgainstOf(state), formed again when
+    /// anything of those dice differs from the dice it was formed for (a probability, a weight,
+    /// a label or the number of dice); the throws needed are worked out again when the dice in
+    /// force differ; the texts when the dice, the counts or the run's settings differ (Stop
+    /// After, Test Against, Hide the Weights, the seed). Returns whether the texts changed.
     bool follow(const DiceState& state);
 
-    /// The distribution of the dice in force at the last follow().
+    /// The distribution of the dice tested against at the last follow().
     const ExactDistribution& exact() const { return exact_; }
     const StatisticTips& tips() const { return tips_; }
+    /// The chart's description followed by what it says of the run (RunDescription()).
     const std::string& description() const { return description_; }
     /// The expected-count marks for `state`, on its scale of the moment. They move with every
     /// throw, so they are not kept.
     ExpectedMarks marks(const DiceState& state) const { return ExpectedMarksOf(state, exact_); }
 
   private:
+    /// What the texts tell besides the dice: when none of it changes, neither do they.
+    struct Told {
+        std::array<std::int64_t, kMaxSum + 1> counts{};
+        std::int64_t stopAfter = 0;
+        std::uint64_t seed = 0;
+        bool testAgainstFair = false;
+        bool weightsHidden = false;
+
+        friend bool operator==(const Told&, const Told&) = default;
+    };
+
     DiceInForce formedFor_;  ///< none before the first follow()
     ExactDistribution exact_;
-    std::array<std::int64_t, kMaxSum + 1> describedCounts_{};
+    DiceInForce neededFor_;  ///< none before the first follow()
+    std::optional<std::int64_t> needed_;
+    Told told_;
     StatisticTips tips_;
     std::string description_;
 };

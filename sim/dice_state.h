@@ -93,6 +93,17 @@ struct DiceState {
     std::int16_t rollMode = 0;   ///< 0 single throws, 1 keep rolling, 2 flat out
     /// Stop After: the count of throws since the last reset at which throwing stops; 0 never.
     std::int64_t stopAfter = 0;
+    /// The run since the last reset: the seed its throws are drawn with, a number that tells it
+    /// from the run before even when the seed is the same, and the roll mode its first throw was
+    /// made in (-1 before that throw).
+    std::uint64_t seed = 0;
+    std::uint64_t runNumber = 0;
+    std::int16_t runMode = -1;
+    /// Test Against: fair dice rather than the dice in force, as chosen in the chart's menu.
+    bool testAgainstFair = false;
+    /// Hide the Weights: the weight captions read "p(k) = ?" and the weight buttons take no
+    /// presses; the throws are tested against fair dice whatever Test Against says.
+    bool weightsHidden = false;
     double barStep = kFirstBarStep;
     Controls controls;
 };

@@ -12,8 +12,9 @@ int TotalWeight(const DiceState& state) {
     return std::accumulate(state.faceWeights.begin(), state.faceWeights.end(), 0);
 }
 
-std::string WeightCaption(int face, int weight, int total) {
+std::string WeightCaption(int face, int weight, int total, bool hidden) {
     std::string caption = "p(" + std::to_string(face) + ") = ";
+    if (hidden) return caption + "?";
     if (weight > 0 && total >= 2) {
         return caption + std::to_string(weight) + "/" + std::to_string(total);
     }
@@ -23,6 +24,7 @@ std::string WeightCaption(int face, int weight, int total) {
 }  // namespace
 
 void BtnProbsMouseDown(DiceState& state, int index, int button) {
+    if (state.weightsHidden) return;
     std::int16_t& weight = state.faceWeights[index];
     // A weight never exceeds the total, so holding the total to the limit holds both.
     if (button == kLeftButton && TotalWeight(state) < kMaxWeight) {
@@ -42,8 +44,18 @@ void UpdateProbabilities(DiceState& state) {
     for (int k = 0; k < kFaceCount; ++k) {
         const int weight = state.faceWeights[k];
         state.faceProbs[k] = static_cast<double>(weight) / total;
-        state.controls.btnProbs[k] = WeightCaption(k + 1, weight, total);
+        state.controls.btnProbs[k] = WeightCaption(k + 1, weight, total, state.weightsHidden);
     }
+}
+
+void HideTheWeights(DiceState& state, bool hidden) {
+    state.weightsHidden = hidden;
+    UpdateProbabilities(state);
+}
+
+std::optional<int> ShownWeight(const DiceState& state, int index) {
+    if (state.weightsHidden) return std::nullopt;
+    return state.faceWeights[index];
 }
 
 void DivideTimerTick(DiceState& state) {

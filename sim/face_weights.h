@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "sim/dice_state.h"
 
@@ -15,11 +16,20 @@ inline constexpr int kMaxWeight = 32'767;
 /// A mouse press on `btnProbs(index)`, index 0 to 5: button 1 adds one to the face's weight,
 /// button 2 takes one away while it is above 0, any other button changes nothing. A press that
 /// would take a weight or the total above kMaxWeight changes nothing. The captions are
-/// rewritten after every press.
+/// rewritten after every press. While the weights are hidden a press changes nothing at all.
 void BtnProbsMouseDown(DiceState& state, int index, int button);
 
-/// Turns the weights into `faceProbs` and the six weight captions. All weights 0 become all 1.
+/// Turns the weights into `faceProbs` and the six weight captions, which read "p(k) = ?" while
+/// the weights are hidden. All weights 0 become all 1.
 void UpdateProbabilities(DiceState& state);
+
+/// Hide the Weights in the chart's menu: hides (`hidden`) or shows the weights, rewriting the
+/// captions. The die stays as it is loaded, and throws so.
+void HideTheWeights(DiceState& state, bool hidden);
+
+/// The weight of face `index` (0 to 5) as the window may tell it, to assistive technology among
+/// others: nothing while the weights are hidden.
+std::optional<int> ShownWeight(const DiceState& state, int index);
 
 /// The tick of `DivideTimer`: divides out of the weights each factor d = 2 to 20, in turn, that
 /// all six share, then runs UpdateProbabilities.

@@ -15,27 +15,27 @@ struct Cell {
     double expected = 0.0;
 };
 
-std::vector<Cell> PooledCells(const std::array<std::int64_t, kMaxSum + 1>& counts,
-                              const std::array<double, kMaxSum + 1>& probability, double throws) {
-    std::vector<Cell> cells;
-    Cell open;
+}  // namespace
+
+Pooling PoolingOf(const std::array<double, kMaxSum + 1>& probability, double throws) {
+    Pooling pooling;
+    pooling.cellOf.fill(-1);
+    double open = 0.0;  // expected throws of the cell not yet closed
     for (int s = 1; s <= kMaxSum; ++s) {
         if (probability[s] <= 0.0) continue;
-        open.observed += static_cast<double>(counts[s]);
-        open.expected += throws * probability[s];
-        if (open.expected >= kLeastExpectedPerCell) {
-            cells.push_back(open);
-            open = {};
+        pooling.cellOf[s] = pooling.cells;
+        open += throws * probability[s];
+        if (open >= kLeastExpectedPerCell) {
+            ++pooling.cells;
+            open = 0.0;
         }
     }
-    if (open.expected > 0.0 && !cells.empty()) {
-        cells.back().observed += open.observed;
-        cells.back().expected += open.expected;
+    // The sums of a cell left open join the last cell closed, or none when none was.
+    for (int& cell : pooling.cellOf) {
+        if (cell == pooling.cells) cell = pooling.cells - 1;
     }
-    return cells;
+    return pooling;
 }
-
-}  // namespace
 
 double ChiSquarePValue(double chiSquare, int degreesOfFreedom) {
     const boost::math::chi_squared_distribution<double> distribution(degreesOfFreedom);
@@ -45,8 +45,15 @@ double ChiSquarePValue(double chiSquare, int degreesOfFreedom) {
 std::optional<GoodnessOfFit> FitOf(const std::array<std::int64_t, kMaxSum + 1>& counts,
                                    const std::array<double, kMaxSum + 1>& probability) {
     const double throws = static_cast<double>(ThrowCount(counts));
-    const std::vector<Cell> cells = PooledCells(counts, probability, throws);
-    if (cells.size() < 2) return std::nullopt;
+    const Pooling pooling = PoolingOf(probability, throws);
+    if (pooling.cells < 2) return std::nullopt;
+    std::vector<Cell> cells(static_cast<std::size_t>(pooling.cells));
+    for (int s = 1; s <= kMaxSum; ++s) {
+        if (pooling.cellOf[s] < 0) continue;
+        Cell& cell = cells[static_cast<std::size_t>(pooling.cellOf[s])];
+        cell.observed += static_cast<double>(counts[s]);
+        cell.expected += throws * probability[s];
+    }
 
     GoodnessOfFit fit;
     for (const Cell& cell : cells) {

@@ -20,16 +20,26 @@ struct GoodnessOfFit {
     double pValue = 1.0;       ///< chance of a chi-square at least this large from the exact dice
 };
 
+/// Which cell of the test each sum falls in for `throws` throws expected to fall as
+/// `probability` (P(s) for s = 1 to 60, index 0 unused). Sums with P(s) > 0 are taken in
+/// ascending order, and neighbours pooled until each cell expects at least
+/// kLeastExpectedPerCell throws; a remainder at the top that expects fewer joins the cell
+/// below it. A sum with P(s) = 0 belongs to no cell. With fewer than two cells there is no test.
+struct Pooling {
+    std::array<int, kMaxSum + 1> cellOf{};  ///< the cell of each sum, from 0; -1 for none
+    int cells = 0;
+};
+Pooling PoolingOf(const std::array<double, kMaxSum + 1>& probability, double throws);
+
 /// The chance that a chi-square variable with `degreesOfFreedom` (at least 1) degrees of freedom
 /// is at least `chiSquare` (not negative): the upper tail of its distribution.
 double ChiSquarePValue(double chiSquare, int degreesOfFreedom);
 
 /// Pearson's chi-square of `counts` (throws per sum, index 0 unused) against the expected
-/// counts N * P(s), where N is the number of throws, over the sums with P(s) > 0 in ascending
-/// order. Neighbouring sums are pooled until each cell expects at least kLeastExpectedPerCell
-/// throws; a remainder at the top that expects fewer joins the cell below it. Throws counted at
-/// a sum with P(s) = 0 (made before the die changed) belong to no cell. Empty when fewer than
-/// two cells can be formed: there are too few throws for a test.
+/// counts N * P(s), where N is the number of throws, over the cells of PoolingOf(probability,
+/// N). Throws counted at a sum with P(s) = 0 (made before the die changed) count in N but
+/// belong to no cell. Empty when fewer than two cells can be formed: there are too few throws
+/// for a test.
 std::optional<GoodnessOfFit> FitOf(const std::array<std::int64_t, kMaxSum + 1>& counts,
                                    const std::array<double, kMaxSum + 1>& probability);
 

@@ -5,6 +5,7 @@
 
 #include "sim/dice_count.h"
 #include "sim/roll_engine.h"
+#include "sim/runs.h"
 #include "sim/statistics.h"
 
 namespace rollwick {
@@ -64,6 +65,7 @@ void ResetHistogram(DiceState& state) {
 
 void Command3Click(DiceState& state) {
     ResetHistogram(state);
+    StartNextRun(state);
     state.rollMode = 0;
     state.controls.command2 = std::string(modeCaptions[0]);
 }
@@ -72,6 +74,7 @@ void CmbDiceChange(DiceState& state, std::string_view text) {
     state.controls.cmbDice = std::string(text);
     SelectDiceCount(state);
     ResetHistogram(state);
+    StartNextRun(state);
 }
 
 }  // namespace rollwick

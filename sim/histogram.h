@@ -26,14 +26,15 @@ SumSlot SlotOf(int diceCount, int s);
 
 /// Clears the counts, refreshes the statistics and lays out the bars and axis labels for the
 /// current number of dice. The probabilities keep following the weights, and the mode button
-/// shows the caption of the mode in force.
+/// shows the caption of the mode in force. The run and its seed are left alone.
 void ResetHistogram(DiceState& state);
 
-/// The Reset command `Command3`: resets the histogram and stops continuous throwing.
+/// The Reset command `Command3`: resets the histogram, stops continuous throwing and starts the
+/// next run (StartNextRun in sim/runs.h).
 void Command3Click(DiceState& state);
 
 /// A change or a list choice of the dice choice box, whose text is `text`: selects the number
-/// of dice and resets the histogram.
+/// of dice, resets the histogram and starts the next run.
 void CmbDiceChange(DiceState& state, std::string_view text);
 
 }  // namespace rollwick

@@ -88,7 +88,7 @@ int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan) {
 }
 
 /// Counts `throws` throws, each growing its bar by one step and rescaling when the bar runs
-/// above the y axis. Nothing in here looks at the count.
+/// above the y axis. It never looks at the count: ThrowAndCount bounds it.
 template <typename Source>
 void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
     for (std::int64_t i = 0; i < throws; ++i) {
@@ -165,10 +165,10 @@ void Command2Click(DiceState& state) {
 // rollState counts down animation frames (above 1), throws at 1, rests at 0 and counts pause
 // ticks up towards 0 (below 0). The mode is read afresh at each point that depends on it, so a
 // press of the mode button takes effect at the next such point.
-void Timer1Tick(DiceState& state, UniformSource& source) {
+void Timer1Tick(DiceState& state, UniformSource& throws, UniformSource& frames) {
     if (state.rollState < 0) ++state.rollState;
     if (state.rollState > 1) {
-        AnimationFrame(state, source);
+        AnimationFrame(state, frames);
         --state.rollState;
     }
     if (state.rollState == 0) {
@@ -177,7 +177,8 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
     }
     if (state.rollState != 1) return;
 
-    ThrowAndCountFrom(state, source, state.rollMode == 2 ? kBurstThrows : 1);
+    if (state.runMode < 0) state.runMode = state.rollMode;
+    ThrowAndCountFrom(state, throws, state.rollMode == 2 ? kBurstThrows : 1);
     ShowThrownFaces(state);
     UpdateStatistics(state);
     if (Stopped(state)) {
@@ -186,6 +187,10 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
     }
     constexpr std::array<std::int16_t, 3> kStateAfterThrow{0, -8, -6};
     state.rollState = kStateAfterThrow[state.rollMode];
+}
+
+void Timer1Tick(DiceState& state, UniformSource& source) {
+    Timer1Tick(state, source, source);
 }
 
 int RollOnce(DiceState& state, UniformSource& source) {

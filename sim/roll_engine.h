@@ -27,9 +27,15 @@ void Command1Click(DiceState& state);
 /// Does nothing while Stopped().
 void Command2Click(DiceState& state);
 
-/// One 20 ms tick of `Timer1`: an animation frame, a throw or burst, or a pause tick. A throw
+/// One 20 ms tick of `Timer1`: an animation frame, a throw or burst, or a pause tick. The throws
+/// draw from `throws` and nothing else does; the big dice's frames draw from `frames`. A throw
 /// or burst makes no more throws than ThrowsBeforeTheStop() allows; the throw that reaches the
-/// Stop After number rests the engine (RestAtTheStop).
+/// Stop After number rests the engine (RestAtTheStop). The first throw of a run records its
+/// mode in `runMode`.
+void Timer1Tick(DiceState& state, UniformSource& throws, UniformSource& frames);
+
+/// The tick with one source for the frames and the throws alike, which draw from it in the
+/// order they come: the way the tests script the engine.
 void Timer1Tick(DiceState& state, UniformSource& source);
 
 /// One throw of all `diceCount` dice, one draw per die; records each die's label in

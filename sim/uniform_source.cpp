@@ -5,9 +5,9 @@
 
 namespace rollwick {
 
-Pcg64Source Pcg64Source::seededFromClock() {
+std::uint64_t ClockSeed() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return Pcg64Source(static_cast<std::uint64_t>(ticks));
+    return static_cast<std::uint64_t>(ticks);
 }
 
 }  // namespace rollwick

@@ -27,13 +27,17 @@ constexpr double ToUnitInterval(std::uint64_t bits) {
 class Pcg64Source final : public UniformSource {
   public:
     explicit Pcg64Source(std::uint64_t seed) : engine_(seed) {}
-    /// Seeded once from the clock, as at start-up.
-    static Pcg64Source seededFromClock();
 
     double next() override { return ToUnitInterval(engine_()); }
+    /// The next 64 bits whole, as a seed for another generator; it takes the place of a number.
+    std::uint64_t nextBits() { return engine_(); }
 
   private:
     pcg64 engine_;
 };
+
+/// A seed from the clock: the time in its finest ticks, so that two starts a moment apart
+/// differ.
+std::uint64_t ClockSeed();
 
 }  // namespace rollwick

@@ -2,6 +2,7 @@
 #include "ui/chart_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
@@ -20,7 +21,9 @@
 #include <QWidget>
 #include <utility>
 
+#include "readouts/exact_readouts.h"
 #include "sim/counts_table.h"
+#include "sim/stop_after.h"
 #include "ui/whole_file.h"
 
 namespace rollwick {
@@ -75,6 +78,7 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
                         QStringLiteral("png"), QStringLiteral("rollwick-chart.png"));
         if (!name.isEmpty()) saveChart(name);
     });
+    addExperimentActions();
 }
 
 QAction* ChartMenu::addAction(const QString& name, const QString& text) {
@@ -83,6 +87,63 @@ QAction* ChartMenu::addAction(const QString& name, const QString& text) {
     window_.addAction(action);
     menu_->addAction(action);
     return action;
+}
+
+QAction* ChartMenu::addAction(QMenu* into, const QString& name, const QString& text) {
+    auto* action = new QAction(text, &window_);
+    action->setObjectName(name);
+    into->addAction(action);
+    return action;
+}
+
+void ChartMenu::addExperimentActions() {
+    menu_->addSeparator();
+    QMenu* stopAfter = menu_->addMenu(QStringLiteral("Stop After"));
+    stopAfter->setObjectName(QStringLiteral("stopAfterMenu"));
+    auto* numbers = new QActionGroup(this);
+    for (const std::int64_t throws : kStopAfterChoices) {
+        const QString number = QString::number(throws);
+        QAction* entry = addAction(
+            stopAfter, QStringLiteral("stopAfter") + (throws == 0 ? "Never" : number),
+            throws == 0 ? QStringLiteral("Never")
+                        : QString::fromStdString(GroupedCount(throws)) + QStringLiteral(" throws"));
+        entry->setCheckable(true);
+        entry->setChecked(throws == 0);
+        numbers->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, throws] { hooks_.stopAfter(throws); });
+        stopAfter_.emplace_back(throws, entry);
+    }
+    QAction* runAgain = addAction(QStringLiteral("runAgain"), QStringLiteral("Run Again"));
+    connect(runAgain, &QAction::triggered, this, [this] { hooks_.runAgain(); });
+    QAction* newRun = addAction(QStringLiteral("newRun"), QStringLiteral("New Run"));
+    connect(newRun, &QAction::triggered, this, [this] { hooks_.newRun(); });
+    menu_->addSeparator();
+
+    QMenu* against = menu_->addMenu(QStringLiteral("Test Against"));
+    against->setObjectName(QStringLiteral("testAgainstMenu"));
+    auto* dice = new QActionGroup(this);
+    diceInForce_ = addAction(against, QStringLiteral("testAgainstDiceInForce"),
+                             QStringLiteral("The Dice in Force"));
+    fairDice_ =
+        addAction(against, QStringLiteral("testAgainstFairDice"), QStringLiteral("Fair Dice"));
+    for (QAction* entry : {diceInForce_, fairDice_}) {
+        entry->setCheckable(true);
+        dice->addAction(entry);
+        const bool fair = entry == fairDice_;
+        connect(entry, &QAction::triggered, this, [this, fair] { hooks_.testAgainst(fair); });
+    }
+    diceInForce_->setChecked(true);
+    hideWeights_ = addAction(QStringLiteral("hideTheWeights"), QStringLiteral("Hide the Weights"));
+    hideWeights_->setCheckable(true);
+    connect(hideWeights_, &QAction::triggered, this,
+            [this](bool hidden) { hooks_.hideWeights(hidden); });
+}
+
+void ChartMenu::showChoices(const ChartChoices& choices) {
+    for (const auto& [throws, entry] : stopAfter_) entry->setChecked(throws == choices.stopAfter);
+    (choices.testsAgainstFair ? fairDice_ : diceInForce_)->setChecked(true);
+    diceInForce_->setEnabled(!choices.weightsHidden);
+    hideWeights_->setChecked(choices.weightsHidden);
 }
 
 void ChartMenu::popup(const QPoint& globalPos) {

@@ -5,14 +5,17 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "sim/counts_table.h"
 #include "ui/whole_file.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -25,6 +28,24 @@ struct ChartMenuHooks {
     std::function<std::vector<CountsRow>()> countsRows;
     /// Draws (true) or takes away (false) the marks of the exact distribution over the bars.
     std::function<void(bool shown)> showExact;
+    // The hooks of the experiments below start empty, for a menu whose experiment entries no
+    // one acts on.
+    /// Stop After: the number of throws at which throwing stops, 0 for Never.
+    std::function<void(std::int64_t throws)> stopAfter = {};
+    /// Run Again and New Run.
+    std::function<void()> runAgain = {};
+    std::function<void()> newRun = {};
+    /// Test Against: fair dice (true) or the dice in force (false).
+    std::function<void(bool fair)> testAgainst = {};
+    /// Hide the Weights: hides (true) or shows (false) the weights.
+    std::function<void(bool hidden)> hideWeights = {};
+};
+
+/// What the experiment entries show checked, as the window's state has it.
+struct ChartChoices {
+    std::int64_t stopAfter = 0;  ///< 0 for Never
+    bool testsAgainstFair = false;
+    bool weightsHidden = false;  ///< Test Against is then held at Fair Dice
 };
 
 /// The menu and its actions. The actions belong to the window, so their shortcuts work wherever
@@ -33,7 +54,12 @@ struct ChartMenuHooks {
 /// - "Copy Counts" (the standard Copy key): the counts as tab-separated text on the clipboard;
 /// - "Save Counts As…" (the standard Save As key, Ctrl+Shift+S where the platform has none):
 ///   the counts as a CSV file;
-/// - "Save Chart As…": the whole window as a PNG picture.
+/// - "Save Chart As…": the whole window as a PNG picture;
+/// - "Stop After", a submenu of exclusive entries: Never (checked at start-up), 100, 1,000,
+///   10,000, 100,000 and 1,000,000 throws;
+/// - "Run Again" and "New Run";
+/// - "Test Against", a submenu of "The Dice in Force" (checked at start-up) and "Fair Dice";
+/// - "Hide the Weights", checkable, off at start-up.
 /// The file dialogs start in the folder last saved into, remembered for the session only and
 /// only once a save there succeeded.
 class ChartMenu final : public QObject {
@@ -41,9 +67,13 @@ class ChartMenu final : public QObject {
 
   public:
     /// Builds the menu for `window`, which owns it and its actions, parents its dialogs and is
-    /// the picture "Save Chart As…" saves. Both hooks must be set; the menu calls them only
-    /// when the user, or a test, acts on it.
+    /// the picture "Save Chart As…" saves. The menu calls a hook only when the user, or a test,
+    /// acts on its entry, which must then be set.
     ChartMenu(QWidget& window, ChartMenuHooks hooks);
+
+    /// Checks the experiment entries as `choices` says, without acting on them; while the
+    /// weights are hidden "Fair Dice" shows checked and "The Dice in Force" cannot be chosen.
+    void showChoices(const ChartChoices& choices);
 
     /// Opens the menu at `globalPos` without waiting for it to close.
     void popup(const QPoint& globalPos);
@@ -61,6 +91,10 @@ class ChartMenu final : public QObject {
 
   private:
     QAction* addAction(const QString& name, const QString& text);
+    /// An action of `window_` in the submenu `into`.
+    QAction* addAction(QMenu* into, const QString& name, const QString& text);
+    /// Stop After, Run Again, New Run, Test Against and Hide the Weights.
+    void addExperimentActions();
     /// Asks for the name of a file to save, starting in the last folder; empty if cancelled.
     QString askFileName(const QString& title, const QString& filter, const QString& suffix,
                         const QString& proposedName);
@@ -72,6 +106,10 @@ class ChartMenu final : public QObject {
     ChartMenuHooks hooks_;
     QMenu* menu_ = nullptr;
     QString lastFolder_;
+    std::vector<std::pair<std::int64_t, QAction*>> stopAfter_;  ///< each number and its entry
+    QAction* diceInForce_ = nullptr;
+    QAction* fairDice_ = nullptr;
+    QAction* hideWeights_ = nullptr;
 };
 
 }  // namespace rollwick

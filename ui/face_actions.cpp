@@ -51,22 +51,26 @@ class FaceAccessible final : public QAccessibleWidget, public QAccessibleValueIn
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    QVariant currentValue() const override { return actions_ ? actions_->value() : 0; }
+    QVariant currentValue() const override {
+        const std::optional<int> value = actions_ ? actions_->value() : std::nullopt;
+        return value ? QVariant(*value) : QVariant();
+    }
     QVariant minimumValue() const override { return actions_ ? actions_->minimum() : 0; }
     QVariant maximumValue() const override { return actions_ ? actions_->maximum() : 0; }
     QVariant minimumStepSize() const override { return 1; }
 
     // A value typed into a screen reader is reached by the presses a mouse would make, one at a
     // time, so it changes exactly what they change; it stops where a press brings it no nearer
-    // (a weight at its limit, or the last weight that would leave all of them zero).
+    // (a weight at its limit, or the last weight that would leave all of them zero), and a
+    // value not told cannot be aimed at.
     void setCurrentValue(const QVariant& wanted) override {
-        if (!actions_) return;
+        if (!actions_ || !actions_->value()) return;
         const int target = wanted.toInt();
-        for (int now = actions_->value(); now != target;) {
+        for (int now = *actions_->value(); now != target;) {
             actions_->press(now < target ? kLeftButton : kRightButton);
-            const int next = actions_->value();
-            if (std::abs(target - next) >= std::abs(target - now)) break;
-            now = next;
+            const std::optional<int> next = actions_->value();
+            if (!next || std::abs(target - *next) >= std::abs(target - now)) break;
+            now = *next;
         }
     }
 

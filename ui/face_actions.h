@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -14,17 +15,18 @@ namespace rollwick {
 /// The presses of one face control and the number they change.
 struct FacePresses {
     std::function<void(int button)> press;  ///< runs a mouse press with button code 1 or 2
-    std::function<int()> value;             ///< the weight or label that the presses change
-    int minimum = 0;                        ///< the least value a press can leave
-    int maximum = 0;                        ///< the greatest value a press can reach
+    /// The weight or label that the presses change; nothing while it is not to be told.
+    std::function<std::optional<int>()> value;
+    int minimum = 0;  ///< the least value a press can leave
+    int maximum = 0;  ///< the greatest value a press can reach
 };
 
 /// Gives `control` an accessible interface of a spin box: its name is the control's accessible
 /// name or, for a button, its caption; its description is its tooltip; its value is
-/// `presses.value()`; its actions are exactly increase, running a left press, and decrease,
-/// running a right press. It must be attached before anything asks for the control's accessible
-/// interface (Qt keeps the first one it makes), so attach it right after the control is built.
-/// Owned by `control`; mouse and keyboard are left as they are.
+/// `presses.value()`, or none while that is empty; its actions are exactly increase, running a left
+/// press, and decrease, running a right press. It must be attached before anything asks for the
+/// control's accessible interface (Qt keeps the first one it makes), so attach it right after the
+/// control is built. Owned by `control`; mouse and keyboard are left as they are.
 class FaceActions final : public QObject {
     Q_OBJECT
 
@@ -33,8 +35,8 @@ class FaceActions final : public QObject {
 
     /// Runs the press with `button` (1 left, 2 right).
     void press(int button) const { presses_.press(button); }
-    /// The number the presses change, now.
-    int value() const { return presses_.value(); }
+    /// The number the presses change, now; nothing while it is not to be told.
+    std::optional<int> value() const { return presses_.value(); }
     int minimum() const { return presses_.minimum; }
     int maximum() const { return presses_.maximum; }
 

@@ -9,17 +9,23 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "readouts/exact_readouts.h"
 #include "sim/counts_table.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/statistics.h"
+#include "sim/stop_after.h"
+#include "sim/test_against.h"
+#include "sim/uniform_source.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
 #include "ui/dot_view.h"
@@ -42,6 +48,15 @@ const QColor kWindowBackground{224, 224, 224};
 
 // The size of the weight captions, kept while a caption fits its button.
 constexpr double kWeightCaptionPoints = 13.5;
+
+const QString kModeButtonTip =
+    QStringLiteral("Left click starts what the button says: keep rolling, roll flat out, or stop");
+// Each with the number of its face for %1.
+const QString kWeightTip =
+    QStringLiteral("Weight of face %1: left click adds one, right click takes one away");
+const QString kHiddenWeightTip = QStringLiteral(
+    "Weight of face %1: hidden, and the clicks do nothing, while Hide the Weights is on in the "
+    "chart's menu");
 
 /// A statistics label: its control, the caption the state gives it and the tooltip the exact
 /// distribution gives it.
@@ -117,9 +132,10 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSource> source,
-                       QWidget* parent)
-    : QWidget(parent), state_(StartUp()), source_(std::move(source)) {
+MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
+                       std::uint64_t seed, QWidget* parent)
+    : QWidget(parent), state_(StartUp()), sources_(std::move(sources)) {
+    StartWithSeed(state_, seed);
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
@@ -146,12 +162,19 @@ void MainWindow::buildControls() {
     chart_ = MakeControl<ChartView>(this, QStringLiteral("chart"), rect());
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
     chartMenu_ = new ChartMenu(
-        *this, {.countsRows = [this] { return CountsRows(state_, exactTracker_.exact()); },
-                .showExact =
-                    [this](bool shown) {
-                        exactShown_ = shown;
-                        drawExact();
-                    }});
+        *this,
+        {.countsRows = [this] { return CountsRows(state_, exactTracker_.exact()); },
+         .showExact =
+             [this](bool shown) {
+                 exactShown_ = shown;
+                 drawExact();
+             },
+         .stopAfter =
+             [this](std::int64_t throws) { handle([&] { ChooseStopAfter(state_, throws); }); },
+         .runAgain = [this] { handle([&] { RunAgain(state_); }); },
+         .newRun = [this] { handle([&] { NewRun(state_, ClockSeed()); }); },
+         .testAgainst = [this](bool fair) { handle([&] { ChooseTestAgainst(state_, fair); }); },
+         .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); }});
 
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
@@ -185,8 +208,7 @@ void MainWindow::buildControls() {
     command1_ = MakeButton(this, QStringLiteral("Command1"), TwipsRect(5640, 960, 2055, 735), 18,
                            "Roll Once");
     command2_ = MakeButton(this, QStringLiteral("Command2"), TwipsRect(7800, 960, 2415, 735), 18);
-    command2_->setToolTip(QStringLiteral(
-        "Left click starts what the button says: keep rolling, roll flat out, or stop"));
+
     command3_ =
         MakeButton(this, QStringLiteral("Command3"), TwipsRect(10320, 960, 1575, 735), 18, "Reset");
 
@@ -256,15 +278,12 @@ void MainWindow::connectEvents() {
         };
         new PressWatcher(btnProbs_[face], weightPress);
         new PressWatcher(imgSmall_[face], labelPress);
+        new FaceActions(btnProbs_[face],
+                        {weightPress, [this, k] { return ShownWeight(state_, k); }, 0, kMaxWeight});
         new FaceActions(
-            btnProbs_[face],
-            {weightPress, [this, face] { return int{state_.faceWeights[face]}; }, 0, kMaxWeight});
-        new FaceActions(imgSmall_[face],
-                        {labelPress, [this, face] { return int{state_.faceLabels[face]}; },
-                         kLowestLabel, kHighestLabel});
-        btnProbs_[face]->setToolTip(
-            QStringLiteral("Weight of face %1: left click adds one, right click takes one away")
-                .arg(k + 1));
+            imgSmall_[face],
+            {labelPress, [this, face] { return std::optional<int>(state_.faceLabels[face]); },
+             kLowestLabel, kHighestLabel});
         imgSmall_[face]->setToolTip(
             QStringLiteral("Label of face %1: left click raises it, right click lowers it")
                 .arg(k + 1));
@@ -285,7 +304,7 @@ void MainWindow::startTimers() {
 }
 
 void MainWindow::timer1Tick() {
-    handle([&] { Timer1Tick(state_, *source_); });
+    handle([&] { Timer1Tick(state_, *sources_); });
 }
 
 void MainWindow::divideTimerTick() {
@@ -356,8 +375,31 @@ void MainWindow::draw() {
         drawnChoice_ = state_.choiceIndex;
     }
 
+    drawRun(all);
     drawnControls_ = now;
     drawExact();
+}
+
+void MainWindow::drawRun(bool all) {
+    const bool stopped = Stopped(state_);
+    const std::string stoppedTip = stopped ? StoppedTip(state_) : std::string();
+    if (all || stoppedTip != drawnStoppedTip_) {
+        command1_->setEnabled(!stopped);
+        command2_->setEnabled(!stopped);
+        command1_->setToolTip(FromState(stoppedTip));
+        command2_->setToolTip(stopped ? FromState(stoppedTip) : kModeButtonTip);
+        drawnStoppedTip_ = stoppedTip;
+    }
+    if (all || drawnHidden_ != state_.weightsHidden) {
+        for (int k = 0; k < kFaceCount; ++k) {
+            const QString tip = state_.weightsHidden ? kHiddenWeightTip : kWeightTip;
+            btnProbs_[static_cast<std::size_t>(k)]->setToolTip(tip.arg(k + 1));
+        }
+        drawnHidden_ = state_.weightsHidden;
+    }
+    chartMenu_->showChoices({.stopAfter = state_.stopAfter,
+                             .testsAgainstFair = TestedAgainstFairDice(state_),
+                             .weightsHidden = state_.weightsHidden});
 }
 
 void MainWindow::drawExact() {

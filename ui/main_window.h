@@ -14,7 +14,7 @@
 #include "pictures/dice_pictures.h"
 #include "readouts/exact_tracker.h"
 #include "sim/dice_state.h"
-#include "sim/uniform_source.h"
+#include "sim/run_sources.h"
 
 class QComboBox;
 class QLabel;
@@ -35,12 +35,12 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    /// Builds every control, runs the model's start-up on a fresh state and draws it. The
-    /// window keeps its own copies of the pictures. `source` should already be seeded; the
-    /// window draws every throw from it. The timers stay stopped
+    /// Builds every control, runs the model's start-up on a fresh state, starts its first run
+    /// with `seed` and draws it. The window keeps its own copies of the pictures. Every throw
+    /// and frame draws from `sources`, which follow the runs. The timers stay stopped
     /// until startTimers(), so tests can drive the ticks themselves.
-    MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSource> source,
-               QWidget* parent = nullptr);
+    MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
+               std::uint64_t seed, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     /// Starts `Timer1` (20 ms, precise) and `DivideTimer` (2000 ms).
@@ -72,13 +72,18 @@ class MainWindow final : public QWidget {
     /// Brings every control in line with the state, touching only those whose part of the state
     /// differs from what they were last given.
     void draw();
+    /// Draws what the run's settings change beyond the state's captions: Roll Once and the mode
+    /// button disabled while stopped, with a tooltip that says why; the weight buttons'
+    /// tooltips while the weights are hidden; the checks of the chart's menu. `all` draws them
+    /// whether or not they changed.
+    void drawRun(bool all);
     /// Brings the exact distribution, the statistics' tooltips, the chart's description and
     /// the expected-count marks in line with the state; the distribution is formed again only
     /// when the dice change, the texts only when the counts or the dice do.
     void drawExact();
 
     DiceState state_;
-    std::unique_ptr<UniformSource> source_;
+    std::unique_ptr<RunSources> sources_;
     std::array<QPixmap, kFaceCount> bigPictures_;    ///< at value - 1
     std::array<QPixmap, kFaceCount> smallPictures_;  ///< at value - 1
 
@@ -107,6 +112,8 @@ class MainWindow final : public QWidget {
     std::array<std::int16_t, kFaceCount> drawnLabels_{};
     std::string comboShows_;
     int drawnChoice_ = 0;
+    std::string drawnStoppedTip_;  ///< empty while not stopped
+    bool drawnHidden_ = false;
 };
 
 }  // namespace rollwick

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The real program's command line, on Qt's offscreen platform, started in an empty folder so that
 # a program that went on to run would fail on its pictures (status 1) rather than open a window:
-# --help and --version answer on standard output with status 0; any other argument of ours gets
-# one usage line on standard error and status 2; the toolkit's own arguments are not ours.
+# --help and --version answer on standard output with status 0; --seed takes a number from 0 to
+# 2^64 - 1; any other argument of ours, or another seed, gets one usage line on standard error
+# and status 2; the toolkit's own arguments are not ours.
 #   command_line_test.sh PROGRAM VERSION
 set -uo pipefail
 program=$(realpath "$1")
@@ -66,6 +67,27 @@ check positional_argument  2 "" "rollwick: Unexpected argument 'Dice_1\.gif'\. $
     Dice_1.gif
 check one_argument_of_two  2 "" "rollwick: Unknown option 'frobnicate'\. $usage_line" \
     --version --frobnicate
+# --seed takes a decimal number from 0 to 2^64 - 1 and then runs, here to fail on the pictures;
+# anything else is named on one usage line.
+missing_pictures=".*Cannot load the dice picture \"Dice_1\.gif\".*"
+check seed_zero            1 ""                "$missing_pictures"   --seed 0
+check seed_largest         1 ""                "$missing_pictures"   --seed 18446744073709551615
+check seed_joined          1 ""                "$missing_pictures"   --seed=42
+check help_names_the_seed  0 "$help --seed <N> .*18446744073709551615.*" "" --help
+not_a_seed() {
+    echo "rollwick: The seed '$1' is not a whole number from 0 to 18446744073709551615\. $usage_line"
+}
+check seed_negative        2 "" "$(not_a_seed -1)"                    --seed -1
+check seed_two_to_the_64   2 "" "$(not_a_seed 18446744073709551616)"  --seed 18446744073709551616
+check seed_exponent        2 "" "$(not_a_seed 1e3)"                   --seed 1e3
+check seed_empty           2 "" "$(not_a_seed '')"                    --seed ''
+check seed_empty_joined    2 "" "$(not_a_seed '')"                    --seed=
+check seed_plus_sign       2 "" "$(not_a_seed '\+5')"                 --seed +5
+check seed_space_before    2 "" "$(not_a_seed ' 5')"                  --seed ' 5'
+check seed_space_after     2 "" "$(not_a_seed '5 ')"                  --seed '5 '
+check seed_fraction        2 "" "$(not_a_seed '5\.0')"                --seed 5.0
+check seed_missing         2 "" "rollwick: Missing value after '--seed'\. $usage_line" --seed
+check seed_with_newline    2 "" "$(not_a_seed '1\?2')"                --seed $'1\n2'
 # The toolkit's own arguments are taken before ours are read.
 check qt_style_then_version 0 "rollwick $escaped_version"    ""              -style fusion --version
 check qt_style_alone       1 ""                ".*Cannot load the dice picture \"Dice_1\.gif\".*" \

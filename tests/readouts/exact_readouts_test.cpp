@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/exact_distribution.h"
+#include "sim/face_weights.h"
 #include "sim/histogram.h"
+#include "sim/runs.h"
 #include "sim/startup.h"
+#include "sim/stop_after.h"
+#include "sim/test_against.h"
 #include "support/case_name.h"
 
 namespace rollwick {
@@ -93,6 +99,233 @@ TEST(StatisticTips, GiveTheThrownAndTheExactValue) {
     const StatisticTips none = StatisticTipsOf(SumStatistics{}, 0, exact);
     EXPECT_EQ(none.mean, "Mean of the throws: none yet\nExact mean of the sum: 3.5");
 }
+
+struct TipCase {
+    const char* name;
+    std::vector<std::pair<int, std::int64_t>> sums;  ///< one die's throws
+    StatisticTips tips;
+};
+
+class TipText : public ::testing::TestWithParam<TipCase> {};
+
+// Each tip gives its own statistic, thrown first and exact second, the thrown one to four
+// places, and says "none yet" only before the first throw.
+TEST_P(TipText, GivesTheThrownValueToFourPlacesThenTheExactOne) {
+    const TipCase& c = GetParam();
+    const DiceState state = WithThrows("One Die", c.sums);
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    const StatisticTips tips =
+        StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact);
+    EXPECT_EQ(tips.mean, c.tips.mean);
+    EXPECT_EQ(tips.median, c.tips.median);
+    EXPECT_EQ(tips.mode, c.tips.mode);
+    EXPECT_EQ(tips.variance, c.tips.variance);
+    EXPECT_EQ(tips.sd, c.tips.sd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tips, TipText,
+    ::testing::Values(
+        TipCase{"OneThrow",
+                {{6, 1}},
+                {.mean = "Mean of the throws: 6\nExact mean of the sum: 3.5",
+                 .median = "Median of the throws: 6\nExact median of the sum: 3.5",
+                 .mode = "Mode of the throws: 6\nExact mode of the sum: 3.5",
+                 .variance = "Variance of the throws: 0\nExact variance of the sum: 2.9167",
+                 .sd = "Standard deviation of the throws: 0\nExact standard deviation of the "
+                       "sum: 1.7078"}},
+        // Sums 1, 1 and 2: mean 4/3, median and mode 1, variance 2/9, deviation sqrt(2)/3.
+        TipCase{"FourPlacesAndAMedianApartFromTheExactOne",
+                {{1, 2}, {2, 1}},
+                {.mean = "Mean of the throws: 1.3333\nExact mean of the sum: 3.5",
+                 .median = "Median of the throws: 1\nExact median of the sum: 3.5",
+                 .mode = "Mode of the throws: 1\nExact mode of the sum: 3.5",
+                 .variance = "Variance of the throws: 0.2222\nExact variance of the sum: 2.9167",
+                 .sd = "Standard deviation of the throws: 0.4714\nExact standard deviation of "
+                       "the sum: 1.7078"}}),
+    CaseName());
+
+TEST(StatisticTips, NameFairDiceWhenTheExactValuesAreTheirs) {
+    const DiceState state = WithThrows("Two Dice", {{3, 1}});
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    const StatisticTips tips =
+        StatisticTipsOf(StatisticsOf(state.sumCounts), 1, exact, ExactOf::FairDice);
+    EXPECT_EQ(tips.mean, "Mean of the throws: 3\nExact mean of the sum of fair dice: 7");
+    EXPECT_EQ(tips.sd,
+              "Standard deviation of the throws: 0\nExact standard deviation of the sum of fair "
+              "dice: 2.4152");
+}
+
+struct FitTextCase {
+    const char* name;
+    GoodnessOfFit fit;
+    bool fairDice;
+    std::string ending;  ///< what the description ends with
+};
+
+class FitWords : public ::testing::TestWithParam<FitTextCase> {};
+
+TEST_P(FitWords, GiveThePValueToFourPlacesAndNameTheDice) {
+    const FitTextCase& c = GetParam();
+    DiceState state = WithThrows("One Die", {{1, 30}});
+    ChooseTestAgainst(state, c.fairDice);
+    const std::string description = ChartDescription(state, c.fit);
+    ASSERT_GE(description.size(), c.ending.size());
+    EXPECT_EQ(description.substr(description.size() - c.ending.size()), c.ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, FitWords,
+    ::testing::Values(
+        FitTextCase{"BetweenAThousandthAndATenThousandth",
+                    {12.0, 1, 0.0005},
+                    false,
+                    "Fit to the exact distribution: chi-square 12 on 1 degree of freedom, p = "
+                    "0.0005."},
+        FitTextCase{"AtATenThousandth",
+                    {15.14, 1, 0.0001},
+                    false,
+                    "chi-square 15.14 on 1 degree of freedom, p = 0.0001."},
+        FitTextCase{"BelowATenThousandth",
+                    {33.5, 5, 0.00009},
+                    false,
+                    "chi-square 33.5 on 5 degrees of freedom, p < 0.0001."},
+        FitTextCase{"AgainstFairDice",
+                    {3.25, 5, 0.66123},
+                    true,
+                    "Fit to the exact distribution of fair dice: chi-square 3.25 on 5 degrees of "
+                    "freedom, p = 0.6612."}),
+    CaseName());
+
+TEST(ChartDescription, SaysTooFewThrowsToTestAgainstFairDice) {
+    DiceState state = WithThrows("One Die", {{1, 2}});
+    HideTheWeights(state, true);
+    EXPECT_EQ(DescriptionOf(state),
+              "Histogram of the sums of 2 throws of one die. Most frequent sum: 1 (2 throws). Too "
+              "few throws yet to test the fit to the exact distribution of fair dice.");
+}
+
+/// Two dice with one face of weight 2, the others 1, and `throws` throws of 7.
+DiceState LoadedTwoDice(std::int64_t throws) {
+    DiceState state = WithThrows("Two Dice", {{7, throws}});
+    state.faceWeights = {2, 1, 1, 1, 1, 1};
+    UpdateProbabilities(state);
+    StartWithSeed(state, 987'654'321);
+    return state;
+}
+
+struct RunCase {
+    const char* name;
+    std::function<DiceState()> state;
+    std::optional<std::int64_t> needed;
+    std::string description;
+};
+
+class RunWords : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RunWords, TellTheStopTheThrowsNeededAndTheSeed) {
+    EXPECT_EQ(RunDescription(GetParam().state(), GetParam().needed), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunWords,
+    ::testing::Values(
+        RunCase{"SeedAlone",
+                [] {
+                    DiceState state = StartUp();
+                    StartWithSeed(state, 18'446'744'073'709'551'615u);
+                    return state;
+                },
+                std::nullopt, "Seed of this run: 18446744073709551615."},
+        RunCase{"StoppedAtTheNumber",
+                [] {
+                    DiceState state = WithThrows("One Die", {{2, 400}, {5, 600}});
+                    ChooseStopAfter(state, 1'000);
+                    StartWithSeed(state, 7);
+                    return state;
+                },
+                std::nullopt, "Stopped at the 1,000 throws asked for. Seed of this run: 7."},
+        RunCase{"StoppedPastTheNumber",
+                [] {
+                    DiceState state = WithThrows("One Die", {{2, 30'000}});
+                    ChooseStopAfter(state, 10'000);
+                    StartWithSeed(state, 7);
+                    return state;
+                },
+                std::nullopt,
+                "Stopped at 30,000 throws, past the 10,000 asked for. Seed of this run: 7."},
+        RunCase{"NotYetAtTheNumber",
+                [] {
+                    DiceState state = WithThrows("One Die", {{2, 99}});
+                    ChooseStopAfter(state, 100);
+                    StartWithSeed(state, 7);
+                    return state;
+                },
+                std::nullopt, "Seed of this run: 7."},
+        RunCase{"ThrowsNeeded", [] { return LoadedTwoDice(0); }, 135,
+                "About 140 throws tell these dice from fair ones 8 times in 10 at the 5% level. "
+                "Seed of this run: 987654321."},
+        RunCase{"NoThrowsEnough", [] { return LoadedTwoDice(0); }, std::nullopt,
+                "No number of throws up to 1,000,000,000 tells these dice from fair ones 8 times "
+                "in 10 at the 5% level. Seed of this run: 987654321."},
+        RunCase{"StoppedAndThrowsNeeded",
+                [] {
+                    DiceState state = LoadedTwoDice(100);
+                    ChooseStopAfter(state, 100);
+                    return state;
+                },
+                4'148,
+                "Stopped at the 100 throws asked for. About 4,200 throws tell these dice from "
+                "fair ones 8 times in 10 at the 5% level. Seed of this run: 987654321."},
+        RunCase{"NothingNeededWhileTheWeightsAreHidden",
+                [] {
+                    DiceState state = LoadedTwoDice(0);
+                    HideTheWeights(state, true);
+                    return state;
+                },
+                135, "Seed of this run: 987654321."},
+        RunCase{"NothingNeededForDiceThatFallAsFair",
+                [] {
+                    DiceState state = LoadedTwoDice(0);
+                    state.faceLabels = {1, 1, 3, 4, 5, 6};
+                    state.faceWeights = {2, 0, 1, 1, 1, 1};
+                    UpdateProbabilities(state);
+                    return state;
+                },
+                std::nullopt, "Seed of this run: 987654321."}),
+    CaseName());
+
+TEST(StoppedTip, SaysWhyAndWhatLetsThrowingGoOn) {
+    DiceState state = WithThrows("One Die", {{2, 100}});
+    ChooseStopAfter(state, 100);
+    EXPECT_EQ(StoppedTip(state),
+              "Stopped at the 100 throws asked for. To throw again: Reset, choose another number "
+              "of dice, or choose a larger number or Never under Stop After in the chart's menu.");
+}
+
+struct AboutCase {
+    const char* name;
+    std::int64_t throws;
+    std::int64_t about;
+};
+
+class About : public ::testing::TestWithParam<AboutCase> {};
+
+TEST_P(About, RoundsUpToTwoSignificantDigits) {
+    EXPECT_EQ(AboutThrows(GetParam().throws), GetParam().about);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, About,
+                         ::testing::Values(AboutCase{"One", 1, 1}, AboutCase{"TwoDigits", 99, 99},
+                                           AboutCase{"Hundred", 100, 100},
+                                           AboutCase{"JustPastAHundred", 101, 110},
+                                           AboutCase{"ThreeDigits", 135, 140},
+                                           AboutCase{"RoundAlready", 4'200, 4'200},
+                                           AboutCase{"FourDigits", 4'148, 4'200},
+                                           AboutCase{"SixDigits", 457'850, 460'000},
+                                           AboutCase{"UpToTheNextPower", 99'001, 100'000},
+                                           AboutCase{"ABillion", 1'000'000'000, 1'000'000'000}),
+                         CaseName());
 
 struct GroupedCase {
     const char* name;

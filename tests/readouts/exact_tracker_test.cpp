@@ -6,10 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "sim/counts_table.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
+#include "sim/runs.h"
 #include "sim/startup.h"
+#include "sim/stop_after.h"
+#include "sim/test_against.h"
 #include "support/case_name.h"
 
 namespace rollwick {
@@ -83,6 +87,85 @@ TEST(ExactTracker, FormsTheTextsAgainOnlyWhenTheCountsOrTheDiceChange) {
     EXPECT_TRUE(tracker.follow(state));
     EXPECT_NE(tracker.description(), before);
     EXPECT_NE(tracker.description().find("7 throws"), std::string::npos) << tracker.description();
+}
+
+/// One die whose first face weighs 2/7, thrown eight times: once each face and twice more 6.
+DiceState LoadedAndThrown() {
+    DiceState state = StartUp();
+    state.faceWeights = {2, 1, 1, 1, 1, 1};
+    UpdateProbabilities(state);
+    for (int s = 1; s <= kFaceCount; ++s) state.sumCounts[s] = 1;
+    state.sumCounts[6] = 3;
+    return state;
+}
+
+// Each setting of the run changes what the chart says, and the texts follow it at once.
+TEST(ExactTracker, FormsTheTextsAgainWhenTheRunsSettingsChange) {
+    DiceState state = LoadedAndThrown();
+    ExactTracker tracker;
+    tracker.follow(state);
+    const std::function<void(DiceState&)> changes[] = {
+        [](DiceState& s) { StartWithSeed(s, 5); },
+        [](DiceState& s) { ChooseStopAfter(s, 6); },
+        [](DiceState& s) { ChooseTestAgainst(s, true); },
+        [](DiceState& s) { HideTheWeights(s, true); },
+    };
+    for (const auto& change : changes) {
+        const std::string before = tracker.description();
+        change(state);
+        EXPECT_TRUE(tracker.follow(state));
+        EXPECT_NE(tracker.description(), before);
+    }
+}
+
+// Fair dice tested against: the distribution, every tip's exact line, the fit and the counts'
+// exact columns are those of a fair die, and the tips and the fit say so.
+TEST(ExactTracker, TestsAgainstFairDiceWhenAskedTo) {
+    DiceState state = LoadedAndThrown();
+    ChooseTestAgainst(state, true);
+    ExactTracker tracker;
+    tracker.follow(state);
+    const ExactDistribution fair = ExactDistributionOf(FairDiceOf(DiceInForceOf(state)));
+    EXPECT_EQ(tracker.exact().probability, fair.probability);
+    EXPECT_EQ(tracker.tips().mean,
+              "Mean of the throws: 4.125\nExact mean of the sum of fair dice: 3.5");
+    EXPECT_NE(tracker.description().find("the exact distribution of fair dice"), std::string::npos)
+        << tracker.description();
+    for (const CountsRow& row : CountsRows(state, tracker.exact())) {
+        EXPECT_EQ(row.exactProbability, 1.0 / 6) << "sum " << row.sum;
+    }
+}
+
+// The exact values of a die loaded 2:1:1:1:1:1, as the readouts would write them: its mean
+// 22/7, variance 3.5510, deviation 1.8844, and P(1) = 2/7 in the counts' shortest form.
+const char* const kLoadedFigures[] = {
+    "3.1429", "3.551", "1.8844", "0.2857142857142857", "0.14285714285714285", "About "};
+
+// While the weights are hidden nothing the readouts write tells the loaded die: no exact figure
+// of it, and no throws needed to tell it from a fair one. Shown, the same texts tell it, which
+// shows that the search below can find the figures.
+TEST(ExactTracker, TellsNothingOfHiddenWeights) {
+    for (const bool hidden : {false, true}) {
+        DiceState state = LoadedAndThrown();
+        HideTheWeights(state, hidden);
+        ExactTracker tracker;
+        tracker.follow(state);
+        const StatisticTips& tips = tracker.tips();
+        const std::string written = tips.mean + tips.median + tips.mode + tips.variance + tips.sd +
+                                    tracker.description() +
+                                    CsvText(CountsRows(state, tracker.exact()));
+        int found = 0;
+        for (const char* figure : kLoadedFigures) {
+            found += written.find(figure) != std::string::npos;
+        }
+        if (hidden) {
+            EXPECT_EQ(found, 0) << written;
+        } else {
+            EXPECT_GT(found, 0) << written;
+        }
+        ChooseTestAgainst(state, false);
+        EXPECT_EQ(TestedAgainstFairDice(state), hidden);
+    }
 }
 
 }  // namespace

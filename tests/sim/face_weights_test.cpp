@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/face_labels.h"
 #include "support/case_name.h"
 
 namespace rollwick {
@@ -216,6 +217,41 @@ TEST(FaceWeights, RightPressStillWorksAtLimit) {
     BtnProbsMouseDown(state, 5, 2);
     EXPECT_EQ(state.faceWeights[5], 32766);
     EXPECT_EQ(state.controls.btnProbs[5], "p(6) = 32766/32766");
+}
+
+const Captions kHidden{"p(1) = ?", "p(2) = ?", "p(3) = ?", "p(4) = ?", "p(5) = ?", "p(6) = ?"};
+
+// While hidden, no press, whatever its button, changes the die, and every caption reads "?";
+// the reduction still works unseen, and showing the weights again shows the die it left.
+TEST(HiddenWeights, ReadAsQuestionMarksAndTakeNoPresses) {
+    DiceState state = WithWeights({4, 2, 2, 2, 2, 2});
+    HideTheWeights(state, true);
+    EXPECT_EQ(state.controls.btnProbs, kHidden);
+    for (int face = 0; face < kFaceCount; ++face) {
+        for (const int button : {kLeftButton, kRightButton, kOtherButton}) {
+            BtnProbsMouseDown(state, face, button);
+            EXPECT_EQ(state.faceWeights, (Weights{4, 2, 2, 2, 2, 2}))
+                << "button " << button << " on face " << face + 1;
+            EXPECT_EQ(state.controls.btnProbs, kHidden);
+        }
+        EXPECT_EQ(ShownWeight(state, face), std::nullopt);
+    }
+
+    DivideTimerTick(state);
+    EXPECT_EQ(state.faceWeights, (Weights{2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(state.controls.btnProbs, kHidden);
+    ExpectProbabilitiesFollowWeights(state);
+
+    ImgSmallMouseDown(state, 0, kLeftButton);
+    EXPECT_EQ(state.faceLabels[0], 2) << "the labels still change";
+    EXPECT_EQ(state.controls.btnProbs, kHidden);
+
+    HideTheWeights(state, false);
+    EXPECT_EQ(state.controls.btnProbs, (Captions{"p(1) = 2/7", "p(2) = 1/7", "p(3) = 1/7",
+                                                 "p(4) = 1/7", "p(5) = 1/7", "p(6) = 1/7"}));
+    EXPECT_EQ(ShownWeight(state, 0), 2);
+    BtnProbsMouseDown(state, 1, kLeftButton);
+    EXPECT_EQ(state.faceWeights[1], 2) << "presses work again";
 }
 
 }  // namespace

@@ -96,5 +96,68 @@ TEST(GoodnessOfFit, ThrowsAtAnImpossibleSumCountInNButInNoCell) {
     EXPECT_NEAR(fit->chiSquare, 10.0, 1e-12);
 }
 
+// The fault guarded against: a cell closed only above five expected throws. Twenty throws of
+// P = 1/4, 1/4, 1/2 expect exactly 5, 5 and 10, three cells of their own; observed 2, 8 and 10
+// give (3^2 + 3^2) / 5 = 3.6 on two degrees of freedom, whose upper tail is e^-1.8.
+TEST(GoodnessOfFit, ACellExpectingExactlyFiveStandsAlone) {
+    const auto fit = FitOf(CountsOf({{1, 2}, {2, 8}, {3, 10}}),
+                           ProbabilitiesOf({{1, 0.25}, {2, 0.25}, {3, 0.5}}));
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->degreesOfFreedom, 2);
+    EXPECT_NEAR(fit->chiSquare, 3.6, 1e-12);
+    EXPECT_NEAR(fit->pValue, std::exp(-1.8), 1e-12);
+}
+
+// The fault guarded against: throws at an impossible sum pooled into the cell after it. Forty
+// throws of P(1) = P(3) = 1/2, with 20 of them at the impossible sum 2: the cells of 1 and 3
+// expect 20 each and hold 15 and 5, so chi-square is (25 + 225) / 20 = 12.5; the 20 throws at
+// 2 pooled with 3 would make it 2.5.
+TEST(GoodnessOfFit, ThrowsAtAnImpossibleSumJoinNoCellBetweenTwo) {
+    const auto fit =
+        FitOf(CountsOf({{1, 15}, {2, 20}, {3, 5}}), ProbabilitiesOf({{1, 0.5}, {3, 0.5}}));
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->degreesOfFreedom, 1);
+    EXPECT_NEAR(fit->chiSquare, 12.5, 1e-12);
+}
+
+struct PoolingCase {
+    const char* name;
+    std::vector<std::pair<int, double>> probability;
+    double throws;
+    std::vector<std::pair<int, int>> cellOf;  ///< each sum with P(s) > 0 and its cell
+    int cells;
+};
+
+class Pools : public ::testing::TestWithParam<PoolingCase> {};
+
+TEST_P(Pools, NeighboursUntilEachCellExpectsFive) {
+    const PoolingCase& c = GetParam();
+    const Pooling pooling = PoolingOf(ProbabilitiesOf(c.probability), c.throws);
+    std::array<int, kMaxSum + 1> cellOf{};
+    cellOf.fill(-1);
+    for (const auto& [sum, cell] : c.cellOf) cellOf[sum] = cell;
+    EXPECT_EQ(pooling.cellOf, cellOf);
+    EXPECT_EQ(pooling.cells, c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoodnessOfFit, Pools,
+    ::testing::Values(
+        PoolingCase{
+            "EachAloneAtFive", {{1, 0.25}, {2, 0.25}, {3, 0.5}}, 20, {{1, 0}, {2, 1}, {3, 2}}, 3},
+        PoolingCase{"PairsBelowFive",
+                    {{1, 0.25}, {2, 0.25}, {3, 0.25}, {4, 0.25}},
+                    16,
+                    {{1, 0}, {2, 0}, {3, 1}, {4, 1}},
+                    2},
+        PoolingCase{"RemainderJoinsTheCellBelow",
+                    {{1, 0.1}, {2, 0.4}, {3, 0.4}, {4, 0.1}},
+                    20,
+                    {{1, 0}, {2, 0}, {3, 1}, {4, 1}},
+                    2},
+        PoolingCase{"ImpossibleSumsInNoCell", {{2, 0.5}, {5, 0.5}}, 40, {{2, 0}, {5, 1}}, 2},
+        PoolingCase{"TooFewForOneCell", {{1, 0.5}, {2, 0.5}}, 4, {}, 0}),
+    CaseName());
+
 }  // namespace
 }  // namespace rollwick

@@ -15,8 +15,10 @@
 #include "sim/goodness_of_fit.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
+#include "sim/test_against.h"
 #include "support/unknown_dice_texts.h"
 
 namespace rollwick::testing {
@@ -60,11 +62,13 @@ std::string ByteReader::take(std::size_t count) {
     return out;
 }
 
-EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()), source_(seed) {}
+EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()) {
+    StartWithSeed(state_, seed);
+}
 
 void EventDriver::tickTimer1() {
     throwsSinceReset_ += ThrowsOfNextTick(state_, throwsSinceReset_);
-    Timer1Tick(state_, source_);
+    Timer1Tick(state_, sources_);
 }
 
 void EventDriver::reset() {
@@ -75,7 +79,7 @@ void EventDriver::reset() {
 std::string EventDriver::applyNext(ByteReader& in) {
     lastBarStep_ = state_.barStep;
     const std::uint8_t kind = in.next();
-    switch (kind % 10) {
+    switch (kind % 13) {
         case 0: {
             // Throwing needs runs of ticks, so one event stands for up to 32 of them.
             const int ticks = 1 + in.next() % 32;
@@ -112,6 +116,26 @@ std::string EventDriver::applyNext(ByteReader& in) {
             const std::int64_t throws = kStopAfterChoices[in.next() % kStopAfterChoices.size()];
             ChooseStopAfter(state_, throws);
             return "Stop After " + std::to_string(throws);
+        }
+        case 9: {
+            const std::uint8_t seed = in.next();
+            reset();
+            if (seed % 2 == 0) {
+                RunAgain(state_);
+                return "Run Again";
+            }
+            NewRun(state_, seed);
+            return "New Run " + std::to_string(seed);
+        }
+        case 10: {
+            const bool fair = in.next() % 2 == 0;
+            ChooseTestAgainst(state_, fair);
+            return fair ? "Test Against Fair Dice" : "Test Against The Dice in Force";
+        }
+        case 11: {
+            const bool hidden = in.next() % 2 == 0;
+            HideTheWeights(state_, hidden);
+            return hidden ? "Hide the Weights" : "Show the Weights";
         }
         default: {
             const std::uint8_t how = in.next();
@@ -169,9 +193,11 @@ std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double
         if (s.sumCounts[bar] != 0) why << "sum " << bar << " counted beyond the dice; ";
 
     static const std::regex probCaption(R"(p\([1-6]\) = (0|1|[1-9][0-9]*/[1-9][0-9]*))");
+    static const std::regex hiddenCaption(R"(p\([1-6]\) = \?)");
     static const std::regex number(R"(( |-)(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
     for (int k = 0; k < kFaceCount; ++k)
-        if (!std::regex_match(s.controls.btnProbs[k], probCaption) ||
+        if (!std::regex_match(s.controls.btnProbs[k],
+                              s.weightsHidden ? hiddenCaption : probCaption) ||
             s.controls.btnProbs[k][2] != '1' + k)
             why << "weight caption \"" << s.controls.btnProbs[k] << "\"; ";
     const std::pair<const std::string*, const char*> statistics[] = {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "sim/dice_state.h"
-#include "sim/uniform_source.h"
+#include "sim/run_sources.h"
 
 namespace rollwick::testing {
 
@@ -36,6 +36,7 @@ std::string CheckState(const DiceState& state, std::int64_t throwsSinceReset, do
 /// before the latest event (336 after a reset).
 class EventDriver {
   public:
+    /// Starts the first run with `seed`.
     explicit EventDriver(std::uint64_t seed);
 
     /// Decodes one event from `in`, applies it and returns a short description of it.
@@ -52,7 +53,7 @@ class EventDriver {
     void reset();
 
     DiceState state_;
-    Pcg64Source source_;
+    SeededSources sources_;
     std::int64_t throwsSinceReset_ = 0;
     double lastBarStep_ = kFirstBarStep;
 };

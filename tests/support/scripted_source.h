@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "sim/run_sources.h"
 #include "sim/uniform_source.h"
 
 namespace rollwick::testing {
@@ -34,6 +37,19 @@ class ScriptedSource final : public UniformSource {
   private:
     std::vector<double> numbers_;
     std::size_t used_ = 0;
+};
+
+/// One source for the throws and the frames alike, which draw from it in the order they come,
+/// whatever the run and its seed: the way the window tests script the window.
+class OneSource final : public RunSources {
+  public:
+    explicit OneSource(std::unique_ptr<UniformSource> source) : source_(std::move(source)) {}
+    void follow(const DiceState&) override {}
+    UniformSource& throws() override { return *source_; }
+    UniformSource& frames() override { return *source_; }
+
+  private:
+    std::unique_ptr<UniformSource> source_;
 };
 
 }  // namespace rollwick::testing

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "pictures/dice_pictures.h"
+#include "sim/run_sources.h"
 #include "support/roll_once.h"
 #include "support/scripted_source.h"
 #include "ui/main_window.h"
@@ -58,22 +60,38 @@ struct OpenedWindow {
     ScriptedSource* source;  ///< owned by the window
 };
 
+/// The seed of the first run of every window a test opens.
+inline constexpr std::uint64_t kWindowSeed = 1;
+
 /// Opens a window at start-up whose timers never run: a test drives the ticks itself, and the
-/// scripted source fails it if the window draws a number beyond `numbers`.
+/// scripted source, from which the throws and the frames alike draw, fails it if the window
+/// draws a number beyond `numbers`.
 inline OpenedWindow OpenWindow(std::vector<double> numbers = {}) {
     auto source = std::make_unique<ScriptedSource>(std::move(numbers));
     ScriptedSource* held = source.get();
-    return {std::make_unique<MainWindow>(Pictures(), std::move(source)), held};
+    return {std::make_unique<MainWindow>(Pictures(), std::make_unique<OneSource>(std::move(source)),
+                                         kWindowSeed),
+            held};
+}
+
+/// Opens a window at start-up, as the program does, that throws from the program's own
+/// generators with a first run of `seed`; its timers never run.
+inline std::unique_ptr<MainWindow> OpenSeededWindow(std::uint64_t seed) {
+    return std::make_unique<MainWindow>(Pictures(), std::make_unique<SeededSources>(), seed);
 }
 
 /// A test of the window that OpenWindow() gives, opened afresh by Open() where the test needs
-/// numbers to throw.
+/// numbers to throw, or by OpenSeeded() where it needs the program's generators.
 class WindowTest : public ::testing::Test {
   public:
     void Open(std::vector<double> numbers = {}) {
         OpenedWindow opened = OpenWindow(std::move(numbers));
         window_ = std::move(opened.window);
         source_ = opened.source;
+    }
+    void OpenSeeded(std::uint64_t seed) {
+        window_ = OpenSeededWindow(seed);
+        source_ = nullptr;
     }
     void SetUp() override { Open(); }
 
@@ -117,7 +135,7 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
 
-    ScriptedSource* source_ = nullptr;
+    ScriptedSource* source_ = nullptr;  ///< none in a window OpenSeeded() opened
     std::unique_ptr<MainWindow> window_;
 };
 

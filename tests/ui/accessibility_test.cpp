@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -16,6 +21,7 @@
 #include "sim/dice_state.h"
 #include "support/case_name.h"
 #include "support/window_fixture.h"
+#include "ui/chart_menu.h"
 #include "ui/fitted_caption.h"
 #include "ui/main_window.h"
 
@@ -270,6 +276,100 @@ TEST_F(AccessibilityTest, TheWindowFitsEachCaptionItDraws) {
     auto* other = Find<QPushButton>("btnProbs(1)");
     ASSERT_EQ(other->text(), "p(2) = 1/9994");
     EXPECT_DOUBLE_EQ(other->font().pointSizeF(), 13.5);
+}
+
+/// A window whose die is loaded 2:1:1:1:1:1, with three throws of 6 to come.
+class HiddenWeights : public AccessibilityTest {
+  public:
+    void SetUp() override {
+        AccessibilityTest::SetUp();
+        Open(testing::RollOnceNumbers({6}, 3));
+        Press("btnProbs(0)", Qt::LeftButton);
+        ASSERT_EQ(Caption("btnProbs(0)"), "p(1) = 2/7");
+    }
+
+    /// Everything the window tells of itself: every control's tooltip, and its name,
+    /// description and value for assistive technology, the chart's description, and the counts
+    /// as Copy Counts and Save Counts As give them.
+    QString EverythingTold() const {
+        QStringList told;
+        for (QWidget* control : window_->findChildren<QWidget*>()) {
+            told << control->toolTip();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+            if (!face) continue;
+            told << face->text(QAccessible::Name) << face->text(QAccessible::Description);
+            if (face->valueInterface()) told << face->valueInterface()->currentValue().toString();
+        }
+        auto* menu = window_->findChild<ChartMenu*>();
+        menu->copyCounts();
+        told << QGuiApplication::clipboard()->text();
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("counts.csv"));
+        EXPECT_TRUE(menu->saveCounts(name));
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        told << QString::fromUtf8(file.readAll());
+        return told.join(QLatin1Char('\n'));
+    }
+};
+
+// What would tell the loaded die: its weights as fractions of 7, its probabilities 2/7 and 1/7
+// (0.2857…, 0.1428…), its exact mean 22/7, variance 3.2653 and deviation 1.807, and the throws
+// needed to tell it from a fair one.
+const char* const kLoadedDieTells[] = {"/7",     "0.2857", "0.1428", "3.1429",
+                                       "3.2653", "1.807",  "About "};
+
+TEST_F(HiddenWeights, TellNothingOfTheDieToAnyone) {
+    RollOnce(3);
+    int toldShown = 0;
+    const QString shown = EverythingTold();
+    for (const char* tell : kLoadedDieTells) toldShown += shown.contains(QLatin1String(tell));
+    ASSERT_GT(toldShown, 3) << "the weights shown must tell the die, or the search finds nothing";
+
+    Action("hideTheWeights")->trigger();
+    const QString hidden = EverythingTold();
+    for (const char* tell : kLoadedDieTells) {
+        EXPECT_FALSE(hidden.contains(QLatin1String(tell))) << tell << " in:\n"
+                                                           << hidden.toStdString();
+    }
+    for (int k = 0; k < kFaceCount; ++k) {
+        const QString question = QStringLiteral("p(%1) = ?").arg(k + 1);
+        EXPECT_EQ(Caption(Name("btnProbs", k)), question);
+        EXPECT_EQ(Accessible(Name("btnProbs", k))->text(QAccessible::Name), question);
+        EXPECT_FALSE(Accessible(Name("btnProbs", k))->valueInterface()->currentValue().isValid());
+    }
+    // Held at fair dice, which cannot be turned away from while the weights are hidden.
+    EXPECT_TRUE(Action("testAgainstFairDice")->isChecked());
+    EXPECT_FALSE(Action("testAgainstDiceInForce")->isEnabled());
+
+    Action("hideTheWeights")->trigger();
+    EXPECT_EQ(Caption("btnProbs(0)"), "p(1) = 2/7");
+    EXPECT_TRUE(Action("testAgainstDiceInForce")->isChecked()) << "the choice made before";
+    EXPECT_TRUE(Action("testAgainstDiceInForce")->isEnabled());
+}
+
+// No press reaches a hidden weight: not the mouse, not an action of assistive technology, not
+// a value typed into it.
+TEST_F(HiddenWeights, TakeNoPressesFromAnyone) {
+    Action("hideTheWeights")->trigger();
+    const auto loaded = window_->state().faceWeights;
+    Press("btnProbs(1)", Qt::LeftButton);
+    Press("btnProbs(0)", Qt::RightButton);
+    QAccessibleInterface* weight = Accessible("btnProbs(2)");
+    weight->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    weight->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    weight->valueInterface()->setCurrentValue(9);
+    EXPECT_EQ(window_->state().faceWeights, loaded);
+    EXPECT_EQ(Caption("btnProbs(2)"), "p(3) = ?");
+    EXPECT_TRUE(Find("btnProbs(2)")->toolTip().contains("hidden")) << "the tooltip says why";
+
+    // The labels, Example 1 and the throws work as ever.
+    Accessible("imgSmall(0)")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(window_->state().faceLabels[0], 2);
+    RollOnce(3);
+    EXPECT_EQ(window_->state().sumCounts[6], 3);
 }
 
 }  // namespace

@@ -77,9 +77,11 @@ TEST_F(ExactOverlay, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Histogram of the sums");
+    // The seed of the run follows what the chart shows, so that the run can be repeated.
     const QString description =
         "Histogram of the sums of 3 throws of one die. Most frequent sum: 6 (3 throws). Too few "
-        "throws yet to test the fit to the exact distribution.";
+        "throws yet to test the fit to the exact distribution. Seed of this run: " +
+        QString::number(testing::kWindowSeed) + ".";
     EXPECT_EQ(accessible->text(QAccessible::Description), description);
 
     window_->show();

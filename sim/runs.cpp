@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "sim/runs.h"
+
+#include <charconv>
+#include <pcg_random.hpp>
+#include <string>
+
+#include "sim/histogram.h"
+#include "sim/roll_engine.h"
+
+namespace rollwick {
+namespace {
+
+/// The pcg64 stream that the seeds of the runs after a run are drawn from: any stream but the
+/// default one, which the throws of a run use.
+constexpr std::uint64_t kNextSeedStream = 0x5eed;
+
+/// Clears the histogram and rests the engine, as Reset does, for a run of `seed`.
+void ResetForRun(DiceState& state, std::uint64_t seed) {
+    ResetHistogram(state);
+    state.rollMode = 0;
+    state.rollState = 0;
+    state.controls.command2 = std::string(modeCaptions[0]);
+    StartWithSeed(state, seed);
+}
+
+}  // namespace
+
+std::uint64_t NextSeed(std::uint64_t seed) {
+    pcg64 next(seed, kNextSeedStream);
+    return next();
+}
+
+std::optional<std::uint64_t> SeedFromText(std::string_view text) {
+    // from_chars takes no sign, space or exponent for an unsigned type, and reports a value out
+    // of range; only a text it reads to its end is a seed.
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
+void StartWithSeed(DiceState& state, std::uint64_t seed) {
+    state.seed = seed;
+    ++state.runNumber;
+    state.runMode = -1;
+}
+
+void StartNextRun(DiceState& state) {
+    StartWithSeed(state, NextSeed(state.seed));
+}
+
+void RunAgain(DiceState& state) {
+    const std::int16_t mode = state.runMode;
+    ResetForRun(state, state.seed);
+    if (mode == 0) {
+        Command1Click(state);
+    } else if (mode > 0) {
+        state.rollMode = mode;
+        state.controls.command2 = std::string(modeCaptions[mode]);
+    }
+}
+
+void NewRun(DiceState& state, std::uint64_t seed) {
+    ResetForRun(state, seed);
+}
+
+}  // namespace rollwick

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "sim/test_against.h"
+
+#include <cstdint>
+
+namespace rollwick {
+
+DiceInForce FairDiceOf(const DiceInForce& dice) {
+    DiceInForce fair = dice;
+    fair.probs.fill(1.0 / kFaceCount);
+    fair.weights.fill(1);
+    return fair;
+}
+
+bool TestedAgainstFairDice(const DiceState& state) {
+    return state.testAgainstFair || state.weightsHidden;
+}
+
+DiceInForce DiceTestedAgainstOf(const DiceState& state) {
+    const DiceInForce inForce = DiceInForceOf(state);
+    return TestedAgainstFairDice(state) ? FairDiceOf(inForce) : inForce;
+}
+
+void ChooseTestAgainst(DiceState& state, bool fair) {
+    state.testAgainstFair = fair;
+}
+
+// Value v weighs w(v) / W on the die, and f(v) / 6 on the fair one, where f(v) counts the
+// faces labelled v: the sums fall alike when 6 w(v) = f(v) W for every value.
+bool FallsAsFair(const DiceInForce& dice) {
+    std::array<std::int64_t, kFaceCount + 1> weight{};
+    std::array<std::int64_t, kFaceCount + 1> faces{};
+    std::int64_t total = 0;
+    for (int k = 0; k < kFaceCount; ++k) {
+        weight[dice.labels[k]] += dice.weights[k];
+        ++faces[dice.labels[k]];
+        total += dice.weights[k];
+    }
+    for (int v = 1; v <= kFaceCount; ++v) {
+        if (kFaceCount * weight[v] != faces[v] * total) return false;
+    }
+    return true;
+}
+
+}  // namespace rollwick

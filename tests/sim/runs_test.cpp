@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+#include "sim/runs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sim/counts_table.h"
+#include "sim/exact_distribution.h"
+#include "sim/histogram.h"
+#include "sim/roll_engine.h"
+#include "sim/run_sources.h"
+#include "sim/startup.h"
+#include "sim/statistics.h"
+#include "sim/stop_after.h"
+#include "support/case_name.h"
+
+namespace rollwick {
+namespace {
+
+using testing::CaseName;
+
+constexpr std::uint64_t kLargestSeed = 18'446'744'073'709'551'615u;
+
+struct SeedTextCase {
+    const char* name;
+    const char* text;
+    std::optional<std::uint64_t> seed;
+};
+
+class SeedText : public ::testing::TestWithParam<SeedTextCase> {};
+
+TEST_P(SeedText, IsDecimalDigitsUpTo2To64Less1) {
+    EXPECT_EQ(SeedFromText(GetParam().text), GetParam().seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SeedText,
+    ::testing::Values(SeedTextCase{"Zero", "0", 0}, SeedTextCase{"Small", "42", 42},
+                      SeedTextCase{"LeadingZeros", "007", 7},
+                      SeedTextCase{"Largest", "18446744073709551615", kLargestSeed},
+                      SeedTextCase{"Negative", "-1", std::nullopt},
+                      SeedTextCase{"TwoTo64", "18446744073709551616", std::nullopt},
+                      SeedTextCase{"FarPastTheLargest", "99999999999999999999", std::nullopt},
+                      SeedTextCase{"Exponent", "1e3", std::nullopt},
+                      SeedTextCase{"Empty", "", std::nullopt},
+                      SeedTextCase{"PlusSign", "+5", std::nullopt},
+                      SeedTextCase{"SpaceBefore", " 5", std::nullopt},
+                      SeedTextCase{"SpaceAfter", "5 ", std::nullopt},
+                      SeedTextCase{"Hexadecimal", "0x10", std::nullopt},
+                      SeedTextCase{"Fraction", "5.0", std::nullopt}),
+    CaseName());
+
+/// How a run is thrown: its first press, and the presses that keep it going.
+enum class Start { RollOnce, KeepRolling, FlatOut };
+
+/// The state at start-up with `dice` dice and a first run of `seed`, stopping after `throws`.
+DiceState SeededState(std::uint64_t seed, const char* dice, std::int64_t throws) {
+    DiceState state = StartUp();
+    CmbDiceChange(state, dice);
+    StartWithSeed(state, seed);
+    ChooseStopAfter(state, throws);
+    return state;
+}
+
+/// Throws from `start` until the Stop After number stops the run; Roll Once is pressed again
+/// whenever the engine rests, and `extraFrames` times more during the frames of each press, so
+/// that the same throws come after more frames.
+void ThrowToTheStop(DiceState& state, RunSources& sources, Start start, int extraFrames = 0) {
+    if (start != Start::RollOnce) Command2Click(state);
+    if (start == Start::FlatOut) Command2Click(state);
+    for (int tick = 0; tick < 1'000'000 && !Stopped(state); ++tick) {
+        if (start == Start::RollOnce && state.rollState == 0) {
+            Command1Click(state);
+            for (int again = 0; again < extraFrames; ++again) {
+                Timer1Tick(state, sources);
+                Command1Click(state);  // back to the first of nine frames
+            }
+        }
+        Timer1Tick(state, sources);
+    }
+    ASSERT_TRUE(Stopped(state));
+}
+
+std::string Csv(const DiceState& state) {
+    return CsvText(CountsRows(state, ExactDistributionOf(DiceInForceOf(state))));
+}
+
+TEST(Runs, TheSameSeedAndPressesThrowTheSameAndAnotherSeedOtherwise) {
+    DiceState first = SeededState(77, "Three Dice", 200);
+    DiceState second = SeededState(77, "Three Dice", 200);
+    DiceState other = SeededState(78, "Three Dice", 200);
+    SeededSources a, b, c;
+    ThrowToTheStop(first, a, Start::KeepRolling);
+    ThrowToTheStop(second, b, Start::KeepRolling);
+    ThrowToTheStop(other, c, Start::KeepRolling);
+    EXPECT_EQ(first.sumCounts, second.sumCounts);
+    EXPECT_EQ(first.controls.bigDieShown, second.controls.bigDieShown);
+    // Two seeds throwing 200 times three dice alike would be a coincidence past any chance.
+    EXPECT_NE(first.sumCounts, other.sumCounts);
+}
+
+// The frames draw from a generator of their own, so more of them before each throw leave the
+// throws as they were; a tick that drew its frames from the throws' generator would shift them.
+TEST(Runs, TheAnimationsFramesDoNotChangeWhatASeedThrows) {
+    DiceState quick = SeededState(2024, "Three Dice", 60);
+    DiceState slow = quick;
+    DiceState keepRolling = quick;
+    DiceState flatOut = quick;
+    SeededSources a, b, c, d;
+    ThrowToTheStop(quick, a, Start::RollOnce);
+    ThrowToTheStop(slow, b, Start::RollOnce, 4);
+    ThrowToTheStop(keepRolling, c, Start::KeepRolling);
+    ThrowToTheStop(flatOut, d, Start::FlatOut);
+    EXPECT_EQ(quick.sumCounts, slow.sumCounts);
+    EXPECT_EQ(quick.sumCounts, keepRolling.sumCounts);
+    EXPECT_EQ(quick.sumCounts, flatOut.sumCounts);
+    EXPECT_EQ(quick.lastFaces, flatOut.lastFaces) << "the last throw differs";
+}
+
+struct AgainCase {
+    const char* name;
+    Start start;
+    const char* dice;
+    std::int64_t throws;
+};
+
+class RunAgainRepeats : public ::testing::TestWithParam<AgainCase> {};
+
+// A run that went in one mode from its start to its Stop After number, repeated: Run Again
+// starts the same mode itself, and the counts come out byte for byte the same.
+TEST_P(RunAgainRepeats, TheRunItRepeats) {
+    const AgainCase& c = GetParam();
+    DiceState state = SeededState(31'337, c.dice, c.throws);
+    SeededSources sources;
+    ThrowToTheStop(state, sources, c.start);
+    const std::string first = Csv(state);
+    const std::uint64_t seed = state.seed;
+
+    RunAgain(state);
+    EXPECT_EQ(state.seed, seed);
+    EXPECT_EQ(ThrowCount(state.sumCounts), 0);
+    EXPECT_EQ(state.rollMode, c.start == Start::FlatOut ? 2 : c.start == Start::KeepRolling);
+    EXPECT_EQ(state.controls.command2, modeCaptions[state.rollMode]);
+    for (int tick = 0; tick < 1'000'000 && !Stopped(state); ++tick) {
+        if (c.start == Start::RollOnce && state.rollState == 0) Command1Click(state);
+        Timer1Tick(state, sources);
+    }
+    EXPECT_EQ(Csv(state), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunAgainRepeats,
+    ::testing::Values(AgainCase{"RollOnce", Start::RollOnce, "Two Dice", 50},
+                      AgainCase{"KeepRolling", Start::KeepRolling, "Five Dice", 100},
+                      AgainCase{"FlatOut", Start::FlatOut, "Ten Dice", 100'000}),
+    CaseName());
+
+TEST(Runs, RunAgainBeforeTheFirstThrowOnlyResets) {
+    DiceState state = SeededState(5, "One Die", 0);
+    Command2Click(state);  // keep rolling chosen, nothing thrown yet
+    RunAgain(state);
+    EXPECT_EQ(state.seed, 5u);
+    EXPECT_EQ(state.rollMode, 0);
+    EXPECT_EQ(state.rollState, 0);
+    EXPECT_EQ(state.controls.command2, "Keep Rolling");
+}
+
+// Each reset starts the next run with a seed fixed by the last, so a session started with one
+// seed repeats whole, its later runs too; a reset that kept the seed would throw its run again.
+TEST(Runs, AResetStartsTheNextSeedSoASessionRepeats) {
+    const auto session = [](std::uint64_t seed) {
+        DiceState state = SeededState(seed, "Two Dice", 100);
+        SeededSources sources;
+        ThrowToTheStop(state, sources, Start::FlatOut);
+        const auto firstCounts = state.sumCounts;
+        Command3Click(state);
+        EXPECT_EQ(state.seed, NextSeed(seed));
+        ThrowToTheStop(state, sources, Start::FlatOut);
+        EXPECT_NE(state.sumCounts, firstCounts) << "the next run threw the last one again";
+        const std::uint64_t secondSeed = state.seed;
+        CmbDiceChange(state, "Four Dice");
+        EXPECT_EQ(state.seed, NextSeed(secondSeed));
+        ThrowToTheStop(state, sources, Start::FlatOut);
+        return state.sumCounts;
+    };
+    EXPECT_EQ(session(99), session(99));
+    EXPECT_NE(NextSeed(99), 99u);
+    EXPECT_NE(NextSeed(99), NextSeed(100));
+}
+
+TEST(Runs, NewRunResetsWithTheSeedItIsGivenAndKeepsTheStopAfterNumber) {
+    DiceState state = SeededState(12, "Two Dice", 100);
+    SeededSources sources;
+    ThrowToTheStop(state, sources, Start::FlatOut);
+    const auto oldCounts = state.sumCounts;
+    NewRun(state, 4'242);
+    EXPECT_EQ(state.seed, 4'242u);
+    EXPECT_EQ(ThrowCount(state.sumCounts), 0);
+    EXPECT_EQ(state.rollMode, 0);
+    EXPECT_EQ(state.stopAfter, 100);
+    ThrowToTheStop(state, sources, Start::FlatOut);
+
+    DiceState fresh = SeededState(4'242, "Two Dice", 100);
+    SeededSources freshSources;
+    ThrowToTheStop(fresh, freshSources, Start::FlatOut);
+    EXPECT_EQ(state.sumCounts, fresh.sumCounts) << "the seed shown does not repeat the run";
+    EXPECT_NE(state.sumCounts, oldCounts);
+}
+
+}  // namespace
+}  // namespace rollwick

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#include "sim/throws_needed.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <boost/math/distributions/binomial.hpp>
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/non_central_chi_squared.hpp>
+#include <cstdint>
+
+#include "sim/exact_distribution.h"
+#include "sim/face_weights.h"
+#include "sim/goodness_of_fit.h"
+#include "sim/histogram.h"
+#include "sim/roll_engine.h"
+#include "sim/startup.h"
+#include "sim/stop_after.h"
+#include "sim/test_against.h"
+#include "support/case_name.h"
+
+namespace rollwick {
+namespace {
+
+using testing::CaseName;
+using Chances = std::array<double, kMaxSum + 1>;
+using Weights = std::array<std::int16_t, kFaceCount>;
+
+/// The state at start-up with `dice` and the weights `weights`.
+DiceState Loaded(const char* dice, const Weights& weights) {
+    DiceState state = StartUp();
+    CmbDiceChange(state, dice);
+    state.faceWeights = weights;
+    UpdateProbabilities(state);
+    return state;
+}
+
+Chances InForce(const DiceState& state) {
+    return ExactDistributionOf(DiceInForceOf(state)).probability;
+}
+
+Chances Fair(const DiceState& state) {
+    return ExactDistributionOf(FairDiceOf(DiceInForceOf(state))).probability;
+}
+
+struct LoadedCase {
+    const char* name;
+    const char* dice;
+    Weights weights;
+};
+
+class SimulatedPower : public ::testing::TestWithParam<LoadedCase> {};
+
+// 400 experiments of the N throws stated, each thrown flat out to its Stop After number with
+// a seed of its own and tested at 5% against fair dice, as the window tests them. A correct N
+// has each experiment reject with a chance of 0.8 (a shade more, as N is the least to reach
+// it), so the rejections lie within the binomial 99.9% interval around 0.8 of 400 but once in
+// a thousand such checks; a power from the wrong distribution, pooling or noncentrality misses
+// it by far more than the interval's width of about 13 percentage points.
+TEST_P(SimulatedPower, RejectsFairDiceEightTimesInTen) {
+    const LoadedCase& c = GetParam();
+    const DiceState loaded = Loaded(c.dice, c.weights);
+    const Chances fair = Fair(loaded);
+    const std::optional<std::int64_t> needed = ThrowsNeededOf(InForce(loaded), fair);
+    ASSERT_TRUE(needed.has_value());
+
+    constexpr int kExperiments = 400;
+    int rejected = 0;
+    for (int experiment = 0; experiment < kExperiments; ++experiment) {
+        DiceState state = loaded;
+        ChooseStopAfter(state, *needed);
+        Command2Click(state);
+        Command2Click(state);
+        Pcg64Source source(1'000 + static_cast<std::uint64_t>(experiment));
+        while (!Stopped(state)) Timer1Tick(state, source);
+        const auto fit = FitOf(state.sumCounts, fair);
+        ASSERT_TRUE(fit.has_value());
+        rejected += fit->pValue < kTestLevel;
+    }
+    const boost::math::binomial_distribution<double> chance(kExperiments, kPowerWanted);
+    const double least = boost::math::quantile(chance, 0.0005);
+    const double most = boost::math::quantile(boost::math::complement(chance, 0.0005));
+    EXPECT_GE(rejected, least) << "of " << kExperiments << " experiments of " << *needed;
+    EXPECT_LE(rejected, most) << "of " << kExperiments << " experiments of " << *needed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThrowsNeeded, SimulatedPower,
+    ::testing::Values(LoadedCase{"TwoDiceOneFaceDouble", "Two Dice", {2, 1, 1, 1, 1, 1}},
+                      LoadedCase{
+                          "TenDiceOneFaceATenthHeavier", "Ten Dice", {11, 10, 10, 10, 10, 10}}),
+    CaseName());
+
+class LeastThrows : public ::testing::TestWithParam<LoadedCase> {};
+
+TEST_P(LeastThrows, ReachTheWantedPowerAndOneFewerDoesNot) {
+    const DiceState loaded = Loaded(GetParam().dice, GetParam().weights);
+    const std::optional<std::int64_t> needed = ThrowsNeededOf(InForce(loaded), Fair(loaded));
+    ASSERT_TRUE(needed.has_value());
+    EXPECT_GE(PowerOf(InForce(loaded), Fair(loaded), *needed), kPowerWanted);
+    EXPECT_LT(PowerOf(InForce(loaded), Fair(loaded), *needed - 1), kPowerWanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThrowsNeeded, LeastThrows,
+    ::testing::Values(
+        LoadedCase{"OneDie", "One Die", {2, 1, 1, 1, 1, 1}},
+        LoadedCase{"TwoDice", "Two Dice", {2, 1, 1, 1, 1, 1}},
+        LoadedCase{"EightDiceTilted", "Eight Dice", {9, 10, 10, 10, 10, 11}},
+        LoadedCase{"TenDice", "Ten Dice", {11, 10, 10, 10, 10, 10}},
+        // Hundreds of thousands of throws, where most sums have a cell of their own.
+        LoadedCase{"TenDiceBarelyLoaded", "Ten Dice", {101, 100, 100, 100, 100, 100}},
+        // Every die shows 1: all throws fall in the lowest cell from the first test on.
+        LoadedCase{"TenDiceShowingOne", "Ten Dice", {1, 0, 0, 0, 0, 0}}),
+    CaseName());
+
+TEST(ThrowsNeeded, NoNumberOfThrowsTellsFairDiceFromThemselves) {
+    const DiceState fair = StartUp();
+    for (const std::int64_t n : {12, 30, 1'000, 1'000'000}) {
+        // The noncentrality is 0, so the test rejects as often as its level says.
+        EXPECT_NEAR(PowerOf(Fair(fair), Fair(fair), n), kTestLevel, 1e-12) << n << " throws";
+    }
+    EXPECT_EQ(ThrowsNeededOf(Fair(fair), Fair(fair)), std::nullopt);
+}
+
+TEST(ThrowsNeeded, SaysNoneWhenABillionThrowsAreNotEnough) {
+    // Ten dice whose first face weighs 5462 / 32767 in place of 1/6.
+    const DiceState loaded = Loaded("Ten Dice", {5462, 5461, 5461, 5461, 5461, 5461});
+    EXPECT_LT(PowerOf(InForce(loaded), Fair(loaded), kMostThrowsNeeded), kPowerWanted);
+    EXPECT_EQ(ThrowsNeededOf(InForce(loaded), Fair(loaded)), std::nullopt);
+}
+
+TEST(ThrowsNeeded, NoTestBeforeTwoCellsAndCertaintyFarBeyond) {
+    const DiceState loaded = Loaded("Ten Dice", {1, 0, 0, 0, 0, 0});
+    EXPECT_EQ(PowerOf(InForce(loaded), Fair(loaded), 9), 0.0) << "nine throws expect one cell";
+    EXPECT_EQ(PowerOf(InForce(loaded), Fair(loaded), kMostThrowsNeeded), 1.0);
+}
+
+// The cells are FitOf's for N throws: one fair die expects 5 a face at 30 throws, so each face
+// is a cell of its own (at 5, not only above it), while 29 throws pool the faces in pairs. With
+// one face weighing 2/7 against 1/6, the noncentrality per throw worked out by hand is
+// 6 ((5/42)^2 + 5 (1/42)^2) = 30/294 over six cells, and 3 ((2/21)^2 + 2 (1/21)^2) = 18/441
+// over the three pairs.
+TEST(ThrowsNeeded, PowerPoolsTheCellsAsTheFitDoes) {
+    const DiceState loaded = Loaded("One Die", {2, 1, 1, 1, 1, 1});
+    const auto power = [](int degreesOfFreedom, double nonCentrality) {
+        const boost::math::chi_squared_distribution<double> null(degreesOfFreedom);
+        const double critical = boost::math::quantile(boost::math::complement(null, 0.05));
+        const boost::math::non_central_chi_squared_distribution<double> alternative(
+            degreesOfFreedom, nonCentrality);
+        return boost::math::cdf(boost::math::complement(alternative, critical));
+    };
+    EXPECT_NEAR(PowerOf(InForce(loaded), Fair(loaded), 30), power(5, 30 * 30.0 / 294), 1e-9);
+    EXPECT_NEAR(PowerOf(InForce(loaded), Fair(loaded), 29), power(2, 29 * 18.0 / 441), 1e-9);
+}
+
+}  // namespace
+}  // namespace rollwick
