@@ -5,6 +5,8 @@
 #include <numeric>
 #include <string>
 
+#include "sim/running_record.h"
+
 namespace rollwick {
 namespace {
 
@@ -44,6 +46,7 @@ void UpdateProbabilities(DiceState& state) {
         state.faceProbs[k] = static_cast<double>(weight) / total;
         state.controls.btnProbs[k] = WeightCaption(k + 1, weight, total);
     }
+    KeepRecord(state);
 }
 
 void DivideTimerTick(DiceState& state) {

@@ -19,6 +19,7 @@ inline constexpr int kMaxWeight = 32'767;
 void BtnProbsMouseDown(DiceState& state, int index, int button);
 
 /// Turns the weights into `faceProbs` and the six weight captions. All weights 0 become all 1.
+/// The running record takes in the new die (KeepRecord).
 void UpdateProbabilities(DiceState& state);
 
 /// The tick of `DivideTimer`: divides out of the weights each factor d = 2 to 20, in turn, that

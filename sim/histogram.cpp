@@ -5,6 +5,7 @@
 
 #include "sim/dice_count.h"
 #include "sim/roll_engine.h"
+#include "sim/running_record.h"
 #include "sim/statistics.h"
 
 namespace rollwick {
@@ -54,6 +55,7 @@ SumSlot SlotOf(int diceCount, int s) {
 
 void ResetHistogram(DiceState& state) {
     state.sumCounts.fill(0);
+    ClearRecord(state);
     // faceProbs stay as the weights made them: a reset must not throw a loaded die fair.
     state.controls.command2 = std::string(modeCaptions[state.rollMode]);
     UpdateStatistics(state);
