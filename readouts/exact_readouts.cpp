@@ -10,9 +10,6 @@
 #include "sim/dice_count.h"
 
 namespace rollwick {
-namespace {
-
-/// `value` correctly rounded to at most `decimals` places, without trailing zeros.
 std::string Rounded(double value, int decimals) {
     std::array<char, 64> buffer{};  // fixed notation of any value the readouts show
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -25,6 +22,8 @@ std::string Rounded(double value, int decimals) {
     }
     return text == "-0" ? "0" : text;
 }
+
+namespace {
 
 std::string Tip(const std::string& statistic, double observed, std::int64_t throws, double exact) {
     std::string tip = statistic + " of the throws: ";

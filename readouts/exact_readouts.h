@@ -33,6 +33,10 @@ StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws
 /// frequent sum or sums, and the fit to the exact distribution, or why there is none yet.
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit);
 
+/// `value` correctly rounded to at most `decimals` places, without trailing zeros; "0", never
+/// "-0".
+std::string Rounded(double value, int decimals);
+
 /// `count`, not negative, in decimal with a comma between each group of three digits, as in
 /// "1,234,567".
 std::string GroupedCount(std::int64_t count);
