@@ -45,6 +45,8 @@ struct RecordRow {
     double bandHigh = 0.0;  ///< exact mean + 2 sd / sqrt(throws)
     std::optional<double> pValue;
     std::size_t segment = 0;  ///< the index of its segment in the record
+
+    friend bool operator==(const RecordRow&, const RecordRow&) = default;
 };
 
 /// Every recorded point in order of the count, then one at the present count formed from the

@@ -2,21 +2,16 @@
 #include "ui/chart_menu.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <QWidget>
 #include <utility>
 
 #include "sim/counts_table.h"
-#include "ui/whole_file.h"
+#include "ui/save_file.h"
 
 namespace rollwick {
 
@@ -35,6 +30,16 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     // Not Ctrl+E: in a line edit such as the dice box's that moves to the end of the text.
     exact->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(exact, &QAction::toggled, this, hooks_.showExact);
+
+    QAction* normal = addAction(QStringLiteral("showNormalApproximation"),
+                                QStringLiteral("Show Normal Approximation"));
+    normal->setCheckable(true);
+    connect(normal, &QAction::toggled, this, hooks_.showNormal);
+
+    QAction* convergence =
+        addAction(QStringLiteral("showConvergence"), QStringLiteral("Show Convergence"));
+    convergence->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    connect(convergence, &QAction::triggered, this, hooks_.showConvergence);
     menu_->addSeparator();
 
     QAction* copy = addAction(QStringLiteral("copyCounts"), QStringLiteral("Copy Counts"));
@@ -46,8 +51,9 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     saveCountsAs->setShortcut(QKeySequence::SaveAs);
     connect(saveCountsAs, &QAction::triggered, this, [this] {
         const QString name =
-            askFileName(QStringLiteral("Save Counts As"), QStringLiteral("CSV files (*.csv)"),
-                        QStringLiteral("csv"), QStringLiteral("rollwick-counts.csv"));
+            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Counts As"),
+                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
+                            QStringLiteral("rollwick-counts.csv"));
         if (!name.isEmpty()) saveCounts(name);
     });
 
@@ -55,8 +61,9 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
         addAction(QStringLiteral("saveChartAs"), QStringLiteral("Save Chart As\u2026"));
     connect(saveChartAs, &QAction::triggered, this, [this] {
         const QString name =
-            askFileName(QStringLiteral("Save Chart As"), QStringLiteral("PNG pictures (*.png)"),
-                        QStringLiteral("png"), QStringLiteral("rollwick-chart.png"));
+            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Chart As"),
+                            QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"),
+                            QStringLiteral("rollwick-chart.png"));
         if (!name.isEmpty()) saveChart(name);
     });
 }
@@ -81,37 +88,11 @@ void ChartMenu::copyCounts() const {
 
 bool ChartMenu::saveCounts(const QString& fileName) {
     const std::string csv = CsvText(hooks_.countsRows());
-    return report(WriteWholeFile(fileName, QByteArray::fromStdString(csv)));
+    return SaveWholeFile(window_, fileName, QByteArray::fromStdString(csv));
 }
 
 bool ChartMenu::saveChart(const QString& fileName) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    window_.grab().save(&buffer, "PNG");
-    return report(WriteWholeFile(fileName, png));
-}
-
-QString ChartMenu::askFileName(const QString& title, const QString& filter, const QString& suffix,
-                               const QString& proposedName) {
-    QFileDialog dialog(&window_, title, lastFolder_, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString name = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(name).absolutePath();
-    return name;
-}
-
-bool ChartMenu::report(const QString& message) {
-    if (message.isEmpty()) return true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), message,
-                                QMessageBox::Ok, &window_);
-    box->setObjectName(QStringLiteral("saveFailure"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return false;
+    return SaveWholeFile(window_, fileName, PngOf(window_));
 }
 
 }  // namespace rollwick

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: the chart's context menu. It turns the exact distribution's marks on and off and
-// takes the counts and the chart out of the program, to the clipboard or to files.
+// Rollwick: the chart's context menu. It turns the exact distribution's marks and the normal
+// curve on and off, opens the convergence window, and takes the counts and the chart out of
+// the program, to the clipboard or to files.
 #pragma once
 
 #include <QObject>
@@ -23,11 +24,18 @@ struct ChartMenuHooks {
     std::function<std::vector<CountsRow>()> countsRows;
     /// Draws (true) or takes away (false) the marks of the exact distribution over the bars.
     std::function<void(bool shown)> showExact;
+    /// Draws (true) or takes away (false) the normal approximation's curve over the bars; by
+    /// default, for a window without it, nothing.
+    std::function<void(bool shown)> showNormal = [](bool) {};
+    /// Opens the convergence window, or brings it to the front; by default nothing.
+    std::function<void()> showConvergence = [] {};
 };
 
 /// The menu and its actions. The actions belong to the window, so their shortcuts work wherever
 /// the window has the focus, except that the dice box keeps its own editing keys:
 /// - "Show Exact Distribution" (Ctrl+Shift+E), checkable, off at start-up;
+/// - "Show Normal Approximation", checkable, off at start-up;
+/// - "Show Convergence" (Ctrl+Shift+G);
 /// - "Copy Counts" (the standard Copy key): the counts as tab-separated text on the clipboard;
 /// - "Save Counts As…" (the standard Save As key): the counts as a CSV file;
 /// - "Save Chart As…": the whole window as a PNG picture.
@@ -37,8 +45,8 @@ class ChartMenu final : public QObject {
 
   public:
     /// Builds the menu for `window`, which owns it and its actions, parents its dialogs and is
-    /// the picture "Save Chart As…" saves. Both hooks must be set; the menu calls them only
-    /// when the user, or a test, acts on it.
+    /// the picture "Save Chart As…" saves. The hooks without a default must be set; the menu calls
+    /// them only when the user, or a test, acts on it.
     ChartMenu(QWidget& window, ChartMenuHooks hooks);
 
     /// Opens the menu at `globalPos` without waiting for it to close.
@@ -55,11 +63,6 @@ class ChartMenu final : public QObject {
 
   private:
     QAction* addAction(const QString& name, const QString& text);
-    /// Asks for the name of a file to save, starting in the last folder; empty if cancelled.
-    QString askFileName(const QString& title, const QString& filter, const QString& suffix,
-                        const QString& proposedName);
-    /// Shows `message` unless it is empty, the sign of a file written; returns whether it was.
-    bool report(const QString& message);
 
     QWidget& window_;
     ChartMenuHooks hooks_;

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "readouts/normal_curve.h"
 #include "sim/counts_table.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
@@ -22,6 +23,7 @@
 #include "sim/statistics.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
+#include "ui/convergence_window.h"
 #include "ui/dot_view.h"
 #include "ui/face_actions.h"
 #include "ui/fitted_caption.h"
@@ -151,7 +153,13 @@ void MainWindow::buildControls() {
                     [this](bool shown) {
                         exactShown_ = shown;
                         drawExact();
-                    }});
+                    },
+                .showNormal =
+                    [this](bool shown) {
+                        normalShown_ = shown;
+                        drawExact();
+                    },
+                .showConvergence = [this] { showConvergence(); }});
 
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
@@ -354,17 +362,36 @@ void MainWindow::draw() {
 
     drawnControls_ = now;
     drawExact();
+    if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
 }
 
 void MainWindow::drawExact() {
-    if (exactTracker_.follow(state_)) {
+    const bool changed = exactTracker_.follow(state_);
+    if (changed) {
         const StatisticTips& tips = exactTracker_.tips();
         for (std::size_t i = 0; i < statistics_.size(); ++i) {
             statistics_[i]->setToolTip(FromState(tips.*kStatistics[i].tip));
         }
-        chart_->setAccessibleDescription(FromState(exactTracker_.description()));
+    }
+    // The shape of the sum joins the description while the normal curve is shown, so that
+    // nothing the window says changes until the curve is asked for.
+    if (changed || describedShape_ != normalShown_) {
+        std::string description = exactTracker_.description();
+        if (normalShown_) description += " " + ShapeDescription(exactTracker_.exact());
+        chart_->setAccessibleDescription(FromState(description));
+        describedShape_ = normalShown_;
     }
     chart_->showMarks(exactShown_ ? exactTracker_.marks(state_) : ExpectedMarks{});
+    chart_->showNormalCurve(normalShown_ ? NormalCurveOf(state_, exactTracker_.exact())
+                                         : NormalCurve{});
+}
+
+void MainWindow::showConvergence() {
+    if (!convergence_) convergence_ = new ConvergenceWindow(*this);
+    convergence_->follow(state_);
+    convergence_->show();
+    convergence_->raise();
+    convergence_->activateWindow();
 }
 
 bool MainWindow::event(QEvent* event) {

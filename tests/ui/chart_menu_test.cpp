@@ -63,8 +63,9 @@ TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
 
     QStringList texts;
     for (QAction* action : Popup()->actions()) texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Show Exact Distribution", "", "Copy Counts",
-                                  "Save Counts As\u2026", "Save Chart As\u2026"}));
+    EXPECT_EQ(texts, QStringList({"Show Exact Distribution", "Show Normal Approximation",
+                                  "Show Convergence", "", "Copy Counts", "Save Counts As\u2026",
+                                  "Save Chart As\u2026"}));
 }
 
 TEST_F(ChartMenuTest, CopiesTheCountsWithTheUsersDecimalPoint) {
