@@ -34,6 +34,12 @@ const QColor kFitColour{0, 90, 220};
 const QColor kLevelColour{96, 96, 96};
 const QColor kChangeColour{0, 0, 0};
 constexpr double kFivePercent = 0.05;
+/// About as many points as the band is drawn through, whatever the record holds.
+constexpr std::size_t kBandPoints = 256;
+/// At most about one point to each pixel's column of the throws axis for the mean and the
+/// p-value: a record of more (over 2^31 throws) is drawn through every few of its points, and
+/// one of fewer through all of them.
+constexpr std::size_t kLinePoints = 512;
 
 QLogValueAxis* ThrowsAxis(QChart& chart) {
     auto* axis = new QLogValueAxis;
@@ -65,7 +71,7 @@ Series* Add(QChart& chart, Series* series, const char* name, const QString& titl
 QLineSeries* Line(QChart& chart, const char* name, const QString& title, const QColor& colour,
                   Qt::PenStyle style = Qt::SolidLine) {
     auto* line = Add(chart, new QLineSeries, name, title);
-    line->setPen(QPen(colour, 2.0, style));
+    line->setPen(QPen(colour, 1.0, style));
     return line;
 }
 
@@ -75,7 +81,6 @@ QChart* Chart(const QString& title, QChartView*& view, QWidget& window, const ch
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     view = new QChartView(chart, &window);
-    view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(title);
     return chart;
 }
@@ -164,25 +169,32 @@ void ConvergenceWindow::follow(const DiceState& state) {
 }
 
 void ConvergenceWindow::drawMeans() {
+    // The exact mean and its band change smoothly between the changes of the dice, so a few
+    // hundred of the record's points draw them as well as all of them would, at a fraction of
+    // the cost: the band is most of the redraw's work. Each segment keeps its ends.
+    const std::size_t step = std::max<std::size_t>(1, rows_.size() / kBandPoints);
+    const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
     QList<QPointF> means, exact, low, high;
     means.reserve(static_cast<qsizetype>(rows_.size()));
-    low.reserve(means.capacity());
-    high.reserve(means.capacity());
     double bottom = 0.0;
     double top = 0.0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const RecordRow& row = rows_[i];
         const auto n = static_cast<double>(row.throws);
-        if (i > 0 && row.segment != rows_[i - 1].segment) {
+        const bool first = i == 0 || row.segment != rows_[i - 1].segment;
+        const bool last = i + 1 == rows_.size() || row.segment != rows_[i + 1].segment;
+        if (i > 0 && first) {
             // The exact mean steps where the dice changed.
             const auto at = static_cast<double>(changes_[row.segment - 1]);
             exact.append({at, rows_[i - 1].exactMean});
             exact.append({at, row.exactMean});
         }
-        means.append({n, row.mean});
-        exact.append({n, row.exactMean});
-        low.append({n, row.bandLow});
-        high.append({n, row.bandHigh});
+        if (first || last || i % lineStep == 0) means.append({n, row.mean});
+        if (first || last) exact.append({n, row.exactMean});
+        if (first || last || i % step == 0) {
+            low.append({n, row.bandLow});
+            high.append({n, row.bandHigh});
+        }
         bottom =
             i == 0 ? std::min(row.mean, row.bandLow) : std::min({bottom, row.mean, row.bandLow});
         top = i == 0 ? std::max(row.mean, row.bandHigh) : std::max({top, row.mean, row.bandHigh});
@@ -198,9 +210,12 @@ void ConvergenceWindow::drawMeans() {
 }
 
 void ConvergenceWindow::drawFit() {
+    const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
     QList<QPointF> p;
-    for (const RecordRow& row : rows_) {
-        if (row.pValue) p.append({static_cast<double>(row.throws), *row.pValue});
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const RecordRow& row = rows_[i];
+        const bool kept = i % lineStep == 0 || i + 1 == rows_.size();
+        if (row.pValue && kept) p.append({static_cast<double>(row.throws), *row.pValue});
     }
     pValue_->replace(p);
     SetThrowsRange(*fitThrows_, rows_);

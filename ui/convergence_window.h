@@ -23,9 +23,10 @@ namespace rollwick {
 
 /// A window of its own, not modal; closing it only hides it. Its context menu holds "Copy
 /// Points", "Save Points As…" and "Save Picture As…". Every series has an object name:
-/// "mean", "exactMean", "bandLow" and "bandHigh" (the edges of the area "band") in the chart
-/// "meanChart"; "pValue" and "fivePercent" in "fitChart"; and one "diceChange" line in each
-/// chart for each change of the dice tested against.
+/// "mean" (a point for each of the record's), "exactMean", "bandLow" and "bandHigh" (the edges
+/// of the area "band", through a few hundred of the record's points) in the chart "meanChart";
+/// "pValue" and "fivePercent" in "fitChart"; and one "diceChange" line in each chart for each
+/// change of the dice tested against.
 class ConvergenceWindow final : public QWidget {
   public:
     /// Builds the window for the main window `beside`, which owns it; it stays hidden until

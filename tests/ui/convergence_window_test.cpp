@@ -16,6 +16,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "sim/record_table.h"
@@ -99,9 +101,17 @@ TEST_F(ConvergenceWindowTest, ItsSeriesHoldTheRecordsPointsAndTheBand) {
         if (row.pValue) p.emplace_back(n, *row.pValue);
     }
     EXPECT_EQ(Points("mean"), means);
-    EXPECT_EQ(Points("bandLow"), low);
-    EXPECT_EQ(Points("bandHigh"), high);
     EXPECT_EQ(Points("pValue"), p);
+    // The band runs through some of the record's points, from the first to the last.
+    for (const auto& [edge, all] :
+         {std::pair{Points("bandLow"), low}, {Points("bandHigh"), high}}) {
+        ASSERT_GE(edge.size(), 100u);
+        EXPECT_EQ(edge.front(), all.front());
+        EXPECT_EQ(edge.back(), all.back());
+        for (const auto& point : edge) {
+            EXPECT_NE(std::find(all.begin(), all.end(), point), all.end()) << point.first;
+        }
+    }
     // One fair die: the band is 3.5 -/+ 2 sqrt(35 / 12 / N).
     EXPECT_NEAR(Points("bandHigh").back().second, 3.5 + 2 * std::sqrt(35.0 / 12 / kBurstThrows),
                 1e-12);
