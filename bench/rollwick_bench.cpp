@@ -123,6 +123,7 @@ constexpr Ratio kRatios[] = {
     {"FormExactDistribution/1000", "FlatOutBurst/10"},
     {"FitPerRedraw", "FlatOutBurst/10"},
     {"ExactReadoutsPerRedraw", "FlatOutBurst/10"},
+    {"RecordACheckpoint", "FlatOutBurst/1"},
 };
 
 /// Hands every report to the display reporter that Google Benchmark's flags chose, and keeps

@@ -15,9 +15,7 @@
 #include "sim/throws_needed.h"
 
 namespace rollwick {
-namespace {
 
-/// `value` correctly rounded to at most `decimals` places, without trailing zeros.
 std::string Rounded(double value, int decimals) {
     std::array<char, 64> buffer{};  // fixed notation of any value the readouts show
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -30,6 +28,8 @@ std::string Rounded(double value, int decimals) {
     }
     return text == "-0" ? "0" : text;
 }
+
+namespace {
 
 std::string Tip(const std::string& statistic, double observed, std::int64_t throws, double exact,
                 ExactOf of) {

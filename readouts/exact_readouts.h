@@ -56,6 +56,10 @@ std::string StoppedTip(const DiceState& state);
 /// fewer than `throws`, so that the figure stated still reaches the power wanted.
 std::int64_t AboutThrows(std::int64_t throws);
 
+/// `value` correctly rounded to at most `decimals` places, without trailing zeros; "0", never
+/// "-0".
+std::string Rounded(double value, int decimals);
+
 /// `count`, not negative, in decimal with a comma between each group of three digits, as in
 /// "1,234,567".
 std::string GroupedCount(std::int64_t count);

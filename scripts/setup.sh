@@ -9,6 +9,8 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config git clang-format
   # the window
   qt6-base-dev libgl-dev fonts-liberation
+  # the convergence window's plots (Qt Charts, whose CMake package needs Qt OpenGL's)
+  qt6-charts-dev libqt6opengl6-dev
   # the exact distribution: multiprecision integers and the chi-square distribution
   libboost-dev
   # the dice pictures, read and written

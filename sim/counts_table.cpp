@@ -1,49 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "sim/counts_table.h"
 
-#include <array>
-#include <charconv>
+#include <utility>
 
 #include "sim/statistics.h"
+#include "sim/table_text.h"
 
 namespace rollwick {
 namespace {
 
-constexpr std::array<std::string_view, 5> kHeader{"sum", "count", "observed_fraction",
-                                                  "exact_probability", "expected_count"};
-
-/// `value` in the shortest form that reads back as itself, with `decimalPoint` for ".".
-/// std::to_chars ignores the locale, so the text is the same everywhere.
-std::string NumberText(double value, std::string_view decimalPoint) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    std::string text(buffer.data(), end);
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, decimalPoint);
-    }
-    return text;
-}
-
-std::string Table(const std::vector<CountsRow>& rows, char separator, std::string_view lineEnd,
-                  std::string_view decimalPoint) {
-    std::string text;
-    for (std::size_t i = 0; i < kHeader.size(); ++i) {
-        if (i > 0) text += separator;
-        text += kHeader[i];
-    }
-    text += lineEnd;
+std::string Table(const std::vector<CountsRow>& rows, const TableForm& form) {
+    std::vector<std::vector<std::string>> fields;
     for (const CountsRow& row : rows) {
-        text += std::to_string(row.sum);
-        text += separator;
-        text += std::to_string(row.count);
+        std::vector<std::string> line{std::to_string(row.sum), std::to_string(row.count)};
         for (const double number :
              {row.observedFraction, row.exactProbability, row.expectedCount}) {
-            text += separator;
-            text += NumberText(number, decimalPoint);
+            line.push_back(NumberText(number, form.decimalPoint));
         }
-        text += lineEnd;
+        fields.push_back(std::move(line));
     }
-    return text;
+    return TableText({"sum", "count", "observed_fraction", "exact_probability", "expected_count"},
+                     fields, form);
 }
 
 }  // namespace
@@ -65,11 +42,11 @@ std::vector<CountsRow> CountsRows(const DiceState& state, const ExactDistributio
 }
 
 std::string CsvText(const std::vector<CountsRow>& rows) {
-    return Table(rows, ',', "\r\n", ".");
+    return Table(rows, kCsv);
 }
 
 std::string TabSeparatedText(const std::vector<CountsRow>& rows, std::string_view decimalPoint) {
-    return Table(rows, '\t', "\n", decimalPoint);
+    return Table(rows, {'\t', "\n", decimalPoint});
 }
 
 }  // namespace rollwick

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace rollwick {
 
@@ -75,6 +78,36 @@ struct Controls {
     std::string cmbDice = "One Die";  ///< the text of the dice choice box
 };
 
+/// One point of the running record: the thrown sums after `throws` throws since the last reset.
+struct RecordedPoint {
+    std::int64_t throws = 0;
+    double mean = 0.0;
+    double variance = 0.0;  ///< the population variance, as the statistics give it
+    /// The p-value of the fit to the dice tested against at that count; none while there are
+    /// too few throws for the test.
+    std::optional<double> pValue;
+};
+
+/// A stretch of the running record over which the dice tested against stayed the same. The
+/// counts are kept across it, so the throws before it count in its fit too.
+struct RecordSegment {
+    std::int64_t from = 0;                          ///< the throws counted when these dice came in
+    std::size_t firstPoint = 0;                     ///< the index in `points` of its first point
+    std::array<double, kFaceCount> probs{};         ///< the dice tested against: their
+    std::array<std::int16_t, kFaceCount> labels{};  ///< probabilities and labels
+    std::array<double, kMaxSum + 1> probability{};  ///< P(s) of their sum
+    double exactMean = 0.0;
+    double exactSd = 0.0;
+};
+
+/// How the throws since the last reset closed in on the exact distribution: points at the
+/// checkpoints of the count (sim/running_record.h), in segments of the same dice.
+struct RunningRecord {
+    std::vector<RecordedPoint> points;
+    std::vector<RecordSegment> segments;
+    std::int64_t nextCheckpoint = 1;  ///< the count at which the next point is due
+};
+
 /// The one record of program state. Its defaults are those of the program variables after
 /// start-up, but not of the chart and the captions, which only the start-up sequence lays out
 /// and writes: `StartUp()` (sim/startup.h) gives the whole state the window opens with.
@@ -106,6 +139,7 @@ struct DiceState {
     bool weightsHidden = false;
     double barStep = kFirstBarStep;
     Controls controls;
+    RunningRecord record;
 };
 
 }  // namespace rollwick

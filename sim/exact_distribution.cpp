@@ -107,6 +107,19 @@ ExactDistribution ExactDistributionOf(const DiceInForce& dice) {
         exact.variance += (s - exact.mean) * (s - exact.mean) * exact.probability[s];
     }
     exact.sd = std::sqrt(exact.variance);
+    // A die whose faces all count the same throws one sum; rounding in P(s) may still leave a
+    // variance of about 1e-30 there, where a sum that can vary has one above 1e-5.
+    if (exact.variance > 1e-12) {
+        double third = 0.0;
+        double fourth = 0.0;
+        for (int s = 1; s <= kMaxSum; ++s) {
+            const double d = s - exact.mean;
+            third += d * d * d * exact.probability[s];
+            fourth += d * d * d * d * exact.probability[s];
+        }
+        exact.skewness = third / (exact.variance * exact.sd);
+        exact.excessKurtosis = fourth / (exact.variance * exact.variance) - 3.0;
+    }
 
     const MedianAndMode centre = ExactMedianAndMode(dice);
     exact.median = centre.median;

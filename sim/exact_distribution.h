@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "sim/dice_state.h"
 
@@ -20,6 +21,10 @@ struct ExactDistribution {
     /// Median and mode by the rules the thrown sums' statistics follow, applied to P(s).
     double median = 0.0;
     double mode = 0.0;
+    /// How far the sum is from normal: its skewness and excess kurtosis (0 for a normal
+    /// distribution), from the same P(s). None when every throw sums the same.
+    std::optional<double> skewness;
+    std::optional<double> excessKurtosis;
 };
 
 /// The dice the next throws use, as far as the distribution of their sum goes.

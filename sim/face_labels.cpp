@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "sim/running_record.h"
+
 namespace rollwick {
 namespace {
 
@@ -19,6 +21,7 @@ void ImgSmallMouseDown(DiceState& state, int index, int button) {
     } else if (button == kRightButton && label > kLowestLabel) {
         --label;
     }
+    KeepRecord(state);
 }
 
 void BtnEx1Click(DiceState& state) {
@@ -32,6 +35,7 @@ void BtnEx1Click(DiceState& state) {
         caption = "Ex1";
         state.faceLabels = kStandardLabels;
     }
+    KeepRecord(state);
 }
 
 }  // namespace rollwick

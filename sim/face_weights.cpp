@@ -5,6 +5,8 @@
 #include <numeric>
 #include <string>
 
+#include "sim/running_record.h"
+
 namespace rollwick {
 namespace {
 
@@ -46,6 +48,7 @@ void UpdateProbabilities(DiceState& state) {
         state.faceProbs[k] = static_cast<double>(weight) / total;
         state.controls.btnProbs[k] = WeightCaption(k + 1, weight, total, state.weightsHidden);
     }
+    KeepRecord(state);
 }
 
 void HideTheWeights(DiceState& state, bool hidden) {

@@ -20,7 +20,8 @@ inline constexpr int kMaxWeight = 32'767;
 void BtnProbsMouseDown(DiceState& state, int index, int button);
 
 /// Turns the weights into `faceProbs` and the six weight captions, which read "p(k) = ?" while
-/// the weights are hidden. All weights 0 become all 1.
+/// the weights are hidden. All weights 0 become all 1. The running record takes in the new die
+/// (KeepRecord).
 void UpdateProbabilities(DiceState& state);
 
 /// Hide the Weights in the chart's menu: hides (`hidden`) or shows the weights, rewriting the

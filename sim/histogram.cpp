@@ -5,6 +5,7 @@
 
 #include "sim/dice_count.h"
 #include "sim/roll_engine.h"
+#include "sim/running_record.h"
 #include "sim/runs.h"
 #include "sim/statistics.h"
 
@@ -55,6 +56,7 @@ SumSlot SlotOf(int diceCount, int s) {
 
 void ResetHistogram(DiceState& state) {
     state.sumCounts.fill(0);
+    ClearRecord(state);
     // faceProbs stay as the weights made them: a reset must not throw a loaded die fair.
     state.controls.command2 = std::string(modeCaptions[state.rollMode]);
     UpdateStatistics(state);

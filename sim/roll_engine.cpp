@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sim/running_record.h"
 #include "sim/statistics.h"
 #include "sim/stop_after.h"
 
@@ -102,23 +103,27 @@ void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::i
 }
 
 /// The one place where a burst asks how many throws it may make before it must stop and look
-/// at the count: up to the Stop After number. Anything else that must see the count at a
-/// chosen throw bounds the stretch here too, and is looked at after it in ThrowAndCount.
+/// at the count: up to the Stop After number, and up to the running record's next checkpoint.
+/// Anything else that must see the count at a chosen throw bounds the stretch here too, and is
+/// looked at after it in ThrowAndCount.
 std::int64_t ThrowsBeforeLooking(const DiceState& state) {
-    return ThrowsBeforeTheStop(state);
+    return std::min(ThrowsBeforeTheStop(state), ThrowsBeforeTheCheckpoint(state));
 }
 
 /// Counts up to `throws` throws in stretches, each as long as ThrowsBeforeLooking() allows,
 /// and ends where a stretch may make none: at the Stop After number. Nothing is thrown beyond
-/// it, so nothing has to be taken back.
+/// it, so nothing has to be taken back. The record is kept before the first stretch and after
+/// each, so that it sees every checkpoint the stretches end on.
 template <typename Source>
 void ThrowAndCount(DiceState& state, Source& source, std::int64_t throws) {
     const ThrowPlan plan = PlanThrows(state);
+    KeepRecord(state);
     while (throws > 0) {
         const std::int64_t stretch = std::min(throws, ThrowsBeforeLooking(state));
         if (stretch == 0) return;
         CountThrows(state, source, plan, stretch);
         throws -= stretch;
+        KeepRecord(state);
     }
 }
 

@@ -2,7 +2,7 @@
 // Rollwick: the roll engine. The 20 ms timer drives it: it animates the big dice, throws once
 // or in bursts of 10,000, grows the bar of each thrown sum and shrinks the chart's scale when a
 // bar runs past the top of the y axis. A burst stops short at the Stop After number
-// (sim/stop_after.h).
+// (sim/stop_after.h) and is split at the running record's checkpoints (sim/running_record.h).
 #pragma once
 
 #include <array>

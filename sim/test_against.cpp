@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "sim/running_record.h"
+
 namespace rollwick {
 
 DiceInForce FairDiceOf(const DiceInForce& dice) {
@@ -23,6 +25,7 @@ DiceInForce DiceTestedAgainstOf(const DiceState& state) {
 
 void ChooseTestAgainst(DiceState& state, bool fair) {
     state.testAgainstFair = fair;
+    KeepRecord(state);
 }
 
 // Value v weighs w(v) / W on the die, and f(v) / 6 on the fair one, where f(v) counts the

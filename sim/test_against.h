@@ -22,7 +22,8 @@ bool TestedAgainstFairDice(const DiceState& state);
 DiceInForce DiceTestedAgainstOf(const DiceState& state);
 
 /// Test Against in the chart's menu: fair dice (`fair`) or the dice in force. While the weights
-/// are hidden the choice is kept for when they are shown again.
+/// are hidden the choice is kept for when they are shown again. The running record takes in the
+/// dice tested against (KeepRecord).
 void ChooseTestAgainst(DiceState& state, bool fair);
 
 /// True when the sum of `dice` falls exactly as that of FairDiceOf(dice): every value weighs

@@ -3,20 +3,12 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QBuffer>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 #include <utility>
@@ -24,7 +16,7 @@
 #include "readouts/exact_readouts.h"
 #include "sim/counts_table.h"
 #include "sim/stop_after.h"
-#include "ui/whole_file.h"
+#include "ui/save_file.h"
 
 namespace rollwick {
 namespace {
@@ -54,6 +46,16 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     // Not Ctrl+E: in a line edit such as the dice box's that moves to the end of the text.
     exact->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(exact, &QAction::toggled, this, hooks_.showExact);
+
+    QAction* normal = addAction(QStringLiteral("showNormalApproximation"),
+                                QStringLiteral("Show Normal Approximation"));
+    normal->setCheckable(true);
+    connect(normal, &QAction::toggled, this, hooks_.showNormal);
+
+    QAction* convergence =
+        addAction(QStringLiteral("showConvergence"), QStringLiteral("Show Convergence"));
+    convergence->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    connect(convergence, &QAction::triggered, this, hooks_.showConvergence);
     menu_->addSeparator();
 
     QAction* copy = addAction(QStringLiteral("copyCounts"), QStringLiteral("Copy Counts"));
@@ -65,8 +67,9 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     saveCountsAs->setShortcuts(SaveAsKeys());
     connect(saveCountsAs, &QAction::triggered, this, [this] {
         const QString name =
-            askFileName(QStringLiteral("Save Counts As"), QStringLiteral("CSV files (*.csv)"),
-                        QStringLiteral("csv"), QStringLiteral("rollwick-counts.csv"));
+            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Counts As"),
+                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
+                            QStringLiteral("rollwick-counts.csv"));
         if (!name.isEmpty()) saveCounts(name);
     });
 
@@ -74,8 +77,9 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
         addAction(QStringLiteral("saveChartAs"), QStringLiteral("Save Chart As\u2026"));
     connect(saveChartAs, &QAction::triggered, this, [this] {
         const QString name =
-            askFileName(QStringLiteral("Save Chart As"), QStringLiteral("PNG pictures (*.png)"),
-                        QStringLiteral("png"), QStringLiteral("rollwick-chart.png"));
+            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Chart As"),
+                            QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"),
+                            QStringLiteral("rollwick-chart.png"));
         if (!name.isEmpty()) saveChart(name);
     });
     addExperimentActions();
@@ -158,50 +162,11 @@ void ChartMenu::copyCounts() const {
 
 bool ChartMenu::saveCounts(const QString& fileName) {
     const std::string csv = CsvText(hooks_.countsRows());
-    return report(fileName, WriteWholeFile(fileName, QByteArray::fromStdString(csv)));
+    return SaveWholeFile(window_, lastFolder_, fileName, QByteArray::fromStdString(csv));
 }
 
 bool ChartMenu::saveChart(const QString& fileName) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    QImageWriter encoder(&buffer, "PNG");
-    if (!encoder.write(window_.grab().toImage())) {
-        return report(fileName, WriteFailure{fileName, encoder.errorString()});
-    }
-    return report(fileName, WriteWholeFile(fileName, png));
-}
-
-QString ChartMenu::askFileName(const QString& title, const QString& filter, const QString& suffix,
-                               const QString& proposedName) {
-    QFileDialog dialog(&window_, title, lastFolder_, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool ChartMenu::report(const QString& fileName, const std::optional<WriteFailure>& failure) {
-    if (!failure) {
-        lastFolder_ = QFileInfo(fileName).absolutePath();
-        return true;
-    }
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), QString(),
-                                QMessageBox::Ok, &window_);
-    box->setObjectName(QStringLiteral("saveFailure"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // A file name is the user's text, never markup: "<b>" in it must show as typed.
-    box->setTextFormat(Qt::PlainText);
-    // A long path would wrap into more lines than the screen holds and push the OK button out
-    // of reach, so it is shortened in the middle to half the screen's width, where its folder
-    // and its file name both still show; the details keep it whole.
-    const QString wholeName = QDir::toNativeSeparators(failure->fileName);
-    const QString shownName = box->fontMetrics().elidedText(
-        wholeName, Qt::ElideMiddle, window_.screen()->availableGeometry().width() / 2);
-    box->setText(failure->messageShowing(shownName));
-    if (shownName != wholeName) box->setDetailedText(failure->message());
-    box->open();
-    return false;
+    return SavePicture(window_, lastFolder_, fileName, window_);
 }
 
 }  // namespace rollwick

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: the chart's context menu. It turns the exact distribution's marks on and off and
-// takes the counts and the chart out of the program, to the clipboard or to files.
+// Rollwick: the chart's context menu. It turns the exact distribution's marks and the normal
+// curve on and off, opens the convergence window, and takes the counts and the chart out of
+// the program, to the clipboard or to files.
 #pragma once
 
 #include <QObject>
@@ -28,8 +29,11 @@ struct ChartMenuHooks {
     std::function<std::vector<CountsRow>()> countsRows;
     /// Draws (true) or takes away (false) the marks of the exact distribution over the bars.
     std::function<void(bool shown)> showExact;
-    // The hooks of the experiments below start empty, for a menu whose experiment entries no
-    // one acts on.
+    // The hooks below start empty, for a menu whose other entries no one acts on.
+    /// Draws (true) or takes away (false) the normal approximation's curve over the bars.
+    std::function<void(bool shown)> showNormal = {};
+    /// Opens the convergence window, or brings it to the front.
+    std::function<void()> showConvergence = {};
     /// Stop After: the number of throws at which throwing stops, 0 for Never.
     std::function<void(std::int64_t throws)> stopAfter = {};
     /// Run Again and New Run.
@@ -51,6 +55,8 @@ struct ChartChoices {
 /// The menu and its actions. The actions belong to the window, so their shortcuts work wherever
 /// the window has the focus, except that the dice box keeps its own editing keys:
 /// - "Show Exact Distribution" (Ctrl+Shift+E), checkable, off at start-up;
+/// - "Show Normal Approximation", checkable, off at start-up;
+/// - "Show Convergence" (Ctrl+Shift+G);
 /// - "Copy Counts" (the standard Copy key): the counts as tab-separated text on the clipboard;
 /// - "Save Counts As…" (the standard Save As key, Ctrl+Shift+S where the platform has none):
 ///   the counts as a CSV file;
@@ -95,12 +101,6 @@ class ChartMenu final : public QObject {
     QAction* addAction(QMenu* into, const QString& name, const QString& text);
     /// Stop After, Run Again, New Run, Test Against and Hide the Weights.
     void addExperimentActions();
-    /// Asks for the name of a file to save, starting in the last folder; empty if cancelled.
-    QString askFileName(const QString& title, const QString& filter, const QString& suffix,
-                        const QString& proposedName);
-    /// Remembers the folder of `fileName` when there is no `failure`, the sign of a file
-    /// written, and otherwise shows the failure; returns whether the file was written.
-    bool report(const QString& fileName, const std::optional<WriteFailure>& failure);
 
     QWidget& window_;
     ChartMenuHooks hooks_;

@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,28 @@ QPolygonF OffScaleArrow(const ExpectedMark& mark) {
 QRectF MarkPlace(const ExpectedMark& mark) {
     const QRectF line = MarkRect(mark);
     return mark.offScale ? line.united(OffScaleArrow(mark).boundingRect()) : line;
+}
+
+/// The part of the chart within the axes, in pixels, where the curve may be drawn.
+QRectF PlotRect() {
+    return TwipsRectF(kAxisLeft, kAxisTop, kAxisRight - kAxisLeft, kAxisBottom - kAxisTop);
+}
+
+// A Bezier piece lies within the hull of its four points, so their bounding box, widened by
+// half the pen, holds all it paints.
+QRectF PieceRect(const CurvePiece& piece) {
+    const auto [left, right] =
+        std::minmax({piece.from.x, piece.control1.x, piece.control2.x, piece.to.x});
+    const auto [top, bottom] =
+        std::minmax({piece.from.y, piece.control1.y, piece.control2.y, piece.to.y});
+    constexpr double margin = kNormalCurvePixels / 2 + 1;
+    return TwipsRectF(left, top, right - left, bottom - top)
+        .adjusted(-margin, -margin, margin, margin)
+        .intersected(PlotRect().adjusted(-margin, -margin, margin, margin));
+}
+
+QPointF Pixels(const TwipsPoint& point) {
+    return {FromTwips(point.x), FromTwips(point.y)};
 }
 
 /// Repaints the place of an old and a new shape that differ, where each is drawn at all.
@@ -108,6 +131,19 @@ void ChartView::showMarks(const ExpectedMarks& marks) {
     marks_ = marks;
 }
 
+void ChartView::showNormalCurve(const NormalCurve& curve) {
+    const std::size_t pieces = std::max(curve.size(), curve_.size());
+    const auto drawn = [](const CurvePiece&) { return true; };
+    for (std::size_t i = 0; i < pieces; ++i) {
+        if (i < curve.size() && i < curve_.size()) {
+            UpdateChanged(*this, curve_[i], curve[i], PieceRect, drawn);
+        } else {
+            update(PieceRect(i < curve.size() ? curve[i] : curve_[i]).toAlignedRect());
+        }
+    }
+    curve_ = curve;
+}
+
 void ChartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRectF dirty = event->rect();
@@ -115,6 +151,19 @@ void ChartView::paintEvent(QPaintEvent* event) {
         if (!IsDrawn(bars_[s])) continue;
         const QRectF rect = BarRect(bars_[s]);
         if (rect.intersects(dirty)) painter.fillRect(rect, kBarColour);
+    }
+    if (!curve_.empty()) {
+        QPainterPath path(Pixels(curve_.front().from));
+        for (const CurvePiece& piece : curve_) {
+            path.cubicTo(Pixels(piece.control1), Pixels(piece.control2), Pixels(piece.to));
+        }
+        painter.save();
+        painter.setClipRect(PlotRect());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kNormalCurveColour, kNormalCurvePixels, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.drawPath(path);
+        painter.restore();
     }
     for (std::size_t s = 1; s < marks_.size(); ++s) {
         const ExpectedMark& mark = marks_[s];

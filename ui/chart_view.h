@@ -7,6 +7,7 @@
 #include <array>
 
 #include "readouts/expected_marks.h"
+#include "readouts/normal_curve.h"
 #include "sim/dice_state.h"
 
 namespace rollwick {
@@ -22,6 +23,11 @@ inline constexpr double kExpectedMarkPixels = 2.0;
 /// Height and widest width of the arrowhead that points up from a mark off the scale, in
 /// pixels; a slot narrower than that narrows it.
 inline constexpr double kOffScaleArrowPixels = 8.0;
+/// Colour of the normal approximation's curve: a strong blue, apart in hue from both the bars'
+/// green and the marks' magenta, and dark enough to read against the grey behind it.
+inline const QColor kNormalCurveColour{0, 90, 220};
+/// Thickness of the normal approximation's curve, in pixels.
+inline constexpr double kNormalCurvePixels = 2.0;
 
 /// The part of the window that belongs to the chart, in pixels: the axes with their arrowheads
 /// and numbers, and "p(x)" beside the y axis.
@@ -30,9 +36,9 @@ QRect ChartArea();
 /// Paints the bars `shpBar(1..60)` at their floating-point places, the axes `Line5` and
 /// `Line6` (3 pixels wide) and their arrowheads `Line1` to `Line4` (2 pixels wide) in the
 /// palette's window-text colour. It covers the whole client area, lets every mouse event
-/// through, and draws nothing but its lines, bars and expected-count marks, so the controls
-/// around it stay visible. A mark off the scale carries a small arrowhead pointing up from its
-/// middle.
+/// through, and draws nothing but its lines, bars, normal curve and expected-count marks, so the
+/// controls around it stay visible. A mark off the scale carries a small arrowhead pointing up
+/// from its middle.
 class ChartView final : public QWidget {
   public:
     using Bars = std::array<BarShape, kMaxSum + 1>;
@@ -44,6 +50,9 @@ class ChartView final : public QWidget {
     /// Takes the expected-count marks to show over the bars and repaints exactly the places of
     /// those that changed.
     void showMarks(const ExpectedMarks& marks);
+    /// Takes the normal approximation's curve to show over the bars, drawn within the chart's
+    /// axes, and repaints exactly the places of its pieces that changed.
+    void showNormalCurve(const NormalCurve& curve);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +60,7 @@ class ChartView final : public QWidget {
   private:
     Bars bars_{};
     ExpectedMarks marks_{};
+    NormalCurve curve_;
 };
 
 }  // namespace rollwick

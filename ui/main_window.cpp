@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "readouts/exact_readouts.h"
+#include "readouts/normal_curve.h"
 #include "sim/counts_table.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
@@ -28,6 +29,7 @@
 #include "sim/uniform_source.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
+#include "ui/convergence_window.h"
 #include "ui/dot_view.h"
 #include "ui/face_actions.h"
 #include "ui/fitted_caption.h"
@@ -169,6 +171,12 @@ void MainWindow::buildControls() {
                  exactShown_ = shown;
                  drawExact();
              },
+         .showNormal =
+             [this](bool shown) {
+                 normalShown_ = shown;
+                 drawExact();
+             },
+         .showConvergence = [this] { showConvergence(); },
          .stopAfter =
              [this](std::int64_t throws) { handle([&] { ChooseStopAfter(state_, throws); }); },
          .runAgain = [this] { handle([&] { RunAgain(state_); }); },
@@ -378,6 +386,7 @@ void MainWindow::draw() {
     drawRun(all);
     drawnControls_ = now;
     drawExact();
+    if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
 }
 
 void MainWindow::drawRun(bool all) {
@@ -403,14 +412,32 @@ void MainWindow::drawRun(bool all) {
 }
 
 void MainWindow::drawExact() {
-    if (exactTracker_.follow(state_)) {
+    const bool changed = exactTracker_.follow(state_);
+    if (changed) {
         const StatisticTips& tips = exactTracker_.tips();
         for (std::size_t i = 0; i < statistics_.size(); ++i) {
             statistics_[i]->setToolTip(FromState(tips.*kStatistics[i].tip));
         }
-        chart_->setAccessibleDescription(FromState(exactTracker_.description()));
+    }
+    // The shape of the sum joins the description while the normal curve is shown, so that
+    // nothing the window says changes until the curve is asked for.
+    if (changed || describedShape_ != normalShown_) {
+        std::string description = exactTracker_.description();
+        if (normalShown_) description += " " + ShapeDescription(exactTracker_.exact());
+        chart_->setAccessibleDescription(FromState(description));
+        describedShape_ = normalShown_;
     }
     chart_->showMarks(exactShown_ ? exactTracker_.marks(state_) : ExpectedMarks{});
+    chart_->showNormalCurve(normalShown_ ? NormalCurveOf(state_, exactTracker_.exact())
+                                         : NormalCurve{});
+}
+
+void MainWindow::showConvergence() {
+    if (!convergence_) convergence_ = new ConvergenceWindow(*this);
+    convergence_->follow(state_);
+    convergence_->show();
+    convergence_->raise();
+    convergence_->activateWindow();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -25,6 +25,7 @@ namespace rollwick {
 
 class ChartMenu;
 class ChartView;
+class ConvergenceWindow;
 class DotView;
 
 /// Client area of the window in device-independent pixels (12525 x 10680 twips).
@@ -81,6 +82,8 @@ class MainWindow final : public QWidget {
     /// the expected-count marks in line with the state; the distribution is formed again only
     /// when the dice change, the texts only when the counts or the dice do.
     void drawExact();
+    /// Opens the convergence window beside this one, building it the first time.
+    void showConvergence();
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;
@@ -105,6 +108,10 @@ class MainWindow final : public QWidget {
 
     ExactTracker exactTracker_;
     bool exactShown_ = false;
+    bool normalShown_ = false;
+    /// Whether the chart's description last given says the shape of the sum.
+    bool describedShape_ = false;
+    ConvergenceWindow* convergence_ = nullptr;  ///< none until first shown
 
     /// What the controls were last given, to redraw only what changed; empty before the first
     /// draw. The combo box is followed apart: typing changes its text without the state.

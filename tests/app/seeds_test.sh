@@ -67,13 +67,14 @@ run() {
     sleep 0.3  # the first paint
     xwd -silent -id "$window" -out "$work/$name.first"
     # A right click in the chart opens its menu. Down the entries past Show Exact Distribution,
-    # Copy Counts, Save Counts As and Save Chart As to Stop After, into it, past Never to 100.
+    # Show Normal Approximation, Show Convergence, Copy Counts, Save Counts As and Save Chart As
+    # to Stop After, into it, past Never to 100.
     local shown
     shown=$(visible_windows)
     xdotool mousemove --window "$window" 300 400 click 3
     wait_for_more_windows "$shown" || fail "$name: the chart's menu did not open"
     shown=$(visible_windows)
-    xdotool key Down Down Down Down Down Right
+    xdotool key Down Down Down Down Down Down Down Right
     wait_for_more_windows "$shown" || fail "$name: the Stop After menu did not open"
     xdotool key Down Return
     for _ in $(seq 50); do

@@ -42,7 +42,7 @@ for name in Maintainer Section Description; do
   [ -n "$(field "$name")" ] || fail "no $name field"
 done
 # dpkg-shlibdeps found the libraries the program links.
-for library in libc6 libqt6widgets6; do
+for library in libc6 libqt6widgets6 libqt6charts6; do
   field Depends | grep -q "\b$library\b" || fail "Depends lacks $library: $(field Depends)"
 done
 
@@ -103,6 +103,9 @@ head -n 1 "$docs/copyright" |
   grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: MIT' "$docs/copyright" || fail "the copyright file names no MIT licence"
+# The program links Qt Charts, so the package as a whole is under GPL-3: the header says so.
+sed '/^$/q' "$docs/copyright" | grep -qx 'License: GPL-3' ||
+  fail "the copyright file does not put the package as a whole under GPL-3"
 grep -qx ' Permission is hereby granted, .*' "$docs/copyright" ||
   fail "the copyright file does not hold the licence's text"
 zcat "$docs/changelog.gz" >"$scratch/changelog"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "sim/face_weights.h"
@@ -71,6 +72,30 @@ TEST_P(AgainstEnumeration, GivesEveryWayItsChance) {
     EXPECT_NEAR(exact.sd * exact.sd, variance, 1e-12);
 }
 
+// The third and fourth central moments summed over every way the faces can fall, not over the
+// sums.
+TEST_P(AgainstEnumeration, SkewnessAndKurtosisOfEveryWay) {
+    const DiceCase& c = GetParam();
+    const DiceInForce dice = Dice(c.weights, c.labels, c.dice);
+    const ExactDistribution exact = ExactDistributionOf(dice);
+    int ways = 1;
+    for (int j = 0; j < dice.count; ++j) ways *= kFaceCount;
+    std::array<double, 5> moment{};  // E[(S - mean)^k] for k = 2 to 4, around the exact mean
+    for (int way = 0; way < ways; ++way) {
+        int sum = 0;
+        double chance = 1.0;
+        for (int j = 0, rest = way; j < dice.count; ++j, rest /= kFaceCount) {
+            sum += dice.labels[rest % kFaceCount];
+            chance *= dice.probs[rest % kFaceCount];
+        }
+        const double d = sum - exact.mean;
+        for (int k = 2; k <= 4; ++k) moment[k] += std::pow(d, k) * chance;
+    }
+    ASSERT_TRUE(exact.skewness && exact.excessKurtosis);
+    EXPECT_NEAR(*exact.skewness, moment[3] / std::pow(moment[2], 1.5), 1e-12);
+    EXPECT_NEAR(*exact.excessKurtosis, moment[4] / (moment[2] * moment[2]) - 3.0, 1e-12);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SmallDice, AgainstEnumeration,
     ::testing::Values(DiceCase{"FairDie", {1, 1, 1, 1, 1, 1}, kStandard, 1},
@@ -95,6 +120,41 @@ TEST(ExactDistribution, TenDiceFollowTheClosedForms) {
     for (const double p : exact.probability) total += p;
     EXPECT_NEAR(total, 1.0, 1e-14);
     EXPECT_EQ(exact.probability[9], 0.0) << "ten dice never sum below 10";
+}
+
+// One fair die: E[(X - 3.5)^4] = 707 / 48 over a variance of 35 / 12 squared gives a kurtosis of
+// 1.7314, -1.2686 past the normal's 3. The excess kurtosis of a sum of n independent dice is
+// that of one die over n, and the skewness of a symmetric sum is 0.
+struct FairDiceCase {
+    const char* name;
+    int dice;
+};
+
+class FairDiceShape : public ::testing::TestWithParam<FairDiceCase> {};
+
+TEST_P(FairDiceShape, KurtosisFallsAsOneOverTheNumberOfDice) {
+    const int n = GetParam().dice;
+    const ExactDistribution exact = ExactDistributionOf(Dice({1, 1, 1, 1, 1, 1}, kStandard, n));
+    ASSERT_TRUE(exact.skewness && exact.excessKurtosis);
+    EXPECT_NEAR(*exact.skewness, 0.0, 1e-12);
+    EXPECT_NEAR(*exact.excessKurtosis * n, -1.2686, 0.00005);
+    EXPECT_NEAR(*exact.excessKurtosis * n, (707.0 / 48) / (35.0 * 35 / 144) - 3, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNumberOfDice, FairDiceShape,
+                         ::testing::Values(FairDiceCase{"OneDie", 1}, FairDiceCase{"TwoDice", 2},
+                                           FairDiceCase{"ThreeDice", 3},
+                                           FairDiceCase{"FourDice", 4}, FairDiceCase{"FiveDice", 5},
+                                           FairDiceCase{"SixDice", 6}, FairDiceCase{"EightDice", 8},
+                                           FairDiceCase{"TenDice", 10}),
+                         CaseName());
+
+TEST(ExactDistribution, OneSumAloneHasNoShape) {
+    const ExactDistribution exact =
+        ExactDistributionOf(Dice({1, 1, 1, 1, 1, 1}, {4, 4, 4, 4, 4, 4}, 3));
+    EXPECT_NEAR(exact.variance, 0.0, 1e-12);
+    EXPECT_FALSE(exact.skewness.has_value());
+    EXPECT_FALSE(exact.excessKurtosis.has_value());
 }
 
 struct CentreCase {

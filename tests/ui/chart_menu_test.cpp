@@ -120,10 +120,11 @@ TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
 
     QStringList texts;
     for (QAction* action : Popup()->actions()) texts << action->text();
-    // The experiments come after what was there before them, so that it keeps its places.
-    EXPECT_EQ(texts, QStringList({"Show Exact Distribution", "", "Copy Counts",
-                                  "Save Counts As\u2026", "Save Chart As\u2026", "", "Stop After",
-                                  "Run Again", "New Run", "", "Test Against", "Hide the Weights"}));
+    // The later entries come after what was there before them, so that it keeps its places.
+    EXPECT_EQ(texts, QStringList({"Show Exact Distribution", "Show Normal Approximation",
+                                  "Show Convergence", "", "Copy Counts", "Save Counts As\u2026",
+                                  "Save Chart As\u2026", "", "Stop After", "Run Again", "New Run",
+                                  "", "Test Against", "Hide the Weights"}));
 }
 
 TEST_F(ChartMenuTest, CopiesTheCountsWithTheUsersDecimalPoint) {

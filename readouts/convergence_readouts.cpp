@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "readouts/convergence_readouts.h"
+
+#include <cmath>
+
+#include "readouts/exact_readouts.h"
+
+namespace rollwick {
+namespace {
+
+std::string FromTheExact(const RecordRow& row) {
+    const std::string exact = Rounded(row.exactMean, 2);
+    // The band is 2 standard errors either side, so half its width is 2 standard errors.
+    const double standardError = (row.bandHigh - row.exactMean) / 2;
+    if (!(standardError > 0.0)) return "against the exact " + exact + ", which cannot vary";
+    const double errors = (row.mean - row.exactMean) / standardError;
+    const std::string size = Rounded(std::fabs(errors), 1);
+    if (size == "0") return "level with the exact " + exact;
+    return size + (size == "1" ? " standard error " : " standard errors ") +
+           (errors > 0 ? "above" : "below") + " the exact " + exact;
+}
+
+std::string PValueText(const RecordRow& row) {
+    if (!row.pValue) return "too few throws yet for a p-value";
+    return *row.pValue < 0.005 ? "p < 0.01" : "p = " + Rounded(*row.pValue, 2);
+}
+
+}  // namespace
+
+std::string ConvergenceDescription(const std::vector<RecordRow>& rows) {
+    if (rows.empty()) return "No throws yet.";
+    const RecordRow& last = rows.back();
+    return "After " + GroupedCount(last.throws) + (last.throws == 1 ? " throw" : " throws") +
+           " the mean is " + Rounded(last.mean, 2) + ", " + FromTheExact(last) + "; " +
+           PValueText(last);
+}
+
+}  // namespace rollwick

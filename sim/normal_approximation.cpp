@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "sim/normal_approximation.h"
+
+#include <boost/math/distributions/normal.hpp>
+
+namespace rollwick {
+
+std::array<double, kMaxSum + 1> NormalCountsOf(const ExactDistribution& exact,
+                                               std::int64_t throws) {
+    std::array<double, kMaxSum + 1> counts{};
+    if (!exact.skewness) return counts;  // no spread: the normal would be a point
+    const boost::math::normal_distribution<double> normal(exact.mean, exact.sd);
+    const double n = static_cast<double>(throws);
+    for (int s = 1; s <= kMaxSum; ++s) {
+        counts[s] = n * (boost::math::cdf(normal, s + 0.5) - boost::math::cdf(normal, s - 0.5));
+    }
+    return counts;
+}
+
+}  // namespace rollwick

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: the running record of how the throws close in on the exact distribution. It keeps
+// a point at checkpoints of the count N since the last reset: every N up to 100, then each N at
+// least 1% past the last point, so that it holds under 1,800 points by N = 2^31. The engine
+// splits its bursts at the checkpoints, so a flat-out run records its first throws too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "sim/dice_state.h"
+
+namespace rollwick {
+
+/// The count up to which every count is a checkpoint.
+inline constexpr std::int64_t kEveryCountUpTo = 100;
+
+/// The first checkpoint after a point at `throws` (at least 0): the next count up to
+/// kEveryCountUpTo, beyond it the least count at least 1% past `throws`.
+std::int64_t NextCheckpointAfter(std::int64_t throws);
+
+/// Brings the record in line with the state. When the dice tested against differ from those of
+/// the last segment, it ends that segment with a point at the present count (unless it has one
+/// there already, or there are no throws) and starts a new one there; a segment that never got
+/// a point gives way to the new one, or to the one before it when the dice are those again. Then,
+/// when the count stands at or past the next checkpoint, it records a point there. Changes nothing
+/// else.
+void KeepRecord(DiceState& state);
+
+/// How many throws may be counted before the next checkpoint is due; at least 1.
+std::int64_t ThrowsBeforeTheCheckpoint(const DiceState& state);
+
+/// Empties the record, as a reset of the histogram does.
+void ClearRecord(DiceState& state);
+
+/// One point of the record as it is read, with the exact values of its segment.
+struct RecordRow {
+    std::int64_t throws = 0;
+    double mean = 0.0;
+    double variance = 0.0;
+    double exactMean = 0.0;
+    double bandLow = 0.0;   ///< exact mean - 2 sd / sqrt(throws), sd that of the exact sum
+    double bandHigh = 0.0;  ///< exact mean + 2 sd / sqrt(throws)
+    std::optional<double> pValue;
+    std::size_t segment = 0;  ///< the index of its segment in the record
+
+    friend bool operator==(const RecordRow&, const RecordRow&) = default;
+};
+
+/// Every recorded point in order of the count, then one at the present count formed from the
+/// counts as they stand, unless the last segment has a point there already; nothing while
+/// there are no throws. Read after KeepRecord(), it always ends at the count the chart shows.
+std::vector<RecordRow> RecordRowsOf(const DiceState& state);
+
+/// The counts at which the dice tested against changed while the counts were kept: where each
+/// segment after the first begins, in order.
+std::vector<std::int64_t> DiceChangesOf(const RunningRecord& record);
+
+}  // namespace rollwick

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "sim/record_table.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rollwick {
+namespace {
+
+// One fair die (exact mean 3.5, sd 1.7078) made simple: after one throw of 6 the band is taken
+// as 3.5 -/+ 3.25, after four throws as 3.5 -/+ 1.75, with a p-value only at the second.
+std::vector<RecordRow> TwoRows() {
+    return {{.throws = 1,
+             .mean = 6,
+             .variance = 0,
+             .exactMean = 3.5,
+             .bandLow = 0.25,
+             .bandHigh = 6.75,
+             .pValue = std::nullopt},
+            {.throws = 4,
+             .mean = 3.25,
+             .variance = 4.6875,
+             .exactMean = 3.5,
+             .bandLow = 1.75,
+             .bandHigh = 5.25,
+             .pValue = 0.125}};
+}
+
+TEST(RecordTable, CsvHasTheHeaderAndARecordPerPointWithNoPValueLeftEmpty) {
+    EXPECT_EQ(CsvText(TwoRows()),
+              "throws,mean,exact_mean,band_low,band_high,p_value\r\n"
+              "1,6,3.5,0.25,6.75,\r\n"
+              "4,3.25,3.5,1.75,5.25,0.125\r\n");
+}
+
+TEST(RecordTable, TabSeparatedTextTakesTheDecimalPointItIsGiven) {
+    EXPECT_EQ(TabSeparatedText(TwoRows(), ","),
+              "throws\tmean\texact_mean\tband_low\tband_high\tp_value\n"
+              "1\t6\t3,5\t0,25\t6,75\t\n"
+              "4\t3,25\t3,5\t1,75\t5,25\t0,125\n");
+}
+
+TEST(RecordTable, NumbersReadBackAsTheSameDoubles) {
+    std::vector<RecordRow> rows = TwoRows();
+    rows[1].mean = 1.0 / 3;
+    rows[1].pValue = 1e-300;
+    EXPECT_EQ(CsvText(rows).substr(CsvText(rows).rfind("\r\n4,")),
+              "\r\n4,0.3333333333333333,3.5,1.75,5.25,1e-300\r\n");
+}
+
+}  // namespace
+}  // namespace rollwick

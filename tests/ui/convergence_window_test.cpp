@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+// The convergence window: built only when first asked for, drawing the running record, and
+// taking its points out as text and files.
+#include "ui/convergence_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSeries>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineSeries>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "sim/record_table.h"
+#include "sim/running_record.h"
+#include "support/window_fixture.h"
+
+namespace rollwick {
+namespace {
+
+constexpr std::uint64_t kSeed = 20'250'301;
+
+class ConvergenceWindowTest : public testing::WindowTest {
+  protected:
+    /// Throws one flat-out burst of the start-up die from numbers of a seeded generator.
+    void ThrowASeededBurst() {
+        Pcg64Source generator(kSeed);
+        std::vector<double> numbers(kBurstThrows);
+        for (double& u : numbers) u = generator.next();
+        Open(numbers);
+        Click("Command2");
+        Click("Command2");  // flat out
+        window_->timer1Tick();
+        ASSERT_EQ(ThrowCount(window_->state().sumCounts), kBurstThrows);
+    }
+    ConvergenceWindow* Convergence() const {
+        return window_->findChild<ConvergenceWindow*>(QStringLiteral("convergenceWindow"));
+    }
+    /// Every line of the window's charts named `name`, the edges of its areas among them.
+    QList<QLineSeries*> Lines(const QString& name) const {
+        QList<QLineSeries*> lines;
+        for (auto* view : Convergence()->findChildren<QChartView*>()) {
+            for (QAbstractSeries* series : view->chart()->series()) {
+                QList<QLineSeries*> parts{qobject_cast<QLineSeries*>(series)};
+                if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+                    parts = {area->upperSeries(), area->lowerSeries()};
+                }
+                for (QLineSeries* line : parts) {
+                    if (line && line->objectName() == name) lines << line;
+                }
+            }
+        }
+        return lines;
+    }
+    QLineSeries* Series(const char* name) const {
+        const QList<QLineSeries*> lines = Lines(QLatin1String(name));
+        EXPECT_EQ(lines.size(), 1) << "series " << name;
+        return lines.value(0);
+    }
+    /// The points of the series `name` as (throws, value) pairs.
+    std::vector<std::pair<double, double>> Points(const char* name) const {
+        std::vector<std::pair<double, double>> points;
+        for (const QPointF& p : Series(name)->points()) points.emplace_back(p.x(), p.y());
+        return points;
+    }
+    std::vector<RecordRow> Rows() const { return RecordRowsOf(window_->state()); }
+};
+
+TEST_F(ConvergenceWindowTest, IsBuiltOnlyWhenFirstAskedFor) {
+    EXPECT_EQ(Convergence(), nullptr) << "nothing of the charts at start-up";
+    QAction* show = Action("showConvergence");
+    EXPECT_FALSE(show->shortcut().isEmpty());
+    show->trigger();
+    ASSERT_NE(Convergence(), nullptr);
+    EXPECT_TRUE(Convergence()->isVisible());
+    EXPECT_TRUE(Convergence()->isWindow());
+    EXPECT_FALSE(Convergence()->isModal());
+    EXPECT_EQ(Convergence()->accessibleDescription(), "No throws yet.");
+}
+
+TEST_F(ConvergenceWindowTest, ItsSeriesHoldTheRecordsPointsAndTheBand) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    const std::vector<RecordRow> rows = Rows();
+    ASSERT_GT(rows.size(), 100u);
+    std::vector<std::pair<double, double>> means, low, high, p;
+    for (const RecordRow& row : rows) {
+        const auto n = static_cast<double>(row.throws);
+        means.emplace_back(n, row.mean);
+        low.emplace_back(n, row.bandLow);
+        high.emplace_back(n, row.bandHigh);
+        if (row.pValue) p.emplace_back(n, *row.pValue);
+    }
+    EXPECT_EQ(Points("mean"), means);
+    EXPECT_EQ(Points("pValue"), p);
+    // The band runs through some of the record's points, from the first to the last.
+    for (const auto& [edge, all] :
+         {std::pair{Points("bandLow"), low}, {Points("bandHigh"), high}}) {
+        ASSERT_GE(edge.size(), 100u);
+        EXPECT_EQ(edge.front(), all.front());
+        EXPECT_EQ(edge.back(), all.back());
+        for (const auto& point : edge) {
+            EXPECT_NE(std::find(all.begin(), all.end(), point), all.end()) << point.first;
+        }
+    }
+    // One fair die: the band is 3.5 -/+ 2 sqrt(35 / 12 / N).
+    EXPECT_NEAR(Points("bandHigh").back().second, 3.5 + 2 * std::sqrt(35.0 / 12 / kBurstThrows),
+                1e-12);
+    for (const auto& [n, exact] : Points("exactMean")) EXPECT_NEAR(exact, 3.5, 1e-12);
+    const auto level = Points("fivePercent");
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_EQ(level.front(), std::make_pair(1.0, 0.05));
+    EXPECT_EQ(level.back(), std::make_pair(double{kBurstThrows}, 0.05));
+    EXPECT_TRUE(
+        Convergence()->accessibleDescription().startsWith("After 10,000 throws the mean is "));
+}
+
+TEST_F(ConvergenceWindowTest, FollowsTheRunAndAChangeOfTheDieDrawsALine) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    Press("btnProbs(5)", Qt::LeftButton);  // the counts stay; the die changes
+    const auto lines = Lines(QStringLiteral("diceChange"));
+    ASSERT_EQ(lines.size(), 2u) << "one line in each plot";
+    for (QLineSeries* line : lines) {
+        ASSERT_EQ(line->count(), 2);
+        EXPECT_EQ(line->at(0).x(), double{kBurstThrows});
+        EXPECT_EQ(line->at(1).x(), double{kBurstThrows});
+    }
+    // The exact mean steps at the change to that of the loaded die, 3.5 + 2.5 / 7.
+    EXPECT_NEAR(Points("exactMean").back().second, 3.5 + 2.5 / 7, 1e-12);
+    Click("Command3");
+    EXPECT_TRUE(Points("mean").empty()) << "a reset clears the plots";
+    EXPECT_TRUE(Lines(QStringLiteral("diceChange")).empty());
+}
+
+TEST_F(ConvergenceWindowTest, ClosingOnlyHidesItAndReopeningShowsTheSameWindowInStep) {
+    Action("showConvergence")->trigger();
+    ConvergenceWindow* first = Convergence();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->close());
+    EXPECT_FALSE(first->isVisible());
+    ThrowASeededBurst();  // a window of its own, as after a restart
+    Action("showConvergence")->trigger();
+    ConvergenceWindow* again = Convergence();
+    again->close();
+    Action("showConvergence")->trigger();
+    EXPECT_EQ(Convergence(), again);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(Points("mean").size(), Rows().size());
+}
+
+TEST_F(ConvergenceWindowTest, CopyPointsGivesTheRowsWithTheUsersDecimalPoint) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Convergence()->findChild<QAction*>(QStringLiteral("copyPoints"))->trigger();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), TabSeparatedText(Rows(), ","));
+}
+
+TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    QTemporaryDir folder;
+    const QString points = folder.filePath(QStringLiteral("points.csv"));
+    ASSERT_TRUE(Convergence()->savePoints(points));
+    QFile file(points);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string csv = file.readAll().toStdString();
+    EXPECT_EQ(csv, CsvText(Rows()));
+    EXPECT_EQ(csv.substr(0, 50), "throws,mean,exact_mean,band_low,band_high,p_value\r");
+
+    const QString picture = folder.filePath(QStringLiteral("convergence.png"));
+    ASSERT_TRUE(Convergence()->savePicture(picture));
+    const QImage image(picture);
+    EXPECT_EQ(image.size(), Convergence()->grab().size());
+}
+
+TEST_F(ConvergenceWindowTest, AFailedSaveSaysWhyAndLeavesNoFile) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("no such folder/points.csv"));
+    EXPECT_FALSE(Convergence()->savePoints(name));
+    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_NE(Convergence()->findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
+}
+
+TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
+    Action("showConvergence")->trigger();
+    QStringList texts;
+    for (QAction* action : Convergence()->actions()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+}
+
+}  // namespace
+}  // namespace rollwick

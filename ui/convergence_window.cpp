@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+#include "ui/convergence_window.h"
+
+#include <QAction>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "readouts/convergence_readouts.h"
+#include "sim/record_table.h"
+#include "ui/save_file.h"
+
+namespace rollwick {
+namespace {
+
+// The colours of the main chart: the throws in the bars' green, the exact distribution in the
+// marks' magenta, and the fit in the normal curve's blue.
+const QColor kThrowsColour{0, 64, 0};
+const QColor kExactColour{220, 0, 120};
+const QColor kBandColour{220, 0, 120, 48};
+const QColor kFitColour{0, 90, 220};
+const QColor kLevelColour{96, 96, 96};
+const QColor kChangeColour{0, 0, 0};
+constexpr double kFivePercent = 0.05;
+/// About as many points as the band is drawn through, whatever the record holds.
+constexpr std::size_t kBandPoints = 256;
+/// At most about one point to each pixel's column of the throws axis for the mean and the
+/// p-value: a record of more (over 2^31 throws) is drawn through every few of its points, and
+/// one of fewer through all of them.
+constexpr std::size_t kLinePoints = 512;
+
+QLogValueAxis* ThrowsAxis(QChart& chart) {
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setMinorTickCount(8);
+    axis->setTitleText(QStringLiteral("Throws"));
+    chart.addAxis(axis, Qt::AlignBottom);
+    return axis;
+}
+
+QValueAxis* ValueAxis(QChart& chart, const QString& title) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    chart.addAxis(axis, Qt::AlignLeft);
+    return axis;
+}
+
+/// Adds `series` to `chart` against both its axes.
+template <typename Series>
+Series* Add(QChart& chart, Series* series, const char* name, const QString& title) {
+    series->setObjectName(QLatin1String(name));
+    series->setName(title);
+    chart.addSeries(series);
+    for (QAbstractAxis* axis : chart.axes()) series->attachAxis(axis);
+    return series;
+}
+
+QLineSeries* Line(QChart& chart, const char* name, const QString& title, const QColor& colour,
+                  Qt::PenStyle style = Qt::SolidLine) {
+    auto* line = Add(chart, new QLineSeries, name, title);
+    line->setPen(QPen(colour, 1.0, style));
+    return line;
+}
+
+QChart* Chart(const QString& title, QChartView*& view, QWidget& window, const char* name) {
+    auto* chart = new QChart;
+    chart->setObjectName(QLatin1String(name));
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    view = new QChartView(chart, &window);
+    view->setAccessibleName(title);
+    return chart;
+}
+
+/// The range of the throws axis: from 1 to the last count, and at least one decade.
+void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows) {
+    const double last = rows.empty() ? 1.0 : static_cast<double>(rows.back().throws);
+    axis.setRange(1.0, std::max(last, 10.0));
+}
+
+}  // namespace
+
+ConvergenceWindow::ConvergenceWindow(QWidget& beside)
+    : QWidget(&beside, Qt::Window),
+      menu_(new QMenu(this)),
+      lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    setObjectName(QStringLiteral("convergenceWindow"));
+    setWindowTitle(QStringLiteral("Rollwick: Convergence"));
+    resize(720, 640);
+    move(beside.frameGeometry().topRight() + QPoint(12, 0));
+
+    QChartView* meanView = nullptr;
+    meanChart_ = Chart(QStringLiteral("Running mean of the sums"), meanView, *this, "meanChart");
+    meanThrows_ = ThrowsAxis(*meanChart_);
+    meanAxis_ = ValueAxis(*meanChart_, QStringLiteral("Mean"));
+    bandLow_ = new QLineSeries(this);
+    bandLow_->setObjectName(QStringLiteral("bandLow"));
+    bandHigh_ = new QLineSeries(this);
+    bandHigh_->setObjectName(QStringLiteral("bandHigh"));
+    auto* band = Add(*meanChart_, new QAreaSeries(bandHigh_, bandLow_), "band",
+                     QStringLiteral("Exact mean \u00b1 2 standard errors"));
+    band->setBrush(kBandColour);
+    band->setPen(Qt::NoPen);
+    exactMean_ = Line(*meanChart_, "exactMean", QStringLiteral("Exact mean"), kExactColour);
+    mean_ = Line(*meanChart_, "mean", QStringLiteral("Mean of the throws"), kThrowsColour);
+
+    QChartView* fitView = nullptr;
+    fitChart_ = Chart(QStringLiteral("Fit to the exact distribution"), fitView, *this, "fitChart");
+    fitThrows_ = ThrowsAxis(*fitChart_);
+    fitAxis_ = ValueAxis(*fitChart_, QStringLiteral("p-value"));
+    fitAxis_->setRange(0.0, 1.0);
+    fivePercent_ =
+        Line(*fitChart_, "fivePercent", QStringLiteral("5% level"), kLevelColour, Qt::DashLine);
+    pValue_ = Line(*fitChart_, "pValue", QStringLiteral("p-value of the fit"), kFitColour);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(meanView, 3);
+    layout->addWidget(fitView, 2);
+
+    const auto addMenuAction = [this](const char* name, const QString& text, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        QWidget::addAction(action);
+        menu_->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addMenuAction("copyPoints", QStringLiteral("Copy Points"), [this] { copyPoints(); });
+    addMenuAction("savePointsAs", QStringLiteral("Save Points As\u2026"), [this] {
+        const QString name =
+            AskSaveFileName(*this, lastFolder_, QStringLiteral("Save Points As"),
+                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
+                            QStringLiteral("rollwick-points.csv"));
+        if (!name.isEmpty()) savePoints(name);
+    });
+    addMenuAction("savePictureAs", QStringLiteral("Save Picture As\u2026"), [this] {
+        const QString name =
+            AskSaveFileName(*this, lastFolder_, QStringLiteral("Save Picture As"),
+                            QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"),
+                            QStringLiteral("rollwick-convergence.png"));
+        if (!name.isEmpty()) savePicture(name);
+    });
+    drawMeans();
+    drawFit();
+    setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
+}
+
+void ConvergenceWindow::follow(const DiceState& state) {
+    std::vector<RecordRow> rows = RecordRowsOf(state);
+    std::vector<std::int64_t> changes = DiceChangesOf(state.record);
+    if (rows == rows_ && changes == changes_) return;
+    rows_ = std::move(rows);
+    changes_ = std::move(changes);
+    drawMeans();
+    drawFit();
+    setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
+}
+
+void ConvergenceWindow::drawMeans() {
+    // The exact mean and its band change smoothly between the changes of the dice, so a few
+    // hundred of the record's points draw them as well as all of them would, at a fraction of
+    // the cost: the band is most of the redraw's work. Each segment keeps its ends.
+    const std::size_t step = std::max<std::size_t>(1, rows_.size() / kBandPoints);
+    const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
+    QList<QPointF> means, exact, low, high;
+    means.reserve(static_cast<qsizetype>(rows_.size()));
+    double bottom = 0.0;
+    double top = 0.0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const RecordRow& row = rows_[i];
+        const auto n = static_cast<double>(row.throws);
+        const bool first = i == 0 || row.segment != rows_[i - 1].segment;
+        const bool last = i + 1 == rows_.size() || row.segment != rows_[i + 1].segment;
+        if (i > 0 && first) {
+            // The exact mean steps where the dice changed.
+            const auto at = static_cast<double>(changes_[row.segment - 1]);
+            exact.append({at, rows_[i - 1].exactMean});
+            exact.append({at, row.exactMean});
+        }
+        if (first || last || i % lineStep == 0) means.append({n, row.mean});
+        if (first || last) exact.append({n, row.exactMean});
+        if (first || last || i % step == 0) {
+            low.append({n, row.bandLow});
+            high.append({n, row.bandHigh});
+        }
+        bottom =
+            i == 0 ? std::min(row.mean, row.bandLow) : std::min({bottom, row.mean, row.bandLow});
+        top = i == 0 ? std::max(row.mean, row.bandHigh) : std::max({top, row.mean, row.bandHigh});
+    }
+    mean_->replace(means);
+    exactMean_->replace(exact);
+    bandLow_->replace(low);
+    bandHigh_->replace(high);
+    SetThrowsRange(*meanThrows_, rows_);
+    const double margin = top > bottom ? (top - bottom) / 20 : 1.0;
+    meanAxis_->setRange(bottom - margin, top + margin);
+    drawChanges(*meanChart_, meanChanges_, *meanAxis_);
+}
+
+void ConvergenceWindow::drawFit() {
+    const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
+    QList<QPointF> p;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const RecordRow& row = rows_[i];
+        const bool kept = i % lineStep == 0 || i + 1 == rows_.size();
+        if (row.pValue && kept) p.append({static_cast<double>(row.throws), *row.pValue});
+    }
+    pValue_->replace(p);
+    SetThrowsRange(*fitThrows_, rows_);
+    fivePercent_->replace({{1.0, kFivePercent}, {fitThrows_->max(), kFivePercent}});
+    drawChanges(*fitChart_, fitChanges_, *fitAxis_);
+}
+
+void ConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& lines,
+                                    const QValueAxis& axis) {
+    while (lines.size() > changes_.size()) {
+        chart.removeSeries(lines.back());
+        delete lines.back();
+        lines.pop_back();
+    }
+    while (lines.size() < changes_.size()) {
+        QLineSeries* line = Line(chart, "diceChange", QStringLiteral("Change of the dice"),
+                                 kChangeColour, Qt::DotLine);
+        // One entry in the legend says what all of them are.
+        if (!lines.empty()) chart.legend()->markers(line).constFirst()->setVisible(false);
+        lines.push_back(line);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto at = static_cast<double>(changes_[i]);
+        lines[i]->replace({{at, axis.min()}, {at, axis.max()}});
+    }
+}
+
+void ConvergenceWindow::copyPoints() const {
+    const std::string text = TabSeparatedText(rows_, QLocale().decimalPoint().toStdString());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool ConvergenceWindow::savePoints(const QString& fileName) {
+    return SaveWholeFile(*this, lastFolder_, fileName, QByteArray::fromStdString(CsvText(rows_)));
+}
+
+bool ConvergenceWindow::savePicture(const QString& fileName) {
+    return SavePicture(*this, lastFolder_, fileName, *this);
+}
+
+void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+}
+
+}  // namespace rollwick
