@@ -5,12 +5,14 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "readouts/normal_curve.h"
 #include "sim/counts_table.h"
@@ -23,6 +25,7 @@
 #include "sim/statistics.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
+#include "ui/convergence_module.h"
 #include "ui/convergence_window.h"
 #include "ui/dot_view.h"
 #include "ui/face_actions.h"
@@ -121,7 +124,10 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
 
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<UniformSource> source,
                        QWidget* parent)
-    : QWidget(parent), state_(StartUp()), source_(std::move(source)) {
+    : QWidget(parent),
+      state_(StartUp()),
+      source_(std::move(source)),
+      convergenceModule_(ConvergenceModuleBesideTheProgram()) {
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
@@ -387,7 +393,20 @@ void MainWindow::drawExact() {
 }
 
 void MainWindow::showConvergence() {
-    if (!convergence_) convergence_ = new ConvergenceWindow(*this);
+    if (!convergence_) {
+        std::variant<ConvergenceWindow*, QString> made =
+            NewConvergenceWindow(*this, convergenceModule_);
+        if (const QString* failure = std::get_if<QString>(&made)) {
+            // The rest of the program works without the window: say why, and go on.
+            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), *failure,
+                                        QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("convergenceFailure"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            return;
+        }
+        convergence_ = std::get<ConvergenceWindow*>(made);
+    }
     convergence_->follow(state_);
     convergence_->show();
     convergence_->raise();

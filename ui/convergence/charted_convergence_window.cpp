@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/convergence_window.h"
+#include "ui/convergence/charted_convergence_window.h"
 
 #include <QAction>
 #include <QAreaSeries>
@@ -93,8 +93,8 @@ void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows) {
 
 }  // namespace
 
-ConvergenceWindow::ConvergenceWindow(QWidget& beside)
-    : QWidget(&beside, Qt::Window),
+ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
+    : ConvergenceWindow(beside),
       menu_(new QMenu(this)),
       lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     setObjectName(QStringLiteral("convergenceWindow"));
@@ -157,7 +157,7 @@ ConvergenceWindow::ConvergenceWindow(QWidget& beside)
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
 }
 
-void ConvergenceWindow::follow(const DiceState& state) {
+void ChartedConvergenceWindow::follow(const DiceState& state) {
     std::vector<RecordRow> rows = RecordRowsOf(state);
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
     if (rows == rows_ && changes == changes_) return;
@@ -168,7 +168,7 @@ void ConvergenceWindow::follow(const DiceState& state) {
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
 }
 
-void ConvergenceWindow::drawMeans() {
+void ChartedConvergenceWindow::drawMeans() {
     // The exact mean and its band change smoothly between the changes of the dice, so a few
     // hundred of the record's points draw them as well as all of them would, at a fraction of
     // the cost: the band is most of the redraw's work. Each segment keeps its ends.
@@ -209,7 +209,7 @@ void ConvergenceWindow::drawMeans() {
     drawChanges(*meanChart_, meanChanges_, *meanAxis_);
 }
 
-void ConvergenceWindow::drawFit() {
+void ChartedConvergenceWindow::drawFit() {
     const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
     QList<QPointF> p;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -223,8 +223,8 @@ void ConvergenceWindow::drawFit() {
     drawChanges(*fitChart_, fitChanges_, *fitAxis_);
 }
 
-void ConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& lines,
-                                    const QValueAxis& axis) {
+void ChartedConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& lines,
+                                           const QValueAxis& axis) {
     while (lines.size() > changes_.size()) {
         chart.removeSeries(lines.back());
         delete lines.back();
@@ -243,20 +243,20 @@ void ConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& li
     }
 }
 
-void ConvergenceWindow::copyPoints() const {
+void ChartedConvergenceWindow::copyPoints() const {
     const std::string text = TabSeparatedText(rows_, QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-bool ConvergenceWindow::savePoints(const QString& fileName) {
+bool ChartedConvergenceWindow::savePoints(const QString& fileName) {
     return SaveWholeFile(*this, fileName, QByteArray::fromStdString(CsvText(rows_)));
 }
 
-bool ConvergenceWindow::savePicture(const QString& fileName) {
+bool ChartedConvergenceWindow::savePicture(const QString& fileName) {
     return SaveWholeFile(*this, fileName, PngOf(*this));
 }
 
-void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
+void ChartedConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }
 
