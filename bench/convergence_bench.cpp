@@ -15,7 +15,7 @@
 #include "sim/running_record.h"
 #include "sim/startup.h"
 #include "sim/statistics.h"
-#include "ui/convergence_window.h"
+#include "ui/convergence/charted_convergence_window.h"
 
 namespace rollwick {
 namespace {
@@ -49,7 +49,7 @@ DiceState RecordOf(std::size_t points) {
 void ConvergenceRedraw(benchmark::State& run) {
     Application();
     QWidget beside;
-    ConvergenceWindow window(beside);
+    ChartedConvergenceWindow window(beside);
     window.show();
     // Two states one throw apart, so that every redraw has a new last point to draw.
     DiceState states[2] = {RecordOf(static_cast<std::size_t>(run.range(0))), {}};

@@ -20,6 +20,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# cpack adds maintainer scripts that run ldconfig for any shared object under /usr/lib, the
+# convergence window's private module in /usr/lib/rollwick among them, and has no setting to
+# leave them out. ldconfig never looks in that folder, so the calls do nothing, and the package
+# tells lintian so.
+install(FILES lintian-overrides RENAME rollwick
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 # The window's font stands in for the one the layout was drawn for; without it Qt falls back to
 # another sans-serif family.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)

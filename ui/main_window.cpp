@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "readouts/exact_readouts.h"
 #include "readouts/normal_curve.h"
@@ -29,6 +31,7 @@
 #include "sim/uniform_source.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
+#include "ui/convergence_module.h"
 #include "ui/convergence_window.h"
 #include "ui/dot_view.h"
 #include "ui/face_actions.h"
@@ -136,7 +139,10 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
 
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
                        std::uint64_t seed, QWidget* parent)
-    : QWidget(parent), state_(StartUp()), sources_(std::move(sources)) {
+    : QWidget(parent),
+      state_(StartUp()),
+      sources_(std::move(sources)),
+      convergenceModule_(ConvergenceModuleBesideTheProgram()) {
     StartWithSeed(state_, seed);
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
@@ -433,7 +439,20 @@ void MainWindow::drawExact() {
 }
 
 void MainWindow::showConvergence() {
-    if (!convergence_) convergence_ = new ConvergenceWindow(*this);
+    if (!convergence_) {
+        std::variant<ConvergenceWindow*, QString> made =
+            NewConvergenceWindow(*this, convergenceModule_);
+        if (const QString* failure = std::get_if<QString>(&made)) {
+            // The rest of the program works without the window: say why, and go on.
+            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), *failure,
+                                        QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("convergenceFailure"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            return;
+        }
+        convergence_ = std::get<ConvergenceWindow*>(made);
+    }
     convergence_->follow(state_);
     convergence_->show();
     convergence_->raise();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -54,6 +55,10 @@ class MainWindow final : public QWidget {
 
     /// The state the window draws.
     const DiceState& state() const { return state_; }
+
+    /// Where "Show Convergence" loads the convergence window from, until it has been built; by
+    /// default the module beside the program.
+    void setConvergenceModule(const QString& file) { convergenceModule_ = file; }
 
   protected:
     /// Shows the chart's description as the tooltip of the chart area.
@@ -112,6 +117,7 @@ class MainWindow final : public QWidget {
     /// Whether the chart's description last given says the shape of the sum.
     bool describedShape_ = false;
     ConvergenceWindow* convergence_ = nullptr;  ///< none until first shown
+    QString convergenceModule_;
 
     /// What the controls were last given, to redraw only what changed; empty before the first
     /// draw. The combo box is followed apart: typing changes its text without the state.

@@ -6,8 +6,9 @@
 #     the window, whose X11 class is the entry's StartupWMClass and whose icon comes in every
 #     rendered size, though no icon theme holds it;
 #  2. the rollwick command passes its arguments on unchanged;
-#  3. the program itself, started in a folder of pictures of one's own, opens the window, and
-#     started in a folder without pictures names where the installed ones are.
+#  3. the program itself, started in a folder of pictures of one's own, opens the window, and its
+#     convergence window from the module installed beside it; started in a folder without
+#     pictures, it names where the installed ones are.
 # Every step is bounded; a program still running when the test ends is killed.
 #   installed_layout_test.sh CMAKE SOURCE_FOLDER SCRATCH_FOLDER APP_ID VERSION
 set -euo pipefail
@@ -44,11 +45,11 @@ file --brief "$wrapper" | grep -q 'shell script' || fail "$wrapper is not a shel
 file --brief "$program" | grep -q '^ELF' || fail "$program is not a program"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 
-# Waits up to 10 s for a mapped window titled exactly "Rollwick" and prints its id.
+# Waits up to 10 s for a mapped window titled exactly $1, or "Rollwick", and prints its id.
 wait_for_window() {
     local id
     for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name '^Rollwick$' 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --name "^${1:-Rollwick}\$" 2>/dev/null); do
             echo "$id"
             return 0
         done
@@ -99,8 +100,13 @@ status=0
 cp "$pictures"/*.gif "$own/"
 (cd "$own" && exec "$program") 2>"$scratch/own.err" &
 pid=$!
-wait_for_window >/dev/null ||
+window=$(wait_for_window) ||
     fail "no window within 10 s of $program in $own: $(cat "$scratch/own.err")"
+[ -f "$prefix/lib/rollwick/rollwick_convergence.so" ] || fail "no module beside $program"
+timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+xdotool key ctrl+shift+g
+wait_for_window "Rollwick: Convergence" >/dev/null ||
+    fail "no convergence window within 10 s of Ctrl+Shift+G: $(cat "$scratch/own.err")"
 stop_program
 status=0
 (cd "$elsewhere" && QT_QPA_PLATFORM=offscreen timeout 30 "$program") 2>"$scratch/err" || status=$?
@@ -109,4 +115,5 @@ grep -qF "The installed pictures are in $pictures" "$scratch/err" ||
     fail "the report does not name $pictures: $(cat "$scratch/err")"
 grep -qF "start $program in their folder" "$scratch/err" ||
     fail "the report does not name $program: $(cat "$scratch/err")"
-echo "with pictures of its own the program opened the window; without, it named $pictures"
+echo "with pictures of its own the program opened the window and its convergence window;" \
+    "without, it named $pictures"

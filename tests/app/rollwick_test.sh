@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The real program on a virtual X display:
 #  1. started in a folder with the twelve pictures, it maps a window titled "Rollwick" with an
-#     835 x 712 client area, and a click on "Roll Once" grows a bar within a second;
+#     835 x 712 client area, and a click on "Roll Once" grows a bar within a second; Qt Charts
+#     is neither linked nor loaded until Show Convergence (Ctrl+Shift+G) loads the module beside
+#     the program, which maps the convergence window;
 #  2. started in a folder without them, it names the missing picture on standard error, shows
 #     an error dialog and no main window, and exits non-zero once the dialog is closed.
 # Every step is bounded; the program is killed if a step fails.
@@ -78,6 +80,16 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
 done
 [ -n "$grown" ] || fail "no bar grew within a second of Roll Once"
 echo "a bar of $grown pixels grew after Roll Once"
+
+charts_loaded() { grep -qi 'libQt6Charts' "/proc/$pid/maps"; }
+! ldd "$program" | grep -qi charts || fail "the program links Qt Charts: $(ldd "$program")"
+! charts_loaded || fail "Qt Charts is loaded before the convergence window is asked for"
+timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
+xdotool key ctrl+shift+g
+wait_for_window "Rollwick: Convergence" >/dev/null ||
+    fail "no convergence window within 10 s of Ctrl+Shift+G: $(cat "$work/with.err")"
+charts_loaded || fail "the convergence window is up without Qt Charts loaded"
+echo "Ctrl+Shift+G loaded the convergence window's module and mapped its window"
 kill "$pid"
 wait "$pid" || true
 pid=

@@ -41,7 +41,7 @@ expected="rollwick_$(field Version)_$(dpkg --print-architecture).deb"
 for name in Maintainer Section Description; do
   [ -n "$(field "$name")" ] || fail "no $name field"
 done
-# dpkg-shlibdeps found the libraries the program links.
+# dpkg-shlibdeps found the libraries the program and its module link.
 for library in libc6 libqt6widgets6 libqt6charts6; do
   field Depends | grep -q "\b$library\b" || fail "Depends lacks $library: $(field Depends)"
 done
@@ -68,6 +68,8 @@ grep -qxF "exec '/usr/lib/rollwick/rollwick' \"\$@\"" "$wrapper" ||
   fail "the wrapper does not start /usr/lib/rollwick/rollwick with its arguments"
 [ -x "$program" ] || fail "no executable usr/lib/rollwick/rollwick"
 file --brief "$program" | grep -q '^ELF' || fail "usr/lib/rollwick/rollwick is not a program"
+file --brief "$root/usr/lib/rollwick/rollwick_convergence.so" | grep -q 'ELF.*shared object' ||
+  fail "no convergence window's module beside the program"
 for v in 1 2 3 4 5 6; do
   for picture in "Dice_$v.gif" "SmallDice_$v.gif"; do
     file --brief "$root$pictures/$picture" | grep -q '^GIF image data' ||
@@ -103,7 +105,7 @@ head -n 1 "$docs/copyright" |
   grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: MIT' "$docs/copyright" || fail "the copyright file names no MIT licence"
-# The program links Qt Charts, so the package as a whole is under GPL-3: the header says so.
+# The program loads Qt Charts, so the package as a whole is under GPL-3: the header says so.
 sed '/^$/q' "$docs/copyright" | grep -qx 'License: GPL-3' ||
   fail "the copyright file does not put the package as a whole under GPL-3"
 grep -qx ' Permission is hereby granted, .*' "$docs/copyright" ||

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The convergence window: built only when first asked for, drawing the running record, and
-// taking its points out as text and files.
+// The convergence window: loaded and built only when first asked for, drawing the running
+// record, and taking its points out as text and files.
 #include "ui/convergence_window.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibrary>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -29,14 +31,23 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20'250'301;
 
+/// The module as the build makes it, beside the program.
+const QString kModule = QStringLiteral(ROLLWICK_CONVERGENCE_MODULE_FILE);
+
 class ConvergenceWindowTest : public testing::WindowTest {
   protected:
+    void SetUp() override { OpenWithTheModule(); }
+    /// Opens the window with the build's module, where the program would look beside itself.
+    void OpenWithTheModule(std::vector<double> numbers = {}) {
+        Open(std::move(numbers));
+        window_->setConvergenceModule(kModule);
+    }
     /// Throws one flat-out burst of the start-up die from numbers of a seeded generator.
     void ThrowASeededBurst() {
         Pcg64Source generator(kSeed);
         std::vector<double> numbers(kBurstThrows);
         for (double& u : numbers) u = generator.next();
-        Open(numbers);
+        OpenWithTheModule(numbers);
         Click("Command2");
         Click("Command2");  // flat out
         window_->timer1Tick();
@@ -85,6 +96,29 @@ TEST_F(ConvergenceWindowTest, IsBuiltOnlyWhenFirstAskedFor) {
     EXPECT_TRUE(Convergence()->isWindow());
     EXPECT_FALSE(Convergence()->isModal());
     EXPECT_EQ(Convergence()->accessibleDescription(), "No throws yet.");
+}
+
+TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("rollwick_convergence.so"));
+    window_->setConvergenceModule(missing);
+    Action("showConvergence")->trigger();
+    EXPECT_EQ(Convergence(), nullptr);
+    auto* box = window_->findChild<QMessageBox*>(QStringLiteral("convergenceFailure"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal) << "open(), not exec()";
+    QLibrary same(missing);
+    EXPECT_FALSE(same.load());
+    EXPECT_EQ(box->text(), "The convergence window could not be loaded from " + missing + ": " +
+                               same.errorString());
+    EXPECT_TRUE(box->close());
+
+    // Asked again with the module in place, the window opens.
+    window_->setConvergenceModule(kModule);
+    Action("showConvergence")->trigger();
+    ASSERT_NE(Convergence(), nullptr);
+    EXPECT_TRUE(Convergence()->isVisible());
 }
 
 TEST_F(ConvergenceWindowTest, ItsSeriesHoldTheRecordsPointsAndTheBand) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/convergence_window.h"
+#include "ui/convergence/charted_convergence_window.h"
 
 #include <QAction>
 #include <QAreaSeries>
@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "readouts/convergence_readouts.h"
 #include "sim/record_table.h"
@@ -41,13 +42,27 @@ constexpr std::size_t kBandPoints = 256;
 /// one of fewer through all of them.
 constexpr std::size_t kLinePoints = 512;
 
+/// Draws the axis's line, ticks and grid with cosmetic pens, one pixel wide as before. A scene
+/// item finds its bounds under a pen of some width by stroking its outline, which costs more
+/// than drawing it and is done several times for each paint; under a cosmetic pen it takes its
+/// line's own bounds. A throws axis over many decades holds over a hundred such lines.
+void DrawWithCosmeticPens(QAbstractAxis& axis) {
+    const auto cosmetic = [](QPen pen) {
+        pen.setWidth(0);
+        return pen;
+    };
+    axis.setLinePen(cosmetic(axis.linePen()));
+    axis.setGridLinePen(cosmetic(axis.gridLinePen()));
+    axis.setMinorGridLinePen(cosmetic(axis.minorGridLinePen()));
+}
+
 QLogValueAxis* ThrowsAxis(QChart& chart) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10);
     axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setMinorTickCount(8);
     axis->setTitleText(QStringLiteral("Throws"));
     chart.addAxis(axis, Qt::AlignBottom);
+    DrawWithCosmeticPens(*axis);
     return axis;
 }
 
@@ -55,6 +70,7 @@ QValueAxis* ValueAxis(QChart& chart, const QString& title) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     chart.addAxis(axis, Qt::AlignLeft);
+    DrawWithCosmeticPens(*axis);
     return axis;
 }
 
@@ -85,16 +101,37 @@ QChart* Chart(const QString& title, QChartView*& view, QWidget& window, const ch
     return chart;
 }
 
-/// The range of the throws axis: from 1 to the last count, and at least one decade.
+/// Empties every line of `chart`, the edges of its areas among them. A change of an axis's range
+/// lays out every line of its chart again, as replacing a line's points does; emptied first,
+/// each line is laid out once for each redraw, with its new points, rather than once more for
+/// each axis whose range changed.
+void EmptyLines(QChart& chart) {
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            area->upperSeries()->clear();
+            area->lowerSeries()->clear();
+        } else if (auto* line = qobject_cast<QXYSeries*>(series)) {
+            line->clear();
+        }
+    }
+}
+
+/// The range of the throws axis: from 1 to the last count, and at least one decade; with a
+/// minor grid line at each whole multiple within a decade while the axis spans no more decades
+/// than a run to 2^31 throws. Past that the minor lines stand a few pixels apart, a grey wash
+/// that costs most of a redraw, and only the decades are drawn.
 void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows) {
+    constexpr double kMinorGridDecades = 10.0;
     const double last = rows.empty() ? 1.0 : static_cast<double>(rows.back().throws);
-    axis.setRange(1.0, std::max(last, 10.0));
+    const double top = std::max(last, 10.0);
+    axis.setMinorTickCount(std::log10(top) <= kMinorGridDecades ? 8 : 0);
+    axis.setRange(1.0, top);
 }
 
 }  // namespace
 
-ConvergenceWindow::ConvergenceWindow(QWidget& beside)
-    : QWidget(&beside, Qt::Window),
+ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
+    : ConvergenceWindow(beside),
       menu_(new QMenu(this)),
       lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
     setObjectName(QStringLiteral("convergenceWindow"));
@@ -157,7 +194,7 @@ ConvergenceWindow::ConvergenceWindow(QWidget& beside)
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
 }
 
-void ConvergenceWindow::follow(const DiceState& state) {
+void ChartedConvergenceWindow::follow(const DiceState& state) {
     std::vector<RecordRow> rows = RecordRowsOf(state);
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
     if (rows == rows_ && changes == changes_) return;
@@ -168,10 +205,10 @@ void ConvergenceWindow::follow(const DiceState& state) {
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
 }
 
-void ConvergenceWindow::drawMeans() {
+void ChartedConvergenceWindow::drawMeans() {
     // The exact mean and its band change smoothly between the changes of the dice, so a few
     // hundred of the record's points draw them as well as all of them would, at a fraction of
-    // the cost: the band is most of the redraw's work. Each segment keeps its ends.
+    // the cost. Each segment keeps its ends.
     const std::size_t step = std::max<std::size_t>(1, rows_.size() / kBandPoints);
     const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
     QList<QPointF> means, exact, low, high;
@@ -199,17 +236,18 @@ void ConvergenceWindow::drawMeans() {
             i == 0 ? std::min(row.mean, row.bandLow) : std::min({bottom, row.mean, row.bandLow});
         top = i == 0 ? std::max(row.mean, row.bandHigh) : std::max({top, row.mean, row.bandHigh});
     }
+    EmptyLines(*meanChart_);
+    SetThrowsRange(*meanThrows_, rows_);
+    const double margin = top > bottom ? (top - bottom) / 20 : 1.0;
+    meanAxis_->setRange(bottom - margin, top + margin);
     mean_->replace(means);
     exactMean_->replace(exact);
     bandLow_->replace(low);
     bandHigh_->replace(high);
-    SetThrowsRange(*meanThrows_, rows_);
-    const double margin = top > bottom ? (top - bottom) / 20 : 1.0;
-    meanAxis_->setRange(bottom - margin, top + margin);
     drawChanges(*meanChart_, meanChanges_, *meanAxis_);
 }
 
-void ConvergenceWindow::drawFit() {
+void ChartedConvergenceWindow::drawFit() {
     const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
     QList<QPointF> p;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -217,14 +255,15 @@ void ConvergenceWindow::drawFit() {
         const bool kept = i % lineStep == 0 || i + 1 == rows_.size();
         if (row.pValue && kept) p.append({static_cast<double>(row.throws), *row.pValue});
     }
-    pValue_->replace(p);
+    EmptyLines(*fitChart_);
     SetThrowsRange(*fitThrows_, rows_);
+    pValue_->replace(p);
     fivePercent_->replace({{1.0, kFivePercent}, {fitThrows_->max(), kFivePercent}});
     drawChanges(*fitChart_, fitChanges_, *fitAxis_);
 }
 
-void ConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& lines,
-                                    const QValueAxis& axis) {
+void ChartedConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& lines,
+                                           const QValueAxis& axis) {
     while (lines.size() > changes_.size()) {
         chart.removeSeries(lines.back());
         delete lines.back();
@@ -243,20 +282,20 @@ void ConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& li
     }
 }
 
-void ConvergenceWindow::copyPoints() const {
+void ChartedConvergenceWindow::copyPoints() const {
     const std::string text = TabSeparatedText(rows_, QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-bool ConvergenceWindow::savePoints(const QString& fileName) {
+bool ChartedConvergenceWindow::savePoints(const QString& fileName) {
     return SaveWholeFile(*this, lastFolder_, fileName, QByteArray::fromStdString(CsvText(rows_)));
 }
 
-bool ConvergenceWindow::savePicture(const QString& fileName) {
+bool ChartedConvergenceWindow::savePicture(const QString& fileName) {
     return SavePicture(*this, lastFolder_, fileName, *this);
 }
 
-void ConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
+void ChartedConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }
 

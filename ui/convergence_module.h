@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: loading the convergence window's module, which alone links Qt Charts, so that the
+// program starts without it and loads it the first time the window is asked for.
+#pragma once
+
+#include <QString>
+#include <variant>
+
+class QWidget;
+
+namespace rollwick {
+
+class ConvergenceWindow;
+
+/// The module's file in the program's own folder, where the build and the installation put it.
+/// Needs the application to exist.
+QString ConvergenceModuleBesideTheProgram();
+
+/// Loads the module `moduleFile` (once; later calls find it loaded) and builds with it the
+/// convergence window for `beside`, which owns the window. Returns the window, or, when the
+/// module cannot be loaded or lacks its function, a sentence that names the file and the
+/// loader's reason. The module stays loaded until the program ends.
+std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
+                                                               const QString& moduleFile);
+
+}  // namespace rollwick
