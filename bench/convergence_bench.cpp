@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "bench/offscreen_application.h"
 #include "sim/exact_distribution.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -19,17 +20,6 @@
 
 namespace rollwick {
 namespace {
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "rollwick_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 /// A loaded die with a record of `points` points, reached as the engine's stretches would
 /// leave the counts at each checkpoint, but set rather than thrown.
@@ -47,7 +37,7 @@ DiceState RecordOf(std::size_t points) {
 }
 
 void ConvergenceRedraw(benchmark::State& run) {
-    Application();
+    bench::OffscreenApplication();
     QWidget beside;
     ChartedConvergenceWindow window(beside);
     window.show();

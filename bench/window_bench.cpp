@@ -11,23 +11,12 @@
 #include <memory>
 #include <variant>
 
+#include "bench/offscreen_application.h"
 #include "pictures/dice_pictures.h"
 #include "sim/run_sources.h"
 #include "ui/main_window.h"
 
 namespace {
-
-// One application for the whole run, on the offscreen platform so no display is needed.
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "rollwick_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 /// Counts the paint events a widget receives, to show that the repaint really happened.
 class PaintCounter final : public QObject {
@@ -49,7 +38,7 @@ void PaintPending(QWidget& window) {
 }
 
 void FlatOutTickWithWindow(benchmark::State& state) {
-    Application();
+    rollwick::bench::OffscreenApplication();
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(ROLLWICK_PICTURES_DIR)));
     if (const auto* error = std::get_if<rollwick::PictureError>(&pictures)) {
         state.SkipWithError(qPrintable(error->message()));
