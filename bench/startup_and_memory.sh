@@ -13,7 +13,8 @@ if [ -z "${ROLLWICK_BENCH_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
-rollwick=$1 pictures=$2 bare=$3 rounds=${4:-15}
+# Each program starts in the picture folder, so the paths are made absolute first.
+rollwick=$(realpath "$1") pictures=$(realpath "$2") bare=$(realpath "$3") rounds=${4:-15}
 
 # Runs $1 in the folder $2 until a window titled $3 is mapped; prints milliseconds and kB.
 measure() {
