@@ -35,9 +35,9 @@ struct DiceCase {
     int dice;
 };
 
-// P(s) by going through every one of the 6^n ways the faces can fall.
-std::array<double, kMaxSum + 1> Enumerated(const DiceInForce& dice) {
-    std::array<double, kMaxSum + 1> p{};
+// Calls visit(sum, chance) for every one of the 6^n ways the faces can fall.
+template <typename Visit>
+void ForEveryWay(const DiceInForce& dice, Visit visit) {
     int ways = 1;
     for (int j = 0; j < dice.count; ++j) ways *= kFaceCount;
     for (int way = 0; way < ways; ++way) {
@@ -47,8 +47,14 @@ std::array<double, kMaxSum + 1> Enumerated(const DiceInForce& dice) {
             sum += dice.labels[rest % kFaceCount];
             chance *= dice.probs[rest % kFaceCount];
         }
-        p[sum] += chance;
+        visit(sum, chance);
     }
+}
+
+// P(s) by going through every way the faces can fall.
+std::array<double, kMaxSum + 1> Enumerated(const DiceInForce& dice) {
+    std::array<double, kMaxSum + 1> p{};
+    ForEveryWay(dice, [&p](int sum, double chance) { p[sum] += chance; });
     return p;
 }
 
@@ -78,19 +84,11 @@ TEST_P(AgainstEnumeration, SkewnessAndKurtosisOfEveryWay) {
     const DiceCase& c = GetParam();
     const DiceInForce dice = Dice(c.weights, c.labels, c.dice);
     const ExactDistribution exact = ExactDistributionOf(dice);
-    int ways = 1;
-    for (int j = 0; j < dice.count; ++j) ways *= kFaceCount;
     std::array<double, 5> moment{};  // E[(S - mean)^k] for k = 2 to 4, around the exact mean
-    for (int way = 0; way < ways; ++way) {
-        int sum = 0;
-        double chance = 1.0;
-        for (int j = 0, rest = way; j < dice.count; ++j, rest /= kFaceCount) {
-            sum += dice.labels[rest % kFaceCount];
-            chance *= dice.probs[rest % kFaceCount];
-        }
+    ForEveryWay(dice, [&](int sum, double chance) {
         const double d = sum - exact.mean;
         for (int k = 2; k <= 4; ++k) moment[k] += std::pow(d, k) * chance;
-    }
+    });
     ASSERT_TRUE(exact.skewness && exact.excessKurtosis);
     EXPECT_NEAR(*exact.skewness, moment[3] / std::pow(moment[2], 1.5), 1e-12);
     EXPECT_NEAR(*exact.excessKurtosis, moment[4] / (moment[2] * moment[2]) - 3.0, 1e-12);
