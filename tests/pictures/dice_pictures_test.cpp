@@ -16,10 +16,14 @@
 
 #include "pictures/gif_decoder.h"
 #include "support/case_name.h"
+#include "support/file_bytes.h"
 #include "support/gif_builder.h"
 
 namespace rollwick {
 namespace {
+
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 const QString kAssets = QStringLiteral(ROLLWICK_ASSETS_DIR);
 
@@ -29,18 +33,6 @@ const QStringList kLoadOrder = {
     "Dice_5.gif",      "Dice_6.gif",      "SmallDice_1.gif", "SmallDice_2.gif",
     "SmallDice_3.gif", "SmallDice_4.gif", "SmallDice_5.gif", "SmallDice_6.gif",
 };
-
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 /// A temporary folder holding a copy of the twelve committed pictures, for a test to spoil.
 class PictureFolder {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QEvent>
 #include <QImage>
@@ -43,6 +44,16 @@ inline const DicePictures& Pictures() {
 inline QImage Showing(QWidget* picture) {
     return static_cast<QLabel*>(picture)->pixmap().toImage().convertToFormat(
         QImage::Format_ARGB32_Premultiplied);
+}
+
+/// How many pixels of `widget`, as it paints itself now, have exactly the colour `colour`.
+inline int PixelsOfColour(QWidget& widget, const QColor& colour) {
+    const QImage image = widget.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    }
+    return count;
 }
 
 /// Finds the control `name` among the direct children of `window`, failing the test if there

@@ -27,6 +27,7 @@
 
 #include "support/case_name.h"
 #include "support/failing_file_systems.h"
+#include "support/file_bytes.h"
 #include "support/permissions_obeyed.h"
 #include "support/window_fixture.h"
 
@@ -36,18 +37,8 @@ namespace {
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
 using testing::PermissionsObeyed;
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 QStringList EverythingIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

@@ -18,15 +18,7 @@ namespace {
 class ExactOverlay : public testing::ThreeSixesTest {
   protected:
     /// How many pixels of the window show the colour of the expected-count marks.
-    int MarkPixels() const {
-        const QImage image = window_->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == kExpectedMarkColour;
-        }
-        return count;
-    }
+    int MarkPixels() const { return testing::PixelsOfColour(*window_, kExpectedMarkColour); }
 };
 
 TEST_F(ExactOverlay, MarksStandAtTheExpectedHeightOnlyWhileAskedForAndThrown) {

@@ -17,15 +17,8 @@ namespace {
 
 class NormalOverlay : public testing::ThreeSixesTest {
   protected:
-    int CurvePixels() const {
-        const QImage image = window_->grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == kNormalCurveColour;
-        }
-        return count;
-    }
+    /// How many pixels of the window show the colour of the normal curve.
+    int CurvePixels() const { return testing::PixelsOfColour(*window_, kNormalCurveColour); }
     QString Description() const { return Find("chart")->accessibleDescription(); }
 };
 

@@ -16,26 +16,17 @@
 
 #include "support/case_name.h"
 #include "support/failing_file_systems.h"
+#include "support/file_bytes.h"
 
 namespace rollwick {
 namespace {
 
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 const QByteArray kOldBytes = "sum,count\r\n6,3\r\n";
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QStringList EverythingIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
