@@ -13,23 +13,12 @@
 #   installed_layout_test.sh CMAKE SOURCE_FOLDER SCRATCH_FOLDER APP_ID VERSION
 set -euo pipefail
 
-if [ -z "${ROLLWICK_TEST_DISPLAY:-}" ]; then
-    export ROLLWICK_TEST_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/on_a_display.sh"
 
 cmake=$1 source=$2 scratch=$3 id=$4 version=$5
 build=$scratch/build prefix="$scratch/pre fix's" elsewhere=$scratch/elsewhere own=$scratch/own
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM
 mkdir -p -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 (cd "$source" && "$cmake" --preset package -B "$build" -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null)
 "$cmake" --build "$build" >/dev/null

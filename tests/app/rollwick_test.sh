@@ -12,22 +12,10 @@
 #   rollwick_test.sh PROGRAM COLOUR_COUNTER PICTURE_FOLDER
 set -euo pipefail
 
-if [ -z "${ROLLWICK_TEST_DISPLAY:-}" ]; then
-    export ROLLWICK_TEST_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/on_a_display.sh"
 
 program=$1 counter=$2 pictures=$3
 work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM  # the real display, not the offscreen one the widget tests use
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The mapped windows whose title is exactly $1 (xdotool matches names without case, and Qt
 # keeps an unmapped window named after the program).

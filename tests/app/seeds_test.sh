@@ -9,23 +9,11 @@
 #   seeds_test.sh PROGRAM PICTURE_FOLDER
 set -euo pipefail
 
-if [ -z "${ROLLWICK_TEST_DISPLAY:-}" ]; then
-    export ROLLWICK_TEST_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/on_a_display.sh"
 
 program=$(realpath "$1") pictures=$2
 work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM  # the real display, not the offscreen one the widget tests use
 cp "$pictures"/Dice_?.gif "$pictures"/SmallDice_?.gif "$work/"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Waits up to 10 s for a mapped window titled exactly "Rollwick" and prints its id.
 wait_for_window() {
