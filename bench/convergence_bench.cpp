@@ -9,13 +9,14 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "bench/offscreen_application.h"
-#include "sim/exact_distribution.h"
+#include "offscreen_application.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/running_record.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
+#include "sim/test_against.h"
+#include "stats/exact_distribution.h"
+#include "stats/statistics.h"
 #include "ui/convergence/charted_convergence_window.h"
 
 namespace rollwick {

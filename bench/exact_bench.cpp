@@ -8,14 +8,14 @@
 
 #include "readouts/exact_readouts.h"
 #include "readouts/expected_marks.h"
-#include "sim/exact_distribution.h"
 #include "sim/face_weights.h"
-#include "sim/goodness_of_fit.h"
 #include "sim/histogram.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
 #include "sim/test_against.h"
-#include "sim/throws_needed.h"
+#include "stats/exact_distribution.h"
+#include "stats/goodness_of_fit.h"
+#include "stats/statistics.h"
+#include "stats/throws_needed.h"
 
 namespace rollwick {
 namespace {

@@ -20,7 +20,7 @@
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
+#include "sim/statistic_captions.h"
 #include "sim/uniform_source.h"
 
 namespace rollwick {
@@ -68,7 +68,7 @@ void PeerBurst(benchmark::State& run) {
     std::array<double, kFaceCount> upTo{};
     double total = 0.0;
     for (int k = 0; k < kFaceCount; ++k) upTo[k] = total += kLoadedDie[k];
-    std::array<std::int64_t, kMaxSum + 1> histogram{};
+    SumTable<std::int64_t> histogram{};
     for (auto _ : run) {
         for (int t = 0; t < kBurstThrows; ++t) {
             int sum = 0;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <variant>
 
-#include "bench/offscreen_application.h"
+#include "offscreen_application.h"
 #include "pictures/dice_pictures.h"
 #include "sim/run_sources.h"
 #include "ui/main_window.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "sim/dice_count.h"
-#include "sim/exact_distribution.h"
-#include "sim/statistics.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
-#include "sim/throws_needed.h"
+#include "stats/exact_distribution.h"
+#include "stats/statistics.h"
+#include "stats/throws_needed.h"
 
 namespace rollwick {
 

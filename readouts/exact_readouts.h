@@ -8,9 +8,9 @@
 #include <string>
 
 #include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
-#include "sim/goodness_of_fit.h"
-#include "sim/statistics.h"
+#include "stats/exact_distribution.h"
+#include "stats/goodness_of_fit.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "readouts/exact_tracker.h"
 
-#include "sim/goodness_of_fit.h"
-#include "sim/statistics.h"
 #include "sim/test_against.h"
-#include "sim/throws_needed.h"
+#include "stats/goodness_of_fit.h"
+#include "stats/statistics.h"
+#include "stats/throws_needed.h"
 
 namespace rollwick {
 

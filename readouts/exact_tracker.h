@@ -13,7 +13,7 @@
 #include "readouts/exact_readouts.h"
 #include "readouts/expected_marks.h"
 #include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
+#include "stats/exact_distribution.h"
 
 namespace rollwick {
 
@@ -40,7 +40,7 @@ class ExactTracker {
   private:
     /// What the texts tell besides the dice: when none of it changes, neither do they.
     struct Told {
-        std::array<std::int64_t, kMaxSum + 1> counts{};
+        SumTable<std::int64_t> counts{};
         std::int64_t stopAfter = 0;
         std::uint64_t seed = 0;
         bool testAgainstFair = false;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "sim/histogram.h"
-#include "sim/statistics.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 

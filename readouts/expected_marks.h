@@ -6,7 +6,7 @@
 #include <array>
 
 #include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
+#include "stats/exact_distribution.h"
 
 namespace rollwick {
 
@@ -23,7 +23,7 @@ struct ExpectedMark {
 };
 
 /// Mark s stands for the sum s; mark 0 is never visible.
-using ExpectedMarks = std::array<ExpectedMark, kMaxSum + 1>;
+using ExpectedMarks = SumTable<ExpectedMark>;
 
 /// A mark for every shown bar whose sum has P(s) > 0, at the height N * P(s) * `barStep` above
 /// the x axis that the bar of its expected count would have, across the sum's whole slot (the

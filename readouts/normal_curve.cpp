@@ -6,8 +6,8 @@
 
 #include "readouts/exact_readouts.h"
 #include "sim/histogram.h"
-#include "sim/normal_approximation.h"
-#include "sim/statistics.h"
+#include "stats/normal_approximation.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 namespace {

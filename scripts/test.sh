@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, checks the layout of the code, then builds and runs every test: the
+# Installs what is missing, checks the layout of the code and its layering, then builds and runs every test: the
 # development build and the address/undefined-behaviour sanitizer build, and bounded runs of the
 # event and picture fuzzers.
 set -euo pipefail
@@ -9,6 +9,8 @@ bash scripts/setup.sh
 
 # Every C++ file as .clang-format lays it out; clang-format names each line it would change.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# Every include as CONTRIBUTING's table of what may include what allows.
+bash scripts/check_layering.sh
 
 for preset in dev asan fuzz; do
   cmake --preset "$preset"

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "sim/statistics.h"
 #include "sim/table_text.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
+#include "stats/exact_distribution.h"
 
 namespace rollwick {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "stats/sums.h"
+
 namespace rollwick {
 
-inline constexpr int kFaceCount = 6;
 inline constexpr int kMaxDice = 10;
-inline constexpr int kMaxSum = 60;  // ten dice, each counting at most 6
 inline constexpr int kBigDieCount = 4;
 inline constexpr int kDotCount = 3;
 inline constexpr int kAxisLabelCount = 7;
@@ -62,7 +62,7 @@ struct AxisLabel {
 /// Each field is named after its control; a text field holds that control's caption.
 struct Controls {
     /// Bar s stands for the sum s; bar 0 is never shown.
-    std::array<BarShape, kMaxSum + 1> shpBar{};
+    SumTable<BarShape> shpBar{};
     std::array<AxisLabel, kAxisLabelCount> lblGraph{};
     std::array<bool, kBigDieCount> image1Visible{true, false, false, false};
     std::array<std::int16_t, kBigDieCount> bigDieShown{1, 2, 3, 4};  ///< value each big die shows
@@ -95,7 +95,7 @@ struct RecordSegment {
     std::size_t firstPoint = 0;                     ///< the index in `points` of its first point
     std::array<double, kFaceCount> probs{};         ///< the dice tested against: their
     std::array<std::int16_t, kFaceCount> labels{};  ///< probabilities and labels
-    std::array<double, kMaxSum + 1> probability{};  ///< P(s) of their sum
+    SumTable<double> probability{};                 ///< P(s) of their sum
     double exactMean = 0.0;
     double exactSd = 0.0;
 };
@@ -120,7 +120,7 @@ struct DiceState {
     std::array<std::int16_t, kFaceCount> faceLabels{1, 2, 3, 4, 5, 6};  ///< each 1 to 6
     /// Throws per sum, indexed by the sum itself (index 0 stays 0). 64-bit, so that days of
     /// throwing flat out never wrap.
-    std::array<std::int64_t, kMaxSum + 1> sumCounts{};
+    SumTable<std::int64_t> sumCounts{};
     std::array<std::int16_t, kMaxDice> lastFaces{};  ///< value of each die in the latest throw
     std::int16_t rollState = 0;  ///< >1 frames to show, 1 throw now, 0 idle, <0 pause ticks left
     std::int16_t rollMode = 0;   ///< 0 single throws, 1 keep rolling, 2 flat out

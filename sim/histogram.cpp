@@ -7,7 +7,7 @@
 #include "sim/roll_engine.h"
 #include "sim/running_record.h"
 #include "sim/runs.h"
-#include "sim/statistics.h"
+#include "sim/statistic_captions.h"
 
 namespace rollwick {
 namespace {

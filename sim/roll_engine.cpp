@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "sim/running_record.h"
-#include "sim/statistics.h"
+#include "sim/statistic_captions.h"
 #include "sim/stop_after.h"
 
 namespace rollwick {

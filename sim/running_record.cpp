@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sim/exact_distribution.h"
-#include "sim/goodness_of_fit.h"
-#include "sim/statistics.h"
 #include "sim/test_against.h"
+#include "stats/exact_distribution.h"
+#include "stats/goodness_of_fit.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sim/roll_engine.h"
-#include "sim/statistics.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 

@@ -7,6 +7,10 @@
 
 namespace rollwick {
 
+DiceInForce DiceInForceOf(const DiceState& state) {
+    return {state.faceProbs, state.faceWeights, state.faceLabels, state.diceCount};
+}
+
 DiceInForce FairDiceOf(const DiceInForce& dice) {
     DiceInForce fair = dice;
     fair.probs.fill(1.0 / kFaceCount);

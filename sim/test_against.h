@@ -5,9 +5,12 @@
 #pragma once
 
 #include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
+#include "stats/exact_distribution.h"
 
 namespace rollwick {
+
+/// The dice in force in `state`: the dice the next throws use.
+DiceInForce DiceInForceOf(const DiceState& state);
 
 /// Fair dice in place of `dice`: every face equally likely (every weight 1), with the same
 /// labels and the same number of dice.

@@ -104,7 +104,7 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ChartView::showBars(const Bars& bars) {
+void ChartView::showBars(const SumTable<BarShape>& bars) {
     for (std::size_t s = 1; s < bars.size(); ++s) {
         const BarShape& was = bars_[s];
         const BarShape& now = bars[s];

@@ -41,12 +41,10 @@ QRect ChartArea();
 /// from its middle.
 class ChartView final : public QWidget {
   public:
-    using Bars = std::array<BarShape, kMaxSum + 1>;
-
     explicit ChartView(QWidget* parent = nullptr);
 
     /// Takes the bars to show and repaints exactly the places of those that changed.
-    void showBars(const Bars& bars);
+    void showBars(const SumTable<BarShape>& bars);
     /// Takes the expected-count marks to show over the bars and repaints exactly the places of
     /// those that changed.
     void showMarks(const ExpectedMarks& marks);
@@ -58,7 +56,7 @@ class ChartView final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    Bars bars_{};
+    SumTable<BarShape> bars_{};
     ExpectedMarks marks_{};
     NormalCurve curve_;
 };

@@ -25,7 +25,6 @@
 #include "sim/roll_engine.h"
 #include "sim/runs.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
 #include "sim/uniform_source.h"

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "sim/exact_distribution.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
+#include "stats/exact_distribution.h"
 #include "support/case_name.h"
 
 namespace rollwick {

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/exact_distribution.h"
 #include "sim/face_weights.h"
 #include "sim/startup.h"
+#include "sim/test_against.h"
+#include "stats/exact_distribution.h"
 
 namespace rollwick {
 namespace {

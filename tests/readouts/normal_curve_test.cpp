@@ -8,6 +8,7 @@
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/startup.h"
+#include "sim/test_against.h"
 
 namespace rollwick {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/face_weights.h"
+#include "sim/test_against.h"
 
 namespace rollwick {
 namespace {

@@ -10,7 +10,6 @@
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
 
 namespace rollwick {
 namespace {

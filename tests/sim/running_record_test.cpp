@@ -10,15 +10,16 @@
 #include <limits>
 #include <vector>
 
-#include "sim/exact_distribution.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
-#include "sim/goodness_of_fit.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
 #include "sim/stop_after.h"
+#include "sim/test_against.h"
+#include "stats/exact_distribution.h"
+#include "stats/goodness_of_fit.h"
+#include "stats/statistics.h"
 #include "support/case_name.h"
 
 namespace rollwick {

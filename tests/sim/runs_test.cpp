@@ -8,13 +8,14 @@
 #include <string>
 
 #include "sim/counts_table.h"
-#include "sim/exact_distribution.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/run_sources.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
 #include "sim/stop_after.h"
+#include "sim/test_against.h"
+#include "stats/exact_distribution.h"
+#include "stats/statistics.h"
 #include "support/case_name.h"
 
 namespace rollwick {

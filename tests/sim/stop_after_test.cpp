@@ -13,7 +13,7 @@
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
+#include "stats/statistics.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "sim/face_weights.h"
-#include "sim/goodness_of_fit.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
-#include "sim/statistics.h"
+#include "stats/goodness_of_fit.h"
+#include "stats/statistics.h"
 #include "support/case_name.h"
 
 namespace rollwick {

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "sim/dice_count.h"
-#include "sim/exact_distribution.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
-#include "sim/goodness_of_fit.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
+#include "stats/exact_distribution.h"
+#include "stats/goodness_of_fit.h"
 #include "support/unknown_dice_texts.h"
 
 namespace rollwick::testing {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "readouts/exact_readouts.h"
-#include "sim/statistics.h"
 #include "sim/stop_after.h"
+#include "stats/statistics.h"
 #include "support/window_fixture.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"

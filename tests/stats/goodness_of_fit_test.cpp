@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/goodness_of_fit.h"
+#include "stats/goodness_of_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,20 @@ namespace rollwick {
 namespace {
 
 using testing::CaseName;
-using Counts = std::array<std::int64_t, kMaxSum + 1>;
-using Probabilities = std::array<double, kMaxSum + 1>;
 
-Counts CountsOf(const std::vector<std::pair<int, std::int64_t>>& sums) {
-    Counts counts{};
+SumTable<std::int64_t> CountsOf(const std::vector<std::pair<int, std::int64_t>>& sums) {
+    SumTable<std::int64_t> counts{};
     for (const auto& [sum, throws] : sums) counts[sum] = throws;
     return counts;
 }
 
-Probabilities ProbabilitiesOf(const std::vector<std::pair<int, double>>& sums) {
-    Probabilities p{};
+SumTable<double> ProbabilitiesOf(const std::vector<std::pair<int, double>>& sums) {
+    SumTable<double> p{};
     for (const auto& [sum, chance] : sums) p[sum] = chance;
     return p;
 }
 
-Probabilities FairDie() {
+SumTable<double> FairDie() {
     return ProbabilitiesOf(
         {{1, 1 / 6.0}, {2, 1 / 6.0}, {3, 1 / 6.0}, {4, 1 / 6.0}, {5, 1 / 6.0}, {6, 1 / 6.0}});
 }
@@ -76,7 +74,7 @@ TEST(GoodnessOfFit, PoolsNeighboursUntilEachCellExpectsFive) {
 }
 
 TEST(GoodnessOfFit, IsNoTestWithFewerThanTwoCells) {
-    EXPECT_FALSE(FitOf(Counts{}, FairDie()).has_value()) << "no throws";
+    EXPECT_FALSE(FitOf(SumTable<std::int64_t>{}, FairDie()).has_value()) << "no throws";
     // Nine throws expect 1.5 a face: sums 1 to 4 make one cell (6), and 5 and 6 (3) join it.
     EXPECT_FALSE(FitOf(CountsOf({{1, 2}, {3, 3}, {4, 1}, {6, 3}}), FairDie()).has_value());
     // Twelve expect 2 a face: sums 1 to 3 and 4 to 6 make two cells of 6.
@@ -133,7 +131,7 @@ class Pools : public ::testing::TestWithParam<PoolingCase> {};
 TEST_P(Pools, NeighboursUntilEachCellExpectsFive) {
     const PoolingCase& c = GetParam();
     const Pooling pooling = PoolingOf(ProbabilitiesOf(c.probability), c.throws);
-    std::array<int, kMaxSum + 1> cellOf{};
+    SumTable<int> cellOf{};
     cellOf.fill(-1);
     for (const auto& [sum, cell] : c.cellOf) cellOf[sum] = cell;
     EXPECT_EQ(pooling.cellOf, cellOf);

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "sim/dice_state.h"
-#include "sim/exact_distribution.h"
+#include "stats/exact_distribution.h"
+#include "stats/sums.h"
 
 namespace rollwick {
 
@@ -15,6 +15,6 @@ namespace rollwick {
 /// distribution function of the normal with `exact`'s mean and variance: the throws of s the
 /// normal approximation expects. Index 0 stays 0, and so does every sum while the exact sum
 /// cannot vary.
-std::array<double, kMaxSum + 1> NormalCountsOf(const ExactDistribution& exact, std::int64_t throws);
+SumTable<double> NormalCountsOf(const ExactDistribution& exact, std::int64_t throws);
 
 }  // namespace rollwick

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "sim/dice_state.h"
+#include "stats/sums.h"
 
 namespace rollwick {
 
@@ -26,10 +26,10 @@ struct GoodnessOfFit {
 /// kLeastExpectedPerCell throws; a remainder at the top that expects fewer joins the cell
 /// below it. A sum with P(s) = 0 belongs to no cell. With fewer than two cells there is no test.
 struct Pooling {
-    std::array<int, kMaxSum + 1> cellOf{};  ///< the cell of each sum, from 0; -1 for none
+    SumTable<int> cellOf{};  ///< the cell of each sum, from 0; -1 for none
     int cells = 0;
 };
-Pooling PoolingOf(const std::array<double, kMaxSum + 1>& probability, double throws);
+Pooling PoolingOf(const SumTable<double>& probability, double throws);
 
 /// The chance that a chi-square variable with `degreesOfFreedom` (at least 1) degrees of freedom
 /// is at least `chiSquare` (not negative): the upper tail of its distribution.
@@ -40,7 +40,7 @@ double ChiSquarePValue(double chiSquare, int degreesOfFreedom);
 /// N). Throws counted at a sum with P(s) = 0 (made before the die changed) count in N but
 /// belong to no cell. Empty when fewer than two cells can be formed: there are too few throws
 /// for a test.
-std::optional<GoodnessOfFit> FitOf(const std::array<std::int64_t, kMaxSum + 1>& counts,
-                                   const std::array<double, kMaxSum + 1>& probability);
+std::optional<GoodnessOfFit> FitOf(const SumTable<std::int64_t>& counts,
+                                   const SumTable<double>& probability);
 
 }  // namespace rollwick

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/statistics.h"
+#include "sim/statistic_captions.h"
 
 #include <gtest/gtest.h>
 

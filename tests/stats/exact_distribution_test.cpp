@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/exact_distribution.h"
+#include "stats/exact_distribution.h"
 
 #include <gtest/gtest.h>
 
@@ -7,25 +7,20 @@
 #include <cmath>
 #include <cstdint>
 
-#include "sim/face_weights.h"
 #include "support/case_name.h"
+#include "support/dice_of.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
-using Faces = std::array<std::int16_t, kFaceCount>;
+using testing::Faces;
 
 constexpr Faces kStandard{1, 2, 3, 4, 5, 6};
 constexpr Faces kExampleOne{1, 1, 1, 4, 4, 5};
 
 DiceInForce Dice(const Faces& weights, const Faces& labels, int count) {
-    DiceState state;
-    state.faceWeights = weights;
-    UpdateProbabilities(state);
-    state.faceLabels = labels;
-    state.diceCount = static_cast<std::int16_t>(count);
-    return DiceInForceOf(state);
+    return testing::DiceOf(weights, labels, count);
 }
 
 struct DiceCase {
@@ -52,8 +47,8 @@ void ForEveryWay(const DiceInForce& dice, Visit visit) {
 }
 
 // P(s) by going through every way the faces can fall.
-std::array<double, kMaxSum + 1> Enumerated(const DiceInForce& dice) {
-    std::array<double, kMaxSum + 1> p{};
+SumTable<double> Enumerated(const DiceInForce& dice) {
+    SumTable<double> p{};
     ForEveryWay(dice, [&p](int sum, double chance) { p[sum] += chance; });
     return p;
 }

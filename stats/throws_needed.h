@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "sim/dice_state.h"
+#include "stats/sums.h"
 
 namespace rollwick {
 
@@ -24,14 +24,13 @@ inline constexpr std::int64_t kMostThrowsNeeded = 1'000'000'000;
 /// `tested`, the chi-square follows the noncentral chi-square distribution with the cells less
 /// one degrees of freedom and noncentrality N * sum((p1 - p0)^2 / p0). 0 when fewer than two
 /// cells can be formed. `thrown` must put no chance on a sum where `tested` puts none.
-double PowerOf(const std::array<double, kMaxSum + 1>& thrown,
-               const std::array<double, kMaxSum + 1>& tested, std::int64_t throws);
+double PowerOf(const SumTable<double>& thrown, const SumTable<double>& tested, std::int64_t throws);
 
 /// The least N from 1 to kMostThrowsNeeded at which PowerOf(thrown, tested, N) reaches
 /// kPowerWanted; nothing when none does. Where a new cell opens, the power can fall back a
 /// little below the wanted share for a stretch of larger N; the least N is what is asked for,
 /// and at it the power has reached the share.
-std::optional<std::int64_t> ThrowsNeededOf(const std::array<double, kMaxSum + 1>& thrown,
-                                           const std::array<double, kMaxSum + 1>& tested);
+std::optional<std::int64_t> ThrowsNeededOf(const SumTable<double>& thrown,
+                                           const SumTable<double>& tested);
 
 }  // namespace rollwick

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "sim/normal_approximation.h"
+#include "stats/normal_approximation.h"
 
 #include <boost/math/distributions/normal.hpp>
 
 namespace rollwick {
 
-std::array<double, kMaxSum + 1> NormalCountsOf(const ExactDistribution& exact,
-                                               std::int64_t throws) {
-    std::array<double, kMaxSum + 1> counts{};
+SumTable<double> NormalCountsOf(const ExactDistribution& exact, std::int64_t throws) {
+    SumTable<double> counts{};
     if (!exact.skewness) return counts;  // no spread: the normal would be a point
     const boost::math::normal_distribution<double> normal(exact.mean, exact.sd);
     const double n = static_cast<double>(throws);

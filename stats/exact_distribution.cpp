@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "sim/exact_distribution.h"
+#include "stats/exact_distribution.h"
 
 #include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
 
-#include "sim/median_and_mode.h"
+#include "stats/median_and_mode.h"
 
 namespace rollwick {
 namespace {
@@ -17,9 +17,6 @@ using UInt192 = boost::multiprecision::number<boost::multiprecision::cpp_int_bac
 
 /// While W^j stays below this, twice W^j fits in 128 bits.
 constexpr UInt128 kNarrowLimit = UInt128{1} << 126;
-
-template <typename T>
-using SumTable = std::array<T, kMaxSum + 1>;
 
 /// One die's weight of each value 1 to 6, from the weights and labels of its faces.
 template <typename Weight>
@@ -92,10 +89,6 @@ MedianAndMode ExactMedianAndMode(const DiceInForce& dice) {
 }
 
 }  // namespace
-
-DiceInForce DiceInForceOf(const DiceState& state) {
-    return {state.faceProbs, state.faceWeights, state.faceLabels, state.diceCount};
-}
 
 ExactDistribution ExactDistributionOf(const DiceInForce& dice) {
     ExactDistribution exact;

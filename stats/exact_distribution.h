@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "sim/dice_state.h"
+#include "stats/sums.h"
 
 namespace rollwick {
 
 /// The distribution of the sum of the dice in force, with its five statistics.
 struct ExactDistribution {
     /// P(s) for the sums s = 1 to 60; index 0 is not a sum and stays 0.
-    std::array<double, kMaxSum + 1> probability{};
+    SumTable<double> probability{};
     double mean = 0.0;
     double variance = 0.0;
     double sd = 0.0;
@@ -36,9 +36,6 @@ struct DiceInForce {
 
     friend bool operator==(const DiceInForce&, const DiceInForce&) = default;
 };
-
-/// The dice of `state`.
-DiceInForce DiceInForceOf(const DiceState& state);
 
 /// The distribution of the sum of `dice.count` dice, each showing face k+1 with probability
 /// `probs[k]` and counting `labels[k]`. P(s), the mean and the variance are convolved in double

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "sim/goodness_of_fit.h"
+#include "stats/goodness_of_fit.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <vector>
 
-#include "sim/statistics.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 namespace {
@@ -17,7 +17,7 @@ struct Cell {
 
 }  // namespace
 
-Pooling PoolingOf(const std::array<double, kMaxSum + 1>& probability, double throws) {
+Pooling PoolingOf(const SumTable<double>& probability, double throws) {
     Pooling pooling;
     pooling.cellOf.fill(-1);
     double open = 0.0;  // expected throws of the cell not yet closed
@@ -42,8 +42,8 @@ double ChiSquarePValue(double chiSquare, int degreesOfFreedom) {
     return boost::math::cdf(boost::math::complement(distribution, chiSquare));
 }
 
-std::optional<GoodnessOfFit> FitOf(const std::array<std::int64_t, kMaxSum + 1>& counts,
-                                   const std::array<double, kMaxSum + 1>& probability) {
+std::optional<GoodnessOfFit> FitOf(const SumTable<std::int64_t>& counts,
+                                   const SumTable<double>& probability) {
     const double throws = static_cast<double>(ThrowCount(counts));
     const Pooling pooling = PoolingOf(probability, throws);
     if (pooling.cells < 2) return std::nullopt;

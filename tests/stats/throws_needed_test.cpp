@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/throws_needed.h"
+#include "stats/throws_needed.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +9,20 @@
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <cstdint>
 
-#include "sim/exact_distribution.h"
 #include "sim/face_weights.h"
-#include "sim/goodness_of_fit.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
+#include "stats/exact_distribution.h"
+#include "stats/goodness_of_fit.h"
 #include "support/case_name.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
-using Chances = std::array<double, kMaxSum + 1>;
 using Weights = std::array<std::int16_t, kFaceCount>;
 
 /// The state at start-up with `dice` and the weights `weights`.
@@ -35,11 +34,11 @@ DiceState Loaded(const char* dice, const Weights& weights) {
     return state;
 }
 
-Chances InForce(const DiceState& state) {
+SumTable<double> InForce(const DiceState& state) {
     return ExactDistributionOf(DiceInForceOf(state)).probability;
 }
 
-Chances Fair(const DiceState& state) {
+SumTable<double> Fair(const DiceState& state) {
     return ExactDistributionOf(FairDiceOf(DiceInForceOf(state))).probability;
 }
 
@@ -60,7 +59,7 @@ class SimulatedPower : public ::testing::TestWithParam<LoadedCase> {};
 TEST_P(SimulatedPower, RejectsFairDiceEightTimesInTen) {
     const LoadedCase& c = GetParam();
     const DiceState loaded = Loaded(c.dice, c.weights);
-    const Chances fair = Fair(loaded);
+    const SumTable<double> fair = Fair(loaded);
     const std::optional<std::int64_t> needed = ThrowsNeededOf(InForce(loaded), fair);
     ASSERT_TRUE(needed.has_value());
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/throws_needed.h"
+#include "stats/throws_needed.h"
 
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
@@ -9,12 +9,11 @@
 #include <map>
 #include <vector>
 
-#include "sim/goodness_of_fit.h"
+#include "stats/goodness_of_fit.h"
 
 namespace rollwick {
 namespace {
 
-using Chances = std::array<double, kMaxSum + 1>;
 // In double precision throughout: Boost would otherwise work in long double, which valgrind
 // runs as double, and whose root finding for the noncentrality then fails there.
 using InDoubles = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
@@ -26,7 +25,8 @@ struct Departure {
     double perThrow = 0.0;  ///< sum((p1 - p0)^2 / p0) over the cells
 };
 
-Departure DepartureOf(const Chances& thrown, const Chances& tested, const Pooling& pooling) {
+Departure DepartureOf(const SumTable<double>& thrown, const SumTable<double>& tested,
+                      const Pooling& pooling) {
     std::vector<double> p1(static_cast<std::size_t>(pooling.cells));
     std::vector<double> p0(p1.size());
     for (int s = 1; s <= kMaxSum; ++s) {
@@ -85,7 +85,7 @@ class WantedNonCentrality {
 /// closes a cell from the N at which it expects kLeastExpectedPerCell throws. The pooling adds
 /// the expected counts one sum at a time, which can round across that N, so the numbers either
 /// side of it are taken too. Between two of these numbers the pooling stays the same.
-std::vector<std::int64_t> PoolingChanges(const Chances& tested) {
+std::vector<std::int64_t> PoolingChanges(const SumTable<double>& tested) {
     std::vector<double> chances;
     for (int s = 1; s <= kMaxSum; ++s) {
         if (tested[s] > 0.0) chances.push_back(tested[s]);
@@ -109,7 +109,8 @@ std::vector<std::int64_t> PoolingChanges(const Chances& tested) {
 
 }  // namespace
 
-double PowerOf(const Chances& thrown, const Chances& tested, std::int64_t throws) {
+double PowerOf(const SumTable<double>& thrown, const SumTable<double>& tested,
+               std::int64_t throws) {
     const double n = static_cast<double>(throws);
     const Pooling pooling = PoolingOf(tested, n);
     if (pooling.cells < 2) return 0.0;
@@ -121,7 +122,8 @@ double PowerOf(const Chances& thrown, const Chances& tested, std::int64_t throws
 // grows with N, so the power does too: each stretch is passed over unless the noncentrality at
 // its end reaches the wanted one, and there the least N follows from the noncentrality wanted.
 // The power is then checked at that N and its neighbours, which rounding can move by one.
-std::optional<std::int64_t> ThrowsNeededOf(const Chances& thrown, const Chances& tested) {
+std::optional<std::int64_t> ThrowsNeededOf(const SumTable<double>& thrown,
+                                           const SumTable<double>& tested) {
     const std::vector<std::int64_t> changes = PoolingChanges(tested);
     WantedNonCentrality wanted;
     for (std::size_t i = 0; i < changes.size(); ++i) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "sim/normal_approximation.h"
+#include "stats/normal_approximation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "sim/face_weights.h"
+#include "support/dice_of.h"
 
 namespace rollwick {
 namespace {
@@ -16,9 +16,8 @@ double Phi(double z) {
 }
 
 TEST(NormalApproximation, TwoFairDiceFollowTheClosedForm) {
-    DiceState state;
-    state.diceCount = 2;
-    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    const ExactDistribution exact =
+        ExactDistributionOf(testing::DiceOf({1, 1, 1, 1, 1, 1}, testing::kStandardLabels, 2));
     constexpr std::int64_t kThrows = 36'000;
     const auto counts = NormalCountsOf(exact, kThrows);
     // Two fair dice: mean 7, variance 2 * 35 / 12.
@@ -35,10 +34,8 @@ TEST(NormalApproximation, TwoFairDiceFollowTheClosedForm) {
 }
 
 TEST(NormalApproximation, NothingForASumThatCannotVary) {
-    DiceState state;
-    state.faceWeights = {0, 0, 1, 0, 0, 0};
-    UpdateProbabilities(state);
-    const auto counts = NormalCountsOf(ExactDistributionOf(DiceInForceOf(state)), 100);
+    const auto counts = NormalCountsOf(
+        ExactDistributionOf(testing::DiceOf({0, 0, 1, 0, 0, 0}, testing::kStandardLabels, 1)), 100);
     for (int s = 0; s <= kMaxSum; ++s) EXPECT_EQ(counts[s], 0.0) << "sum " << s;
 }
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "sim/dice_state.h"
+#include "stats/sums.h"
 
 namespace rollwick {
 
@@ -25,7 +25,7 @@ struct MedianAndMode {
 /// share the largest count, which no throw need have given. The comparisons are made as
 /// 2 * running total against `total`, so they stay exact in integers.
 template <typename Count>
-MedianAndMode MedianAndModeOf(const std::array<Count, kMaxSum + 1>& counts, const Count& total) {
+MedianAndMode MedianAndModeOf(const SumTable<Count>& counts, const Count& total) {
     // Sums 1 and 60 are always taken first; a later equal count does not replace the best of
     // its scan, so the ascending scan keeps the lowest and the descending one the highest.
     int modeLow = 1;

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The layering check against small trees made here: it passes a tree that keeps CONTRIBUTING's
+# table, and names the include of one that breaks it, upwards or of Qt in a folder without it.
+# Usage: check_layering_test.sh CHECK CONTRIBUTING
+set -euo pipefail
+check=$1
+contributing=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A tree of the project's shape: each folder includes its own headers and the ones below it.
+make_tree() {
+  local tree=$1
+  mkdir -p "$tree"/{stats,sim,readouts,ui/convergence,app}
+  cp "$contributing" "$tree/CONTRIBUTING.md"
+  echo '#include <array>' >"$tree/stats/sums.h"
+  printf '#include "stats/sums.h"\n#include "sim/dice_state.h"\n' >"$tree/sim/runs.cpp"
+  printf '#include "sim/runs.h"\n#include "stats/sums.h"\n' >"$tree/readouts/tips.cpp"
+  printf '#include <QWidget>\n#include "readouts/tips.h"\n' >"$tree/ui/window.cpp"
+  printf '#include <QChart>\n#include "ui/window.h"\n' >"$tree/ui/convergence/plot.cpp"
+  printf '#include "ui/window.h"\n' >"$tree/app/main.cpp"
+}
+
+make_tree "$work/clean"
+bash "$check" "$work/clean" >"$work/clean.out" || fail "a clean tree was refused: $(cat "$work/clean.out")"
+
+# Each case: the file, the line added to it, and what the check must name.
+cases=(
+  "sim/runs.cpp|#include \"ui/window.h\"|sim/runs.cpp:3: sim/ may not include ui/"
+  "stats/sums.h|#include \"sim/runs.h\"|stats/sums.h:2: stats/ may not include sim/"
+  "readouts/tips.cpp|#include \"ui/window.h\"|readouts/tips.cpp:3: readouts/ may not include ui/"
+  "sim/runs.cpp|#include <QString>|sim/runs.cpp:3: sim/ may not include a Qt header"
+  "ui/convergence/plot.cpp|#include \"app/x.h\"|ui/convergence/plot.cpp:3: ui/ may not include app/"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r file line expected <<<"$entry"
+  tree="$work/case"
+  rm -rf "$tree"
+  make_tree "$tree"
+  echo "$line" >>"$tree/$file"
+  if bash "$check" "$tree" >"$work/case.out"; then fail "$line in $file was let through"; fi
+  grep -qF "$expected" "$work/case.out" || fail "$line in $file: expected '$expected', got '$(cat "$work/case.out")'"
+done
+echo "layering check: every case passed"
