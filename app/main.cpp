@@ -22,7 +22,7 @@
 namespace {
 
 /// The exit status for an argument the program does not take.
-constexpr int usageErrorStatus = 2;
+constexpr int kUsageErrorStatus = 2;
 
 /// True where a person can see a dialog; the offscreen and minimal platforms have no screen.
 bool OnRealDisplay() {
@@ -51,7 +51,7 @@ int ReportFailure(const QString& report) {
 /// Prints why the command line is wrong and how it goes, on one line of standard error.
 int ReportUsageError(const QString& reason) {
     std::fprintf(stderr, "rollwick: %s Usage: rollwick [--help | --version]\n", qPrintable(reason));
-    return usageErrorStatus;
+    return kUsageErrorStatus;
 }
 
 const QString kSeedOption = QStringLiteral("seed");
