@@ -50,7 +50,8 @@ int ReportFailure(const QString& report) {
 
 /// Prints why the command line is wrong and how it goes, on one line of standard error.
 int ReportUsageError(const QString& reason) {
-    std::fprintf(stderr, "rollwick: %s Usage: rollwick [--help | --version]\n", qPrintable(reason));
+    std::fprintf(stderr, "rollwick: %s Usage: rollwick [--seed N | --help | --version]\n",
+                 qPrintable(reason));
     return kUsageErrorStatus;
 }
 
@@ -108,7 +109,7 @@ Asked ReadCommandLine(const QStringList& arguments) {
                             .arg(text))};
         }
     }
-    // The arguments are known to be good now, so process() only answers the help and version
+    // The arguments are known to be good here, so process() only answers the help and version
     // options, the way every Qt program does.
     parser.process(arguments);
     return asked;

@@ -4,18 +4,20 @@
 # a program that went on to run would fail on its pictures (status 1) rather than open a window:
 # --help and --version answer on standard output with status 0; --seed takes a number from 0 to
 # 2^64 - 1; any other argument of ours, or another seed, gets one usage line on standard error
-# and status 2; the toolkit's own arguments are not ours.
-#   command_line_test.sh PROGRAM VERSION
+# and status 2; the toolkit's own arguments are not ours; the manual page describes every option
+# that --help lists.
+#   command_line_test.sh PROGRAM VERSION MANUAL_PAGE_SOURCE
 set -uo pipefail
 program=$(realpath "$1")
 version=$2
+manual=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime" "$work/empty"
 export XDG_RUNTIME_DIR=$work/runtime  # else Qt warns on standard error that it has none
 export QT_QPA_PLATFORM=offscreen
 
-usage_line="Usage: rollwick \[--help \| --version\]"
+usage_line="Usage: rollwick \[--seed N \| --help \| --version\]"
 failures=0
 
 # check NAME STATUS STDOUT STDERR [ARGUMENT...]: runs the program with the arguments and checks
@@ -102,6 +104,19 @@ check help_without_a_display 0 "$help"                        ""             --h
 [ -z "$saved_display" ] || export DISPLAY=$saved_display
 unset QT_QPA_PLATFORM
 check qt_platform_argument 0 "rollwick $escaped_version"     ""              -platform offscreen -v
+
+# Every option of ours that --help lists has an entry in the manual page's OPTIONS section,
+# which spells each hyphen "\-".
+listed=$(cd "$work/empty" && QT_QPA_PLATFORM=offscreen "$program" --help |
+    sed -n '/^Options:/,$p' | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+')
+[ -n "$listed" ] || { echo "FAIL --help lists no options" >&2; failures=$((failures + 1)); }
+described=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$manual" | grep -E '^\.B')
+for option in $listed; do
+    grep -qF -- "${option//-/\\-}" <<<"$described" || {
+        echo "FAIL the manual page does not describe $option" >&2
+        failures=$((failures + 1))
+    }
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "every case passed"
