@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The exact distribution in the window: its marks at the expected counts, shown only while the
-// chart's menu asks for them, and its words in the tooltips and the chart's description.
+// The exact distribution in the window: where its marks at the expected counts stand (when
+// they show: tests/ui/overlays_test.cpp), and its words in the tooltips and the chart's
+// description.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -15,20 +16,11 @@
 namespace rollwick {
 namespace {
 
-class ExactOverlay : public testing::ThreeSixesTest {
-  protected:
-    /// How many pixels of the window show the colour of the expected-count marks.
-    int MarkPixels() const { return testing::PixelsOfColour(*window_, kExpectedMarkColour); }
-};
+using ExactOverlay = testing::ThreeSixesTest;
 
-TEST_F(ExactOverlay, MarksStandAtTheExpectedHeightOnlyWhileAskedForAndThrown) {
+TEST_F(ExactOverlay, MarksStandAtTheExpectedHeight) {
     window_->show();
-    QAction* exact = Action("showExactDistribution");
-    ASSERT_TRUE(exact->isCheckable());
-    EXPECT_FALSE(exact->isChecked()) << "off at start-up";
-    exact->trigger();
-    EXPECT_EQ(MarkPixels(), 0) << "nothing to mark before the first throw";
-
+    Action("showExactDistribution")->trigger();
     ThrowThreeSixes();
     // Three throws of a fair die expect half a throw of each sum: 168 twips above the x axis
     // at 9120, so the mark covers y = 596.8 +- 1 pixel. Sum 2's slot, with no bar in it, runs
@@ -40,23 +32,6 @@ TEST_F(ExactOverlay, MarksStandAtTheExpectedHeightOnlyWhileAskedForAndThrown) {
     EXPECT_EQ(image.pixelColor(x, 597), kExpectedMarkColour);
     EXPECT_EQ(image.pixelColor(x, 593), QColor(224, 224, 224)) << "above the mark";
     EXPECT_EQ(image.pixelColor(x, 600), QColor(224, 224, 224)) << "below the mark";
-
-    exact->trigger();
-    EXPECT_EQ(MarkPixels(), 0) << "taken away again";
-    exact->trigger();
-    EXPECT_GT(MarkPixels(), 0);
-    Click("Command3");  // Reset
-    EXPECT_EQ(MarkPixels(), 0) << "no throws after a reset";
-}
-
-// The fault guarded against: a window that paints the marks from the start while its menu
-// shows them unticked, which a look at the tick alone would miss.
-TEST_F(ExactOverlay, MarksAreNotPaintedUntilTheMenuTurnsThemOn) {
-    window_->show();
-    ThrowThreeSixes();
-    EXPECT_EQ(MarkPixels(), 0) << "painted with the overlay left as it starts";
-    Action("showExactDistribution")->trigger();
-    EXPECT_GT(MarkPixels(), 0) << "not painted once turned on";
 }
 
 TEST_F(ExactOverlay, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The normal approximation in the window: its curve over the bars and the shape of the sum in
-// the chart's words, only while the chart's menu asks for them.
+// The normal approximation in the window: the shape of the sum in the chart's words, only while
+// the curve is shown (when it shows: tests/ui/overlays_test.cpp), and the curve repainted where
+// it changes and nowhere else.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,23 +18,8 @@ namespace {
 
 class NormalOverlay : public testing::ThreeSixesTest {
   protected:
-    /// How many pixels of the window show the colour of the normal curve.
-    int CurvePixels() const { return testing::PixelsOfColour(*window_, kNormalCurveColour); }
     QString Description() const { return Find("chart")->accessibleDescription(); }
 };
-
-TEST_F(NormalOverlay, TheCurveShowsOnlyWhileAskedForAndThrown) {
-    window_->show();
-    QAction* normal = Action("showNormalApproximation");
-    ASSERT_TRUE(normal->isCheckable());
-    EXPECT_FALSE(normal->isChecked()) << "off at start-up";
-    normal->trigger();
-    EXPECT_EQ(CurvePixels(), 0) << "nothing to draw before the first throw";
-    ThrowThreeSixes();
-    EXPECT_GT(CurvePixels(), 100);
-    normal->trigger();
-    EXPECT_EQ(CurvePixels(), 0);
-}
 
 TEST_F(NormalOverlay, TheShapeJoinsTheDescriptionOnlyWhileTheCurveIsShown) {
     ThrowThreeSixes();
