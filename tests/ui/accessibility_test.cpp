@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +19,7 @@
 
 #include "sim/dice_state.h"
 #include "support/case_name.h"
+#include "support/file_bytes.h"
 #include "support/window_fixture.h"
 #include "ui/chart_menu.h"
 #include "ui/fitted_caption.h"
@@ -306,9 +306,7 @@ class HiddenWeights : public AccessibilityTest {
         QTemporaryDir folder;
         const QString name = folder.filePath(QStringLiteral("counts.csv"));
         EXPECT_TRUE(menu->saveCounts(name));
-        QFile file(name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        told << QString::fromUtf8(file.readAll());
+        told << QString::fromUtf8(testing::ReadBytes(name));
         return told.join(QLatin1Char('\n'));
     }
 };

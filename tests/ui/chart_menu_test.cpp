@@ -159,9 +159,7 @@ TEST_F(ChartMenuTest, SavesTheCountsAsCsvWithAPointInEveryLocale) {
     const bool saved = Menu().saveCounts(name);
     QLocale::setDefault(QLocale::c());
     ASSERT_TRUE(saved) << TakeFailureMessage().toStdString();
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(),
+    EXPECT_EQ(ReadBytes(name),
               "sum,count,observed_fraction,exact_probability,expected_count\r\n"
               "1,0,0,0.16666666666666666,0.5\r\n"
               "2,0,0,0.16666666666666666,0.5\r\n"
@@ -187,11 +185,7 @@ TEST_F(ChartMenuTest, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
     const QString folder = scratch.filePath(QStringLiteral("read-only"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString name = folder + QStringLiteral("/counts.csv");
-    {
-        QFile old(name);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old counts");
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(name, "the old counts"));
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     QString countsMessage;
     QString chartMessage;
@@ -207,9 +201,7 @@ TEST_F(ChartMenuTest, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
     EXPECT_TRUE(countsMessage.contains(QStringLiteral("ermission"))) << countsMessage.toStdString();
     EXPECT_TRUE(chartMessage.contains(folder + QStringLiteral("/chart.png")))
         << chartMessage.toStdString();
-    QFile old(name);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "the old counts");
+    EXPECT_EQ(ReadBytes(name), "the old counts");
 
     EXPECT_FALSE(Menu().saveCounts(scratch.path())) << "a folder is not a file";
     EXPECT_TRUE(TakeFailureMessage().contains(QDir::toNativeSeparators(scratch.path())));

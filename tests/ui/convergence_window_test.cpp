@@ -24,6 +24,7 @@
 
 #include "sim/record_table.h"
 #include "sim/running_record.h"
+#include "support/file_bytes.h"
 #include "support/window_fixture.h"
 
 namespace rollwick {
@@ -207,9 +208,7 @@ TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     QTemporaryDir folder;
     const QString points = folder.filePath(QStringLiteral("points.csv"));
     ASSERT_TRUE(Convergence()->savePoints(points));
-    QFile file(points);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::string csv = file.readAll().toStdString();
+    const std::string csv = testing::ReadBytes(points).toStdString();
     EXPECT_EQ(csv, CsvText(Rows()));
     EXPECT_EQ(csv.substr(0, 50), "throws,mean,exact_mean,band_low,band_high,p_value\r");
 

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +18,7 @@
 #include "readouts/exact_readouts.h"
 #include "sim/stop_after.h"
 #include "stats/statistics.h"
+#include "support/file_bytes.h"
 #include "support/window_fixture.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
@@ -52,9 +52,7 @@ class Experiments : public testing::WindowTest {
         QTemporaryDir folder;
         const QString name = folder.filePath(QStringLiteral("counts.csv"));
         EXPECT_TRUE(window_->findChild<ChartMenu*>()->saveCounts(name));
-        QFile file(name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
+        return testing::ReadBytes(name);
     }
 };
 
