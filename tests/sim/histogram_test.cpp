@@ -12,6 +12,7 @@
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "sim/uniform_source.h"
+#include "stats/statistics.h"
 #include "support/case_name.h"
 #include "support/roll_once.h"
 #include "support/unknown_dice_texts.h"
@@ -131,7 +132,7 @@ DiceState GatheredState() {
 TEST(Histogram, ResetClearsCountsBarsAndScale) {
     DiceState state = GatheredState();
     ResetHistogram(state);
-    EXPECT_EQ(std::accumulate(state.sumCounts.begin(), state.sumCounts.end(), std::int64_t{0}), 0);
+    EXPECT_EQ(ThrowCount(state.sumCounts), 0);
     EXPECT_EQ(state.barStep, 336.0);
     EXPECT_EQ(state.controls.shpBar[7].top, 9120.0);
     EXPECT_EQ(state.controls.shpBar[7].height, 0.0);
@@ -221,11 +222,10 @@ TEST(Histogram, DiceChoiceWhileFlatOutKeepsThrowing) {
     CmbDiceChange(state, "Ten Dice");
     EXPECT_EQ(state.rollMode, 2);
     EXPECT_EQ(state.controls.command2, "Stop Rolling");
-    EXPECT_EQ(std::accumulate(state.sumCounts.begin(), state.sumCounts.end(), std::int64_t{0}), 0);
+    EXPECT_EQ(ThrowCount(state.sumCounts), 0);
 
     for (int tick = 0; tick < 6; ++tick) Timer1Tick(state, source);
-    EXPECT_EQ(std::accumulate(state.sumCounts.begin(), state.sumCounts.end(), std::int64_t{0}),
-              kBurstThrows);
+    EXPECT_EQ(ThrowCount(state.sumCounts), kBurstThrows);
     // Ten dice never sum to less than 10; a burst of two dice would land mostly below it.
     EXPECT_EQ(
         std::accumulate(state.sumCounts.begin(), state.sumCounts.begin() + 10, std::int64_t{0}), 0);

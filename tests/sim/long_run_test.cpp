@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <limits>
-#include <numeric>
 
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 namespace {
@@ -35,8 +35,7 @@ TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
 
     EXPECT_EQ(state.sumCounts[30], kNearLimit);
     EXPECT_EQ(state.sumCounts[60], kBurstThrows);
-    const std::int64_t total =
-        std::accumulate(state.sumCounts.begin(), state.sumCounts.end(), std::int64_t{0});
+    const std::int64_t total = ThrowCount(state.sumCounts);
     EXPECT_EQ(total, kNearLimit + kBurstThrows);
     EXPECT_GT(total, std::numeric_limits<std::int32_t>::max());
 

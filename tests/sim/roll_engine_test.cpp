@@ -7,13 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/histogram.h"
 #include "sim/startup.h"
+#include "stats/statistics.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
 
@@ -36,10 +36,6 @@ DiceState FreshState(int dice = 1) {
     state.diceCount = static_cast<std::int16_t>(dice);
     ResetHistogram(state);
     return state;
-}
-
-std::int64_t TotalThrows(const DiceState& state) {
-    return std::accumulate(state.sumCounts.begin(), state.sumCounts.end(), std::int64_t{0});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -148,7 +144,7 @@ TEST(RollOnce, CountsTheLabelOfEveryDieAndTouchesNothingElse) {
     ScriptedSource source{0.1, 0.55, 0.99};  // faces 1, 4 and 6
     EXPECT_EQ(RollOnce(state, source), 6 + 2 + 1);
     EXPECT_EQ(state.lastFaces, (std::array<std::int16_t, kMaxDice>{6, 2, 1}));
-    EXPECT_EQ(TotalThrows(state), 0);
+    EXPECT_EQ(ThrowCount(state.sumCounts), 0);
     EXPECT_EQ(state.controls.shpBar[9].top, kAxisBottom);
     EXPECT_EQ(state.controls.bigDieShown, (std::array<std::int16_t, kBigDieCount>{1, 2, 3, 4}));
     EXPECT_EQ(state.rollState, 0);
@@ -176,7 +172,7 @@ TEST_P(TickTable, StepsTheCounter) {
     ScriptedSource source(std::vector<double>(c.frames + c.throws, 0.5));
     Timer1Tick(state, source);
     EXPECT_EQ(state.rollState, c.stateAfter);
-    EXPECT_EQ(TotalThrows(state), c.throws);
+    EXPECT_EQ(ThrowCount(state.sumCounts), c.throws);
     EXPECT_EQ(source.left(), 0u) << "draws not made";
 }
 
@@ -230,11 +226,11 @@ TEST_P(Sequence, ThrowsOnTheRightTicks) {
             if (event == Event::Command1) Command1Click(state);
             if (event == Event::Command2) Command2Click(state);
             if (event == Event::Tick) {
-                const std::int64_t before = TotalThrows(state);
+                const std::int64_t before = ThrowCount(state.sumCounts);
                 Timer1Tick(state, source);
                 ++tick;
-                if (TotalThrows(state) != before)
-                    landed.emplace_back(tick, TotalThrows(state) - before);
+                if (ThrowCount(state.sumCounts) != before)
+                    landed.emplace_back(tick, ThrowCount(state.sumCounts) - before);
             }
         }
     }
@@ -409,7 +405,7 @@ TEST(BigDice, FramesShowAnEvenlyDrawnFaceOnEachVisibleDie) {
     // faceLabels[floor(6u)]: u = 1/6 gives index 1; the hidden die keeps its face.
     EXPECT_EQ(state.controls.bigDieShown, (std::array<std::int16_t, kBigDieCount>{6, 1, 3, 5}));
     EXPECT_EQ(state.rollState, 3);
-    EXPECT_EQ(TotalThrows(state), 0);
+    EXPECT_EQ(ThrowCount(state.sumCounts), 0);
 }
 
 TEST(BigDice, FrameIndexIsTheSixthOfUnitInterval) {
@@ -482,7 +478,7 @@ TEST(Distribution, TenLoadedRelabelledDiceMatchTheExactSumDistribution) {
     Pcg64Source source(20'240'601);
     constexpr int kBursts = 20;
     for (int tick = 0; tick < 6 * kBursts; ++tick) Timer1Tick(state, source);
-    const std::int64_t n = TotalThrows(state);
+    const std::int64_t n = ThrowCount(state.sumCounts);
     ASSERT_EQ(n, kBursts * kBurstThrows);
 
     // One die's distribution over the values it counts, then the sum of ten by convolution.
@@ -553,7 +549,7 @@ TEST(Distribution, ProgramsGeneratorThrowsAsItsNumbersDoThroughTheInterface) {
         Timer1Tick(direct, source);
         Timer1Tick(forwarded, through);
     }
-    ASSERT_EQ(TotalThrows(direct), 3 * kBurstThrows);
+    ASSERT_EQ(ThrowCount(direct.sumCounts), 3 * kBurstThrows);
     EXPECT_EQ(direct.sumCounts, forwarded.sumCounts);
     EXPECT_EQ(direct.lastFaces, forwarded.lastFaces);
     EXPECT_EQ(direct.controls.bigDieShown, forwarded.controls.bigDieShown);

@@ -19,6 +19,7 @@
 #include "sim/test_against.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
+#include "stats/statistics.h"
 #include "support/unknown_dice_texts.h"
 
 namespace rollwick::testing {
@@ -172,8 +173,7 @@ std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double
     }
     if (std::abs(probTotal - 1.0) > 1e-12) why << "probabilities add up to " << probTotal << "; ";
 
-    const std::int64_t counted =
-        std::accumulate(s.sumCounts.begin(), s.sumCounts.end(), std::int64_t{0});
+    const std::int64_t counted = ThrowCount(s.sumCounts);
     if (counted != throwsSinceReset)
         why << counted << " counted but " << throwsSinceReset << " thrown since the reset; ";
     if (s.barStep > lastBarStep || s.barStep <= 0) why << "bar step grew to " << s.barStep << "; ";
