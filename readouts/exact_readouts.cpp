@@ -95,7 +95,7 @@ StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws
 }
 
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit) {
-    std::string dice(kChoiceNames[static_cast<std::size_t>(state.choiceIndex - 1)]);
+    std::string dice(choiceNames[static_cast<std::size_t>(state.choiceIndex - 1)]);
     std::transform(dice.begin(), dice.end(), dice.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 

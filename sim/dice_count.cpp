@@ -23,11 +23,11 @@ constexpr std::array<bool, kBigDieCount> kManyDiceShown{true, true, false, true}
 
 void SelectDiceCount(DiceState& state) {
     Controls& controls = state.controls;
-    const auto match = std::find(kChoiceNames.begin(), kChoiceNames.end(), controls.cmbDice);
-    if (match != kChoiceNames.end()) {
-        state.choiceIndex = static_cast<std::int16_t>(match - kChoiceNames.begin() + 1);
+    const auto match = std::find(choiceNames.begin(), choiceNames.end(), controls.cmbDice);
+    if (match != choiceNames.end()) {
+        state.choiceIndex = static_cast<std::int16_t>(match - choiceNames.begin() + 1);
     } else {
-        controls.cmbDice = kChoiceNames[state.choiceIndex - 1];
+        controls.cmbDice = choiceNames[state.choiceIndex - 1];
     }
     const int choice = state.choiceIndex;
     state.diceCount = kDiceOfChoice[choice - 1];

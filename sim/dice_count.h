@@ -9,8 +9,8 @@
 
 namespace rollwick {
 
-/// The dice choices in list order; choice i (1 to 8) is kChoiceNames[i - 1].
-inline constexpr std::array<std::string_view, 8> kChoiceNames{
+/// The dice choices in list order; choice i (1 to 8) is choiceNames[i - 1].
+inline constexpr std::array<std::string_view, 8> choiceNames{
     "One Die",   "Two Dice", "Three Dice", "Four Dice",
     "Five Dice", "Six Dice", "Eight Dice", "Ten Dice"};
 

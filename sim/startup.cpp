@@ -12,7 +12,7 @@ DiceState StartUp() {
     state.faceLabels = {1, 2, 3, 4, 5, 6};
     state.diceCount = 1;
     state.choiceIndex = 1;
-    CmbDiceChange(state, kChoiceNames[0]);
+    CmbDiceChange(state, choiceNames[0]);
     state.faceWeights.fill(1);
     UpdateProbabilities(state);
     ResetHistogram(state);

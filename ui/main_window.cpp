@@ -213,7 +213,7 @@ void MainWindow::buildControls() {
                        "these, even when the choice stays the same."));
     {
         const QSignalBlocker quiet(cmbDice_);
-        for (const std::string_view name : kChoiceNames) {
+        for (const std::string_view name : choiceNames) {
             cmbDice_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         }
     }

@@ -142,7 +142,7 @@ std::string EventDriver::applyNext(ByteReader& in) {
             const std::uint8_t how = in.next();
             std::string text;
             if (how < 128) {
-                text = std::string(kChoiceNames[how % kChoiceNames.size()]);
+                text = std::string(choiceNames[how % choiceNames.size()]);
             } else if (how < 192) {
                 text = UnknownComboText(how);
             } else {
@@ -218,7 +218,7 @@ std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double
     if (s.controls.btnEx1 != "Set to Example 1" && s.controls.btnEx1 != "Ex1" &&
         s.controls.btnEx1 != "Std")
         why << "Example 1 button \"" << s.controls.btnEx1 << "\"; ";
-    if (s.controls.cmbDice != kChoiceNames[s.choiceIndex - 1])
+    if (s.controls.cmbDice != choiceNames[s.choiceIndex - 1])
         why << "dice choice text \"" << s.controls.cmbDice.substr(0, 20) << "\"; ";
     if (s.stopAfter > 0 && counted >= s.stopAfter &&
         (s.rollMode != 0 || s.rollState != 0 || s.controls.command2 != modeCaptions[0]))

@@ -55,9 +55,9 @@ TEST_F(WindowTest, StartsWithTheCaptionsOfStartUp) {
 
     auto* combo = Find<QComboBox>("cmbDice");
     EXPECT_EQ(combo->currentText(), "One Die");
-    ASSERT_EQ(combo->count(), static_cast<int>(kChoiceNames.size()));
+    ASSERT_EQ(combo->count(), static_cast<int>(choiceNames.size()));
     for (int i = 0; i < combo->count(); ++i) {
-        EXPECT_EQ(combo->itemText(i).toStdString(), kChoiceNames[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(combo->itemText(i).toStdString(), choiceNames[static_cast<std::size_t>(i)]);
     }
 }
 
