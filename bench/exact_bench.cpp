@@ -70,11 +70,11 @@ void ExactReadoutsPerRedraw(benchmark::State& run) {
     const auto [state, exact] = AfterAMillionThrows();
     for (auto _ : run) {
         const auto fit = FitOf(state.sumCounts, exact.probability);
-        const StatisticTips tips =
+        const StatisticTexts tips =
             StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact);
         const std::string description = ChartDescription(state, fit);
         const ExpectedMarks marks = ExpectedMarksOf(state, exact);
-        benchmark::DoNotOptimize(tips.mean.data());
+        benchmark::DoNotOptimize(tips.front().data());
         benchmark::DoNotOptimize(description.data());
         benchmark::DoNotOptimize(marks);
     }

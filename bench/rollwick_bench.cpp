@@ -102,7 +102,7 @@ void UpdateStatisticsFullHistogram(benchmark::State& run) {
     for (int s = 1; s <= kMaxSum; ++s) state.sumCounts[s] = 40'000'000 + (s % 7) * 1'000'003;
     for (auto _ : run) {
         UpdateStatistics(state);
-        benchmark::DoNotOptimize(state.controls.lblMean.data());
+        benchmark::DoNotOptimize(state.controls.lblStatistics.front().data());
     }
 }
 BENCHMARK(UpdateStatisticsFullHistogram);

@@ -11,6 +11,7 @@
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
 #include "stats/exact_distribution.h"
+#include "stats/statistic_table.h"
 #include "stats/statistics.h"
 #include "stats/throws_needed.h"
 
@@ -85,13 +86,14 @@ std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
 
 }  // namespace
 
-StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
-                              const ExactDistribution& exact, ExactOf of) {
-    return {.mean = Tip("Mean", observed.mean, throws, exact.mean, of),
-            .median = Tip("Median", observed.median, throws, exact.median, of),
-            .mode = Tip("Mode", observed.mode, throws, exact.mode, of),
-            .variance = Tip("Variance", observed.variance, throws, exact.variance, of),
-            .sd = Tip("Standard deviation", observed.sd, throws, exact.sd, of)};
+StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
+                               const ExactDistribution& exact, ExactOf of) {
+    StatisticTexts tips;
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        const StatisticRow& row = kStatistics[i];
+        tips[i] = Tip(row.name, observed.*row.thrown, throws, exact.*row.exact, of);
+    }
+    return tips;
 }
 
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit) {

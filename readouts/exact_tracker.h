@@ -30,7 +30,7 @@ class ExactTracker {
 
     /// The distribution of the dice tested against at the last follow().
     const ExactDistribution& exact() const { return exact_; }
-    const StatisticTips& tips() const { return tips_; }
+    const StatisticTexts& tips() const { return tips_; }
     /// The chart's description followed by what it says of the run (RunDescription()).
     const std::string& description() const { return description_; }
     /// The expected-count marks for `state`, on its scale of the moment. They move with every
@@ -54,7 +54,7 @@ class ExactTracker {
     DiceInForce neededFor_;  ///< none before the first follow()
     std::optional<std::int64_t> needed_;
     Told told_;
-    StatisticTips tips_;
+    StatisticTexts tips_;
     std::string description_;
 };
 

@@ -62,22 +62,20 @@ const QString kHiddenWeightTip = QStringLiteral(
     "Weight of face %1: hidden, and the clicks do nothing, while Hide the Weights is on in the "
     "chart's menu");
 
-/// A statistics label: its control, the caption the state gives it and the tooltip the exact
-/// distribution gives it.
-struct StatisticLabel {
+/// Where the label of a statistic stands: its control's name and place. Its caption and tooltip
+/// come from the row of kStatistics at the same index.
+struct StatisticPlace {
     const char* name;
     double left, top, width, height;  ///< in twips
-    std::string Controls::*caption;
-    std::string StatisticTips::*tip;
 };
 
-constexpr StatisticLabel kStatistics[] = {
-    {"lblMean", 840, 2040, 3015, 495, &Controls::lblMean, &StatisticTips::mean},
-    {"lblMedian", 840, 2580, 3015, 495, &Controls::lblMedian, &StatisticTips::median},
-    {"lblMode", 840, 3120, 3015, 495, &Controls::lblMode, &StatisticTips::mode},
-    {"lblVariance", 4560, 2220, 2895, 495, &Controls::lblVariance, &StatisticTips::variance},
-    {"lblStdDev", 4560, 2880, 2655, 495, &Controls::lblStdDev, &StatisticTips::sd},
-};
+constexpr std::array<StatisticPlace, kStatisticCount> kStatisticPlaces{{
+    {"lblMean", 840, 2040, 3015, 495},
+    {"lblMedian", 840, 2580, 3015, 495},
+    {"lblMode", 840, 3120, 3015, 495},
+    {"lblVariance", 4560, 2220, 2895, 495},
+    {"lblStdDev", 4560, 2880, 2655, 495},
+}};
 
 QString ControlName(const char* group, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
@@ -225,10 +223,10 @@ void MainWindow::buildControls() {
     command3_ =
         MakeButton(this, QStringLiteral("Command3"), TwipsRect(10320, 960, 1575, 735), 18, "Reset");
 
-    for (const StatisticLabel& statistic : kStatistics) {
-        statistics_.push_back(MakeLabel(
-            this, QLatin1String(statistic.name),
-            TwipsRect(statistic.left, statistic.top, statistic.width, statistic.height), 18));
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        const StatisticPlace& place = kStatisticPlaces[i];
+        statistics_[i] = MakeLabel(this, QLatin1String(place.name),
+                                   TwipsRect(place.left, place.top, place.width, place.height), 18);
     }
     MakeLabel(this, QStringLiteral("Label1"), TwipsRect(240, 3720, 525, 375), 13.5)
         ->setText(QStringLiteral("p(x)"));
@@ -340,8 +338,10 @@ void MainWindow::draw() {
     };
     caption(command2_, &Controls::command2);
     caption(btnEx1_, &Controls::btnEx1);
-    for (std::size_t i = 0; i < statistics_.size(); ++i) {
-        caption(statistics_[i], kStatistics[i].caption);
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        if (all || was.lblStatistics[i] != now.lblStatistics[i]) {
+            statistics_[i]->setText(FromState(now.lblStatistics[i]));
+        }
     }
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
@@ -419,9 +419,9 @@ void MainWindow::drawRun(bool all) {
 void MainWindow::drawExact() {
     const bool changed = exactTracker_.follow(state_);
     if (changed) {
-        const StatisticTips& tips = exactTracker_.tips();
-        for (std::size_t i = 0; i < statistics_.size(); ++i) {
-            statistics_[i]->setToolTip(FromState(tips.*kStatistics[i].tip));
+        const StatisticTexts& tips = exactTracker_.tips();
+        for (std::size_t i = 0; i < kStatisticCount; ++i) {
+            statistics_[i]->setToolTip(FromState(tips[i]));
         }
     }
     // The shape of the sum joins the description while the normal curve is shown, so that

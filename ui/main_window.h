@@ -101,7 +101,7 @@ class MainWindow final : public QWidget {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
-    std::vector<QLabel*> statistics_;  ///< one for each row of the statistics' table, in its order
+    std::array<QLabel*, kStatisticCount> statistics_{};  ///< at the rows of kStatistics
     std::array<QLabel*, kFaceCount> imgSmall_{};
     std::array<QPushButton*, kFaceCount> btnProbs_{};
     QPushButton* btnEx1_ = nullptr;

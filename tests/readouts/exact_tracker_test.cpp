@@ -15,11 +15,13 @@
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
 #include "support/case_name.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
+using testing::StatisticRowOf;
 
 // Two dice as the window starts, a few throws made.
 DiceState Thrown() {
@@ -44,7 +46,7 @@ TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
     DiceState state = Thrown();
     ExactTracker tracker;
     ASSERT_TRUE(tracker.follow(state));
-    const std::string before = tracker.tips().mean;
+    const std::string before = tracker.tips()[StatisticRowOf("Mean")];
 
     GetParam().change(state);
     EXPECT_TRUE(tracker.follow(state)) << "the texts must be formed again";
@@ -52,7 +54,7 @@ TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
     const ExactDistribution expected = ExactDistributionOf(DiceInForceOf(state));
     EXPECT_EQ(tracker.exact().probability, expected.probability);
     EXPECT_EQ(tracker.exact().mean, expected.mean);
-    EXPECT_NE(tracker.tips().mean, before);
+    EXPECT_NE(tracker.tips()[StatisticRowOf("Mean")], before);
     ExactTracker fresh;
     fresh.follow(state);
     EXPECT_EQ(tracker.description(), fresh.description());
@@ -127,7 +129,7 @@ TEST(ExactTracker, TestsAgainstFairDiceWhenAskedTo) {
     tracker.follow(state);
     const ExactDistribution fair = ExactDistributionOf(FairDiceOf(DiceInForceOf(state)));
     EXPECT_EQ(tracker.exact().probability, fair.probability);
-    EXPECT_EQ(tracker.tips().mean,
+    EXPECT_EQ(tracker.tips()[StatisticRowOf("Mean")],
               "Mean of the throws: 4.125\nExact mean of the sum of fair dice: 3.5");
     EXPECT_NE(tracker.description().find("the exact distribution of fair dice"), std::string::npos)
         << tracker.description();
@@ -150,10 +152,8 @@ TEST(ExactTracker, TellsNothingOfHiddenWeights) {
         HideTheWeights(state, hidden);
         ExactTracker tracker;
         tracker.follow(state);
-        const StatisticTips& tips = tracker.tips();
-        const std::string written = tips.mean + tips.median + tips.mode + tips.variance + tips.sd +
-                                    tracker.description() +
-                                    CsvText(CountsRows(state, tracker.exact()));
+        std::string written = tracker.description() + CsvText(CountsRows(state, tracker.exact()));
+        for (const std::string& tip : tracker.tips()) written += tip;
         int found = 0;
         for (const char* figure : kLoadedFigures) {
             found += written.find(figure) != std::string::npos;

@@ -10,9 +10,12 @@
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     constexpr std::int64_t kNearLimit = std::numeric_limits<std::int32_t>::max();
@@ -43,11 +46,11 @@ TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     // Worked out by hand: with p = 10,000 / N of the throws at 60 and the rest at 30, the mean
     // is 30 + 30p = 30.00014 (shown as 30), median and mode are 30, the variance is
     // 900 p (1 - p) = 0.00419 (shown as 0) and the standard deviation 0.0647 (shown as 0.06).
-    EXPECT_EQ(state.controls.lblMean, "Mean =  30");
-    EXPECT_EQ(state.controls.lblMedian, "Median =  30");
-    EXPECT_EQ(state.controls.lblMode, "Mode =  30");
-    EXPECT_EQ(state.controls.lblVariance, "Variance =  0");
-    EXPECT_EQ(state.controls.lblStdDev, "StdDev =  0.06");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  30");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Median")], "Median =  30");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mode")], "Mode =  30");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Variance")], "Variance =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Standard deviation")], "StdDev =  0.06");
 
     // Every bar still stands within the chart, at its count times the step.
     for (int s : {30, 60}) {

@@ -16,9 +16,12 @@
 #include "sim/startup.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 using testing::ScriptedSource;
 
@@ -464,10 +467,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Statistics, RewrittenAfterEveryThrow) {
     DiceState state = FreshState();
     ThrowByTick(state, 0.4);  // sum 3
-    EXPECT_EQ(state.controls.lblMean, "Mean =  3");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  3");
     ThrowByTick(state, 0.6);  // sum 4
-    EXPECT_EQ(state.controls.lblMean, "Mean =  3.5");
-    EXPECT_EQ(state.controls.lblVariance, "Variance =  0.25");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  3.5");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Variance")], "Variance =  0.25");
 }
 
 // ---------------------------------------------------------------------------------------------

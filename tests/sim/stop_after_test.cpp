@@ -16,9 +16,12 @@
 #include "stats/statistics.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 using testing::CaseName;
 using testing::ScriptedSource;
@@ -86,7 +89,8 @@ TEST_P(StopAfterRun, StopsAtExactlyTheNumberAndThrowsNothingMore) {
     ExpectAtRest(state);
     // Sums and scale as the engine left them: every throw of 0.5 shows face 4 on every die.
     EXPECT_EQ(state.sumCounts[4 * c.dice], c.number);
-    EXPECT_EQ(state.controls.lblMean, "Mean =  " + std::to_string(4 * c.dice));
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")],
+              "Mean =  " + std::to_string(4 * c.dice));
 
     // Nothing throws until an unlock: the presses change nothing, the ticks draw nothing.
     for (int press = 0; press < 3; ++press) {
