@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "sim/dice_count.h"
@@ -73,6 +74,13 @@ std::string StoppedText(const DiceState& state) {
     return "Stopped at " + GroupedCount(throws) + " throws, past the " + asked + " asked for.";
 }
 
+/// The power wanted and the level of the test, in the words the run's description gives them:
+/// "8 times in 10 at the 5% level".
+std::string PowerAndLevelText() {
+    return std::to_string(std::lround(kPowerWanted * 10)) + " times in 10 at the " +
+           std::to_string(std::lround(kTestLevel * 100)) + "% level";
+}
+
 std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
     const std::string distribution =
         fairDice ? "the exact distribution of fair dice" : "the exact distribution";
@@ -114,7 +122,7 @@ std::string RunDescription(const DiceState& state, const std::optional<std::int6
     if (!state.weightsHidden && !FallsAsFair(DiceInForceOf(state))) {
         text += needed ? "About " + GroupedCount(AboutThrows(*needed)) + " throws tell"
                        : "No number of throws up to " + GroupedCount(kMostThrowsNeeded) + " tells";
-        text += " these dice from fair ones 8 times in 10 at the 5% level. ";
+        text += " these dice from fair ones " + PowerAndLevelText() + ". ";
     }
     return text + "Seed of this run: " + std::to_string(state.seed) + ".";
 }
