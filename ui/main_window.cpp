@@ -137,10 +137,9 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
                        std::uint64_t seed, QWidget* parent)
     : QWidget(parent),
-      state_(StartUp()),
+      state_(StartUp(seed)),
       sources_(std::move(sources)),
       convergenceModule_(ConvergenceModuleBesideTheProgram()) {
-    StartWithSeed(state_, seed);
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
@@ -412,7 +411,7 @@ void MainWindow::drawRun(bool all) {
         drawnHidden_ = state_.weightsHidden;
     }
     chartMenu_->showChoices({.stopAfter = state_.stopAfter,
-                             .testsAgainstFair = TestedAgainstFairDice(state_),
+                             .testAgainstFair = TestedAgainstFairDice(state_),
                              .weightsHidden = state_.weightsHidden});
 }
 

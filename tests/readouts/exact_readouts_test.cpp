@@ -28,7 +28,7 @@ using testing::StatisticRowOf;
 using testing::CaseName;
 
 DiceState WithThrows(const char* dice, const std::vector<std::pair<int, std::int64_t>>& sums) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, dice);
     for (const auto& [sum, throws] : sums) state.sumCounts[sum] = throws;
     return state;
@@ -237,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"SeedAlone",
                 [] {
-                    DiceState state = StartUp();
-                    StartWithSeed(state, 18'446'744'073'709'551'615u);
+                    DiceState state = StartUp(18'446'744'073'709'551'615u);
                     return state;
                 },
                 std::nullopt, "Seed of this run: 18446744073709551615."},

@@ -25,7 +25,7 @@ using testing::StatisticRowOf;
 
 // Two dice as the window starts, a few throws made.
 DiceState Thrown() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Two Dice");
     state.sumCounts[7] = 4;
     state.sumCounts[9] = 2;
@@ -93,7 +93,7 @@ TEST(ExactTracker, FormsTheTextsAgainOnlyWhenTheCountsOrTheDiceChange) {
 
 /// One die whose first face weighs 2/7, thrown eight times: once each face and twice more 6.
 DiceState LoadedAndThrown() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.faceWeights = {2, 1, 1, 1, 1, 1};
     UpdateProbabilities(state);
     for (int s = 1; s <= kFaceCount; ++s) state.sumCounts[s] = 1;

@@ -85,7 +85,7 @@ TEST(FaceLabels, PresetOverwritesSingleFaceChanges) {
 
 // Relabelling counts only in later throws: what has been gathered stays as it is.
 TEST(FaceLabels, NeverTouchTheGatheredHistogram) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     // The sixteenth throw of one sum takes its bar past the y axis and shrinks the scale.
     testing::PressRollOnce(state, {3}, 17);
     testing::PressRollOnce(state, {5}, 2);

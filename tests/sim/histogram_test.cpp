@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A state in the middle of throwing, reached as a user reaches it: two dice, three throws of 2
 // and forty of 7, whose bar has run past the top of the y axis and shrunk the scale.
 DiceState GatheredState() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Two Dice");
     testing::PressRollOnce(state, {1, 1}, 3);
     testing::PressRollOnce(state, {3, 4}, 40);

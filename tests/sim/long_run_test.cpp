@@ -19,7 +19,7 @@ using testing::StatisticRowOf;
 
 TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     constexpr std::int64_t kNearLimit = std::numeric_limits<std::int32_t>::max();
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Ten Dice");
     state.faceWeights = {0, 0, 0, 0, 0, 1};  // every die shows 6, so every throw sums 60
     UpdateProbabilities(state);

@@ -35,7 +35,7 @@ double Below(double x) {
 
 /// The state at start-up, with `dice` dice and the chart laid out for them.
 DiceState FreshState(int dice = 1) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.diceCount = static_cast<std::int16_t>(dice);
     ResetHistogram(state);
     return state;

@@ -16,7 +16,7 @@ namespace {
 using testing::StatisticRowOf;
 
 TEST(StartUp, FirstStateTheWindowShows) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
 
     EXPECT_EQ(state.diceCount, 1);
     EXPECT_EQ(state.choiceIndex, 1);

@@ -69,7 +69,7 @@ class StopAfterRun : public ::testing::TestWithParam<StopCase> {};
 // throw beyond it, even one taken back afterwards, asks for a number the source does not have.
 TEST_P(StopAfterRun, StopsAtExactlyTheNumberAndThrowsNothingMore) {
     const StopCase& c = GetParam();
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.diceCount = static_cast<std::int16_t>(c.dice);
     ResetHistogram(state);
     ScriptedSource source(
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// One die stopped at 100 throws from flat out.
 DiceState StoppedAt100() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     ChooseStopAfter(state, 100);
     ScriptedSource source(std::vector<double>(100, 0.5));
     RunUntilStopped(state, source, Start::FlatOut);
@@ -180,7 +180,7 @@ TEST(StopAfter, AResetKeepsTheNumberForTheNextRun) {
 }
 
 TEST(StopAfter, ALargerNumberLetsFlatOutGoOnToIt) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     ChooseStopAfter(state, 1'000);
     ScriptedSource source(std::vector<double>(10'000, 0.5));
     RunUntilStopped(state, source, Start::FlatOut);
@@ -198,7 +198,7 @@ TEST(StopAfter, ALargerNumberLetsFlatOutGoOnToIt) {
 // A number already reached stops the engine at once, wherever it was: in a flat-out pause, or
 // in the frames of Roll Once, whose throw then never lands.
 TEST(StopAfter, ANumberAlreadyReachedStopsAtOnce) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     Pcg64Source source(11);
     Command2Click(state);
     Command2Click(state);
@@ -235,7 +235,7 @@ class ThrowsLeft : public ::testing::TestWithParam<LeftCase> {};
 
 TEST_P(ThrowsLeft, AreTheNumberLessTheCount) {
     const LeftCase& c = GetParam();
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.stopAfter = c.number;
     state.sumCounts[3] = c.counted;
     EXPECT_EQ(ThrowsBeforeTheStop(state), c.left);

@@ -62,9 +62,7 @@ std::string ByteReader::take(std::size_t count) {
     return out;
 }
 
-EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()) {
-    StartWithSeed(state_, seed);
-}
+EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp(seed)) {}
 
 void EventDriver::tickTimer1() {
     throwsSinceReset_ += ThrowsOfNextTick(state_, throwsSinceReset_);
