@@ -91,6 +91,23 @@ TEST(ExactTracker, FormsTheTextsAgainOnlyWhenTheCountsOrTheDiceChange) {
     EXPECT_NE(tracker.description().find("7 throws"), std::string::npos) << tracker.description();
 }
 
+// Tested against fair dice, a weight press changes the dice in force but not the dice tested
+// against: the throws needed to tell the new dice from fair ones, and the words that give them,
+// must still follow.
+TEST(ExactTracker, FollowsTheDiceInForceWhileTheDiceTestedAgainstStayFair) {
+    DiceState state = StartUp(0);
+    ChooseTestAgainst(state, true);
+    ExactTracker tracker;
+    tracker.follow(state);
+    BtnProbsMouseDown(state, 0, kLeftButton);
+    EXPECT_TRUE(tracker.follow(state)) << "the dice in force changed";
+    ExactTracker fresh;
+    fresh.follow(state);
+    EXPECT_EQ(tracker.description(), fresh.description());
+    EXPECT_NE(tracker.description().find("throws tell these dice"), std::string::npos)
+        << tracker.description();
+}
+
 /// One die whose first face weighs 2/7, thrown eight times: once each face and twice more 6.
 DiceState LoadedAndThrown() {
     DiceState state = StartUp(0);
