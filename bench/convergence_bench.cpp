@@ -25,7 +25,7 @@ namespace {
 /// A loaded die with a record of `points` points, reached as the engine's stretches would
 /// leave the counts at each checkpoint, but set rather than thrown.
 DiceState RecordOf(std::size_t points) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.faceWeights = {1, 2, 3, 4, 5, 6};
     UpdateProbabilities(state);
     int sum = 1;
@@ -61,7 +61,7 @@ BENCHMARK(ConvergenceRedraw)->Arg(3000)->Arg(200)->Unit(benchmark::kMillisecond)
 // and the point. The counts stay at a million throws and the checkpoint is made due at them
 // each time, so that every iteration records the same point.
 void RecordACheckpoint(benchmark::State& run) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Ten Dice");
     // Spread as the dice would throw them, so that the fit is a close one and its p-value takes
     // Boost's full work rather than a quick 0.

@@ -23,7 +23,7 @@ namespace {
 // Ten loaded, relabelled dice, with the weights range(0) times those below: 1 keeps W^10 within
 // 128 bits, 1000 (W = 32,000) adds the last two dice in 192.
 DiceState TenLoadedDice(int scale) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Ten Dice");
     const std::array<int, kFaceCount> weights{5, 1, 3, 7, 2, 14};
     for (int k = 0; k < kFaceCount; ++k) {
@@ -70,11 +70,11 @@ void ExactReadoutsPerRedraw(benchmark::State& run) {
     const auto [state, exact] = AfterAMillionThrows();
     for (auto _ : run) {
         const auto fit = FitOf(state.sumCounts, exact.probability);
-        const StatisticTips tips =
+        const StatisticTexts tips =
             StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact);
         const std::string description = ChartDescription(state, fit);
         const ExpectedMarks marks = ExpectedMarksOf(state, exact);
-        benchmark::DoNotOptimize(tips.mean.data());
+        benchmark::DoNotOptimize(tips.front().data());
         benchmark::DoNotOptimize(description.data());
         benchmark::DoNotOptimize(marks);
     }
@@ -85,7 +85,7 @@ BENCHMARK(ExactReadoutsPerRedraw)->Unit(benchmark::kMicrosecond);
 // their two exact distributions, as the exact tracker works it out when the dice change.
 void FindThrowsNeeded(benchmark::State& run, const char* dice,
                       std::array<std::int16_t, kFaceCount> weights) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, dice);
     state.faceWeights = weights;
     UpdateProbabilities(state);

@@ -33,7 +33,7 @@ constexpr std::array<double, kFaceCount> kLoadedDie{0.1, 0.3, 0.05, 0.25, 0.2, 0
 // their bars, the big dice and the statistics captions. The histogram keeps growing from tick
 // to tick, as it does on screen.
 void FlatOutBurst(benchmark::State& run) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.diceCount = static_cast<std::int16_t>(run.range(0));
     ResetHistogram(state);
     state.faceProbs = kLoadedDie;
@@ -102,7 +102,7 @@ void UpdateStatisticsFullHistogram(benchmark::State& run) {
     for (int s = 1; s <= kMaxSum; ++s) state.sumCounts[s] = 40'000'000 + (s % 7) * 1'000'003;
     for (auto _ : run) {
         UpdateStatistics(state);
-        benchmark::DoNotOptimize(state.controls.lblMean.data());
+        benchmark::DoNotOptimize(state.controls.lblStatistics.front().data());
     }
 }
 BENCHMARK(UpdateStatisticsFullHistogram);

@@ -5,12 +5,14 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "sim/dice_count.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
 #include "stats/exact_distribution.h"
+#include "stats/statistic_table.h"
 #include "stats/statistics.h"
 #include "stats/throws_needed.h"
 
@@ -72,6 +74,13 @@ std::string StoppedText(const DiceState& state) {
     return "Stopped at " + GroupedCount(throws) + " throws, past the " + asked + " asked for.";
 }
 
+/// The power wanted and the level of the test, in the words the run's description gives them:
+/// "8 times in 10 at the 5% level".
+std::string PowerAndLevelText() {
+    return std::to_string(std::lround(kPowerWanted * 10)) + " times in 10 at the " +
+           std::to_string(std::lround(kTestLevel * 100)) + "% level";
+}
+
 std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
     const std::string distribution =
         fairDice ? "the exact distribution of fair dice" : "the exact distribution";
@@ -85,13 +94,14 @@ std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
 
 }  // namespace
 
-StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
-                              const ExactDistribution& exact, ExactOf of) {
-    return {.mean = Tip("Mean", observed.mean, throws, exact.mean, of),
-            .median = Tip("Median", observed.median, throws, exact.median, of),
-            .mode = Tip("Mode", observed.mode, throws, exact.mode, of),
-            .variance = Tip("Variance", observed.variance, throws, exact.variance, of),
-            .sd = Tip("Standard deviation", observed.sd, throws, exact.sd, of)};
+StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
+                               const ExactDistribution& exact, ExactOf of) {
+    StatisticTexts tips;
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        const StatisticRow& row = kStatistics[i];
+        tips[i] = Tip(row.name, observed.*row.thrown, throws, exact.*row.exact, of);
+    }
+    return tips;
 }
 
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit) {
@@ -112,7 +122,7 @@ std::string RunDescription(const DiceState& state, const std::optional<std::int6
     if (!state.weightsHidden && !FallsAsFair(DiceInForceOf(state))) {
         text += needed ? "About " + GroupedCount(AboutThrows(*needed)) + " throws tell"
                        : "No number of throws up to " + GroupedCount(kMostThrowsNeeded) + " tells";
-        text += " these dice from fair ones 8 times in 10 at the 5% level. ";
+        text += " these dice from fair ones " + PowerAndLevelText() + ". ";
     }
     return text + "Seed of this run: " + std::to_string(state.seed) + ".";
 }

@@ -10,19 +10,10 @@
 #include "sim/dice_state.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
+#include "stats/statistic_table.h"
 #include "stats/statistics.h"
 
 namespace rollwick {
-
-/// The tooltip of each statistics label: the statistic of the throws, then the exact one, as in
-/// "Mean of the throws: 17.4312" and "Exact mean of the sum: 17.5" on two lines.
-struct StatisticTips {
-    std::string mean;
-    std::string median;
-    std::string mode;
-    std::string variance;
-    std::string sd;
-};
 
 /// Which dice the exact values are those of, as the words name them.
 enum class ExactOf {
@@ -30,11 +21,13 @@ enum class ExactOf {
     FairDice,     ///< "Exact mean of the sum of fair dice: 3.5"
 };
 
-/// The tips for `throws` throws with the statistics `observed`, against `exact`, the
-/// distribution of the dice `of`. Numbers carry at most four decimals; with no throws the first
-/// line says so instead.
-StatisticTips StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
-                              const ExactDistribution& exact, ExactOf of = ExactOf::DiceInForce);
+/// The tooltip of each statistics label, at its row of kStatistics, for `throws` throws with the
+/// statistics `observed`, against `exact`, the distribution of the dice `of`: the statistic of
+/// the throws, then the exact one, as in "Mean of the throws: 17.4312" and "Exact mean of the
+/// sum: 17.5" on two lines. Numbers carry at most four decimals; with no throws the first line
+/// says so instead.
+StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
+                               const ExactDistribution& exact, ExactOf of = ExactOf::DiceInForce);
 
 /// What the chart shows: the number of throws (with thousands separators) and of dice, the most
 /// frequent sum or sums, and the fit to the exact distribution, or why there is none yet. The

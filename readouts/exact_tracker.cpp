@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "readouts/exact_tracker.h"
 
+#include "readouts/normal_curve.h"
 #include "sim/test_against.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"
@@ -8,7 +9,7 @@
 
 namespace rollwick {
 
-bool ExactTracker::follow(const DiceState& state) {
+bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
     const DiceInForce against = DiceTestedAgainstOf(state);
     const bool newExact = against != formedFor_;
     if (newExact) {
@@ -28,13 +29,15 @@ bool ExactTracker::follow(const DiceState& state) {
                     .stopAfter = state.stopAfter,
                     .seed = state.seed,
                     .testAgainstFair = state.testAgainstFair,
-                    .weightsHidden = state.weightsHidden};
+                    .weightsHidden = state.weightsHidden,
+                    .shapeTold = overlays.normalCurve};
     if (!newExact && !newNeeded && told == told_) return false;
     told_ = told;
     const ExactOf of = TestedAgainstFairDice(state) ? ExactOf::FairDice : ExactOf::DiceInForce;
     tips_ = StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact_, of);
     description_ = ChartDescription(state, FitOf(state.sumCounts, exact_.probability)) + " " +
                    RunDescription(state, needed_);
+    if (told.shapeTold) description_ += " " + ShapeDescription(exact_);
     return true;
 }
 

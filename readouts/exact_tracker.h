@@ -17,6 +17,15 @@
 
 namespace rollwick {
 
+/// What the chart draws over the bars, as chosen in its menu. Window state rather than the
+/// model's: it changes no rule, only what is drawn and said.
+struct Overlays {
+    bool exactMarks = false;   ///< Show Exact Distribution
+    bool normalCurve = false;  ///< Show Normal Approximation
+
+    friend bool operator==(const Overlays&, const Overlays&) = default;
+};
+
 /// Follows one state through its changes. Before the first follow() it holds nothing.
 class ExactTracker {
   public:
@@ -25,13 +34,16 @@ class ExactTracker {
     /// anything of those dice differs from the dice it was formed for (a probability, a weight,
     /// a label or the number of dice); the throws needed are worked out again when the dice in
     /// force differ; the texts when the dice, the counts or the run's settings differ (Stop
-    /// After, Test Against, Hide the Weights, the seed). Returns whether the texts changed.
-    bool follow(const DiceState& state);
+    /// After, Test Against, Hide the Weights, the seed) or the normal curve of `overlays` is
+    /// shown or hidden. Returns whether the texts changed.
+    bool follow(const DiceState& state, const Overlays& overlays = {});
 
     /// The distribution of the dice tested against at the last follow().
     const ExactDistribution& exact() const { return exact_; }
-    const StatisticTips& tips() const { return tips_; }
-    /// The chart's description followed by what it says of the run (RunDescription()).
+    const StatisticTexts& tips() const { return tips_; }
+    /// The chart's description followed by what it says of the run (RunDescription()) and,
+    /// while the normal curve is shown, the shape of the sum (ShapeDescription()): nothing the
+    /// chart says changes until the curve is asked for.
     const std::string& description() const { return description_; }
     /// The expected-count marks for `state`, on its scale of the moment. They move with every
     /// throw, so they are not kept.
@@ -45,6 +57,7 @@ class ExactTracker {
         std::uint64_t seed = 0;
         bool testAgainstFair = false;
         bool weightsHidden = false;
+        bool shapeTold = false;
 
         friend bool operator==(const Told&, const Told&) = default;
     };
@@ -54,7 +67,7 @@ class ExactTracker {
     DiceInForce neededFor_;  ///< none before the first follow()
     std::optional<std::int64_t> needed_;
     Told told_;
-    StatisticTips tips_;
+    StatisticTexts tips_;
     std::string description_;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/statistic_table.h"
 #include "stats/sums.h"
 
 namespace rollwick {
@@ -70,11 +71,9 @@ struct Controls {
     std::array<std::string, kFaceCount> btnProbs{};  ///< weight caption of each face
     std::string btnEx1 = "Set to Example 1";
     std::string command2 = "Keep Rolling";  ///< the mode button
-    std::string lblMean;
-    std::string lblMedian;
-    std::string lblMode;
-    std::string lblVariance;
-    std::string lblStdDev;
+    /// The caption of each statistics label (`lblMean`, `lblMedian`, ...), at its row of
+    /// kStatistics.
+    StatisticTexts lblStatistics{};
     std::string cmbDice = "One Die";  ///< the text of the dice choice box
 };
 

@@ -4,18 +4,18 @@
 #include "sim/dice_count.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
+#include "sim/runs.h"
 
 namespace rollwick {
 
-DiceState StartUp() {
+// The program variables start at DiceState's defaults; what follows only derives from them what
+// the controls show, and clears the chart once.
+DiceState StartUp(std::uint64_t seed) {
     DiceState state;
-    state.faceLabels = {1, 2, 3, 4, 5, 6};
-    state.diceCount = 1;
-    state.choiceIndex = 1;
-    CmbDiceChange(state, choiceNames[0]);
-    state.faceWeights.fill(1);
+    SelectDiceCount(state);
     UpdateProbabilities(state);
     ResetHistogram(state);
+    StartWithSeed(state, seed);
     return state;
 }
 

@@ -7,28 +7,28 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "stats/statistic_table.h"
 #include "stats/statistics.h"
 
 namespace rollwick {
 namespace {
 
-double RoundTo2(double x) {
-    return std::floor(x * 100 + 0.5) / 100;
-}
-double RoundTo1(double x) {
-    return std::floor(x * 10 + 0.5) / 10;
+/// `x` rounded half upwards to `decimals` places.
+double RoundTo(double x, int decimals) {
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    return std::floor(x * scale + 0.5) / scale;
 }
 
 }  // namespace
 
 void UpdateStatistics(DiceState& state) {
     const SumStatistics stats = StatisticsOf(state.sumCounts);
-    Controls& c = state.controls;
-    c.lblVariance = "Variance = " + StatisticText(RoundTo2(stats.variance));
-    c.lblStdDev = "StdDev = " + StatisticText(RoundTo2(stats.sd));
-    c.lblMode = "Mode = " + StatisticText(RoundTo1(stats.mode));
-    c.lblMean = "Mean = " + StatisticText(RoundTo1(stats.mean));
-    c.lblMedian = "Median = " + StatisticText(RoundTo1(stats.median));
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        const StatisticRow& row = kStatistics[i];
+        state.controls.lblStatistics[i] =
+            row.caption + StatisticText(RoundTo(stats.*row.thrown, row.decimals));
+    }
 }
 
 // std::to_chars ignores every locale. Its scientific form with 14 digits after the point gives

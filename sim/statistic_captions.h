@@ -8,8 +8,9 @@
 
 namespace rollwick {
 
-/// Computes mean, median, mode, variance and standard deviation of the sums in `sumCounts`
-/// (all sums 1 to 60) and writes the five statistics captions. With no throws all show 0.
+/// Computes the statistics of kStatistics for the sums in `sumCounts` (all sums 1 to 60) and
+/// writes their captions, each rounded half upwards to its row's decimals. With no throws all
+/// show 0.
 void UpdateStatistics(DiceState& state);
 
 /// The statistic text form: a sign position (a space unless negative), then the plain digits

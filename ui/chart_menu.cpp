@@ -145,7 +145,7 @@ void ChartMenu::addExperimentActions() {
 
 void ChartMenu::showChoices(const ChartChoices& choices) {
     for (const auto& [throws, entry] : stopAfter_) entry->setChecked(throws == choices.stopAfter);
-    (choices.testsAgainstFair ? fairDice_ : diceInForce_)->setChecked(true);
+    (choices.testAgainstFair ? fairDice_ : diceInForce_)->setChecked(true);
     diceInForce_->setEnabled(!choices.weightsHidden);
     hideWeights_->setChecked(choices.weightsHidden);
 }

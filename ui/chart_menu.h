@@ -48,7 +48,7 @@ struct ChartMenuHooks {
 /// What the experiment entries show checked, as the window's state has it.
 struct ChartChoices {
     std::int64_t stopAfter = 0;  ///< 0 for Never
-    bool testsAgainstFair = false;
+    bool testAgainstFair = false;
     bool weightsHidden = false;  ///< Test Against is then held at Fair Dice
 };
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <variant>
 
-#include "readouts/exact_readouts.h"
 #include "readouts/normal_curve.h"
+#include "readouts/window_view.h"
 #include "sim/counts_table.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
@@ -53,31 +53,20 @@ const QColor kWindowBackground{224, 224, 224};
 // The size of the weight captions, kept while a caption fits its button.
 constexpr double kWeightCaptionPoints = 13.5;
 
-const QString kModeButtonTip =
-    QStringLiteral("Left click starts what the button says: keep rolling, roll flat out, or stop");
-// Each with the number of its face for %1.
-const QString kWeightTip =
-    QStringLiteral("Weight of face %1: left click adds one, right click takes one away");
-const QString kHiddenWeightTip = QStringLiteral(
-    "Weight of face %1: hidden, and the clicks do nothing, while Hide the Weights is on in the "
-    "chart's menu");
-
-/// A statistics label: its control, the caption the state gives it and the tooltip the exact
-/// distribution gives it.
-struct StatisticLabel {
+/// Where the label of a statistic stands: its control's name and place. Its caption and tooltip
+/// come from the row of kStatistics at the same index.
+struct StatisticPlace {
     const char* name;
     double left, top, width, height;  ///< in twips
-    std::string Controls::*caption;
-    std::string StatisticTips::*tip;
 };
 
-constexpr StatisticLabel kStatistics[] = {
-    {"lblMean", 840, 2040, 3015, 495, &Controls::lblMean, &StatisticTips::mean},
-    {"lblMedian", 840, 2580, 3015, 495, &Controls::lblMedian, &StatisticTips::median},
-    {"lblMode", 840, 3120, 3015, 495, &Controls::lblMode, &StatisticTips::mode},
-    {"lblVariance", 4560, 2220, 2895, 495, &Controls::lblVariance, &StatisticTips::variance},
-    {"lblStdDev", 4560, 2880, 2655, 495, &Controls::lblStdDev, &StatisticTips::sd},
-};
+constexpr std::array<StatisticPlace, kStatisticCount> kStatisticPlaces{{
+    {"lblMean", 840, 2040, 3015, 495},
+    {"lblMedian", 840, 2580, 3015, 495},
+    {"lblMode", 840, 3120, 3015, 495},
+    {"lblVariance", 4560, 2220, 2895, 495},
+    {"lblStdDev", 4560, 2880, 2655, 495},
+}};
 
 QString ControlName(const char* group, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
@@ -139,10 +128,9 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
                        std::uint64_t seed, QWidget* parent)
     : QWidget(parent),
-      state_(StartUp()),
+      state_(StartUp(seed)),
       sources_(std::move(sources)),
       convergenceModule_(ConvergenceModuleBesideTheProgram()) {
-    StartWithSeed(state_, seed);
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
@@ -173,13 +161,13 @@ void MainWindow::buildControls() {
         {.countsRows = [this] { return CountsRows(state_, exactTracker_.exact()); },
          .showExact =
              [this](bool shown) {
-                 exactShown_ = shown;
-                 drawExact();
+                 overlays_.exactMarks = shown;
+                 draw();
              },
          .showNormal =
              [this](bool shown) {
-                 normalShown_ = shown;
-                 drawExact();
+                 overlays_.normalCurve = shown;
+                 draw();
              },
          .showConvergence = [this] { showConvergence(); },
          .stopAfter =
@@ -204,13 +192,6 @@ void MainWindow::buildControls() {
     cmbDice_->setEditable(true);
     cmbDice_->setInsertPolicy(QComboBox::NoInsert);
     cmbDice_->setCompleter(nullptr);
-    // The box's rules leave no way to type a name (see SelectDiceCount), so the tip says what
-    // does choose one.
-    cmbDice_->setToolTip(
-        QStringLiteral("How many dice to throw: choose from the list, or step through it with "
-                       "the Up and Down keys; a name pasted whole is chosen too. A key typed in "
-                       "the box puts the choice in force back. Clears the chart at each of "
-                       "these, even when the choice stays the same."));
     {
         const QSignalBlocker quiet(cmbDice_);
         for (const std::string_view name : choiceNames) {
@@ -225,10 +206,10 @@ void MainWindow::buildControls() {
     command3_ =
         MakeButton(this, QStringLiteral("Command3"), TwipsRect(10320, 960, 1575, 735), 18, "Reset");
 
-    for (const StatisticLabel& statistic : kStatistics) {
-        statistics_.push_back(MakeLabel(
-            this, QLatin1String(statistic.name),
-            TwipsRect(statistic.left, statistic.top, statistic.width, statistic.height), 18));
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        const StatisticPlace& place = kStatisticPlaces[i];
+        statistics_[i] = MakeLabel(this, QLatin1String(place.name),
+                                   TwipsRect(place.left, place.top, place.width, place.height), 18);
     }
     MakeLabel(this, QStringLiteral("Label1"), TwipsRect(240, 3720, 525, 375), 13.5)
         ->setText(QStringLiteral("p(x)"));
@@ -297,9 +278,6 @@ void MainWindow::connectEvents() {
             imgSmall_[face],
             {labelPress, [this, face] { return std::optional<int>(state_.faceLabels[face]); },
              kLowestLabel, kHighestLabel});
-        imgSmall_[face]->setToolTip(
-            QStringLiteral("Label of face %1: left click raises it, right click lowers it")
-                .arg(k + 1));
     }
 }
 
@@ -330,111 +308,93 @@ void MainWindow::comboTextChanged(const QString& text) {
 }
 
 void MainWindow::draw() {
-    const Controls& now = state_.controls;
+    exactTracker_.follow(state_, overlays_);
+    WindowView now = WindowViewOf(state_, exactTracker_);
     // Before the first draw every control is drawn; afterwards only those whose part changed.
-    const bool all = !drawnControls_;
-    const Controls& was = all ? now : *drawnControls_;
+    const bool all = !drawn_;
+    const WindowView& was = all ? now : *drawn_;
+    const auto changed = [&](const auto& part) { return all || was.*part != now.*part; };
+    const Controls& c = now.controls;
+    const Controls& wasC = was.controls;
 
-    const auto caption = [&](auto* widget, std::string Controls::*text) {
-        if (all || was.*text != now.*text) widget->setText(FromState(now.*text));
-    };
-    caption(command2_, &Controls::command2);
-    caption(btnEx1_, &Controls::btnEx1);
-    for (std::size_t i = 0; i < statistics_.size(); ++i) {
-        caption(statistics_[i], kStatistics[i].caption);
+    if (all || wasC.command2 != c.command2) command2_->setText(FromState(c.command2));
+    if (all || wasC.btnEx1 != c.btnEx1) btnEx1_->setText(FromState(c.btnEx1));
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        if (all || wasC.lblStatistics[i] != c.lblStatistics[i]) {
+            statistics_[i]->setText(FromState(c.lblStatistics[i]));
+        }
+        if (all || was.statisticTips[i] != now.statisticTips[i]) {
+            statistics_[i]->setToolTip(FromState(now.statisticTips[i]));
+        }
     }
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
-        if (all || was.btnProbs[k] != now.btnProbs[k]) {
-            ShowFittedCaption(btnProbs_[k], FromState(now.btnProbs[k]), kWeightCaptionPoints);
+        if (all || wasC.btnProbs[k] != c.btnProbs[k]) {
+            ShowFittedCaption(btnProbs_[k], FromState(c.btnProbs[k]), kWeightCaptionPoints);
         }
-        const std::int16_t label = state_.faceLabels[k];
-        if (all || drawnLabels_[k] != label) {
+        if (all || was.btnProbsTips[k] != now.btnProbsTips[k]) {
+            btnProbs_[k]->setToolTip(FromState(now.btnProbsTips[k]));
+        }
+        const std::int16_t label = now.imgSmallShown[k];
+        if (all || was.imgSmallShown[k] != label) {
             ShowDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
         }
+        if (all || was.imgSmallTips[k] != now.imgSmallTips[k]) {
+            imgSmall_[k]->setToolTip(FromState(now.imgSmallTips[k]));
+        }
     }
-    drawnLabels_ = state_.faceLabels;
 
     for (std::size_t k = 0; k < kBigDieCount; ++k) {
-        const std::int16_t value = now.bigDieShown[k];
-        if (all || was.bigDieShown[k] != value) {
+        const std::int16_t value = c.bigDieShown[k];
+        if (all || wasC.bigDieShown[k] != value) {
             ShowDie(image1_[k], bigPictures_[static_cast<std::size_t>(value - 1)], value);
         }
-        if (all || was.image1Visible[k] != now.image1Visible[k]) {
-            image1_[k]->setVisible(now.image1Visible[k]);
+        if (all || wasC.image1Visible[k] != c.image1Visible[k]) {
+            image1_[k]->setVisible(c.image1Visible[k]);
         }
     }
     for (std::size_t k = 0; k < kDotCount; ++k) {
-        if (all || was.shape2Visible[k] != now.shape2Visible[k]) {
-            shape2_[k]->setVisible(now.shape2Visible[k]);
+        if (all || wasC.shape2Visible[k] != c.shape2Visible[k]) {
+            shape2_[k]->setVisible(c.shape2Visible[k]);
         }
     }
 
     for (std::size_t i = 0; i < kAxisLabelCount; ++i) {
-        const AxisLabel& label = now.lblGraph[i];
-        if (!all && was.lblGraph[i] == label) continue;
+        const AxisLabel& label = c.lblGraph[i];
+        if (!all && wasC.lblGraph[i] == label) continue;
         lblGraph_[i]->setText(FromState(label.caption));
         lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0).topLeft());
     }
 
-    chart_->showBars(now.shpBar);
+    chart_->showBars(c.shpBar);
 
-    if (comboShows_ != now.cmbDice || drawnChoice_ != state_.choiceIndex) {
+    if (changed(&WindowView::cmbDiceTip)) cmbDice_->setToolTip(FromState(now.cmbDiceTip));
+    if (comboShows_ != c.cmbDice || changed(&WindowView::choiceIndex)) {
         // Writing the text from here must not come back as a change of the box.
         const QSignalBlocker quiet(cmbDice_);
-        cmbDice_->setCurrentIndex(state_.choiceIndex - 1);
-        cmbDice_->setEditText(FromState(now.cmbDice));
-        comboShows_ = now.cmbDice;
-        drawnChoice_ = state_.choiceIndex;
+        cmbDice_->setCurrentIndex(now.choiceIndex - 1);
+        cmbDice_->setEditText(FromState(c.cmbDice));
+        comboShows_ = c.cmbDice;
     }
 
-    drawRun(all);
-    drawnControls_ = now;
-    drawExact();
-    if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
-}
-
-void MainWindow::drawRun(bool all) {
-    const bool stopped = Stopped(state_);
-    const std::string stoppedTip = stopped ? StoppedTip(state_) : std::string();
-    if (all || stoppedTip != drawnStoppedTip_) {
-        command1_->setEnabled(!stopped);
-        command2_->setEnabled(!stopped);
-        command1_->setToolTip(FromState(stoppedTip));
-        command2_->setToolTip(stopped ? FromState(stoppedTip) : kModeButtonTip);
-        drawnStoppedTip_ = stoppedTip;
+    if (changed(&WindowView::rollEnabled)) {
+        command1_->setEnabled(now.rollEnabled);
+        command2_->setEnabled(now.rollEnabled);
     }
-    if (all || drawnHidden_ != state_.weightsHidden) {
-        for (int k = 0; k < kFaceCount; ++k) {
-            const QString tip = state_.weightsHidden ? kHiddenWeightTip : kWeightTip;
-            btnProbs_[static_cast<std::size_t>(k)]->setToolTip(tip.arg(k + 1));
-        }
-        drawnHidden_ = state_.weightsHidden;
-    }
+    if (changed(&WindowView::command1Tip)) command1_->setToolTip(FromState(now.command1Tip));
+    if (changed(&WindowView::command2Tip)) command2_->setToolTip(FromState(now.command2Tip));
     chartMenu_->showChoices({.stopAfter = state_.stopAfter,
-                             .testsAgainstFair = TestedAgainstFairDice(state_),
+                             .testAgainstFair = TestedAgainstFairDice(state_),
                              .weightsHidden = state_.weightsHidden});
-}
 
-void MainWindow::drawExact() {
-    const bool changed = exactTracker_.follow(state_);
-    if (changed) {
-        const StatisticTips& tips = exactTracker_.tips();
-        for (std::size_t i = 0; i < statistics_.size(); ++i) {
-            statistics_[i]->setToolTip(FromState(tips.*kStatistics[i].tip));
-        }
+    if (changed(&WindowView::chartDescription)) {
+        chart_->setAccessibleDescription(FromState(now.chartDescription));
     }
-    // The shape of the sum joins the description while the normal curve is shown, so that
-    // nothing the window says changes until the curve is asked for.
-    if (changed || describedShape_ != normalShown_) {
-        std::string description = exactTracker_.description();
-        if (normalShown_) description += " " + ShapeDescription(exactTracker_.exact());
-        chart_->setAccessibleDescription(FromState(description));
-        describedShape_ = normalShown_;
-    }
-    chart_->showMarks(exactShown_ ? exactTracker_.marks(state_) : ExpectedMarks{});
-    chart_->showNormalCurve(normalShown_ ? NormalCurveOf(state_, exactTracker_.exact())
-                                         : NormalCurve{});
+    chart_->showMarks(overlays_.exactMarks ? exactTracker_.marks(state_) : ExpectedMarks{});
+    chart_->showNormalCurve(overlays_.normalCurve ? NormalCurveOf(state_, exactTracker_.exact())
+                                                  : NormalCurve{});
+    drawn_ = std::move(now);
+    if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
 }
 
 void MainWindow::showConvergence() {

@@ -14,6 +14,7 @@
 
 #include "pictures/dice_pictures.h"
 #include "readouts/exact_tracker.h"
+#include "readouts/window_view.h"
 #include "sim/dice_state.h"
 #include "sim/run_sources.h"
 
@@ -75,18 +76,9 @@ class MainWindow final : public QWidget {
     template <typename Handler>
     void handle(Handler&& handler);
     void comboTextChanged(const QString& text);
-    /// Brings every control in line with the state, touching only those whose part of the state
-    /// differs from what they were last given.
+    /// Brings every control in line with the state and its readouts (WindowViewOf()), touching
+    /// only those whose part of the view differs from what they were last given.
     void draw();
-    /// Draws what the run's settings change beyond the state's captions: Roll Once and the mode
-    /// button disabled while stopped, with a tooltip that says why; the weight buttons'
-    /// tooltips while the weights are hidden; the checks of the chart's menu. `all` draws them
-    /// whether or not they changed.
-    void drawRun(bool all);
-    /// Brings the exact distribution, the statistics' tooltips, the chart's description and
-    /// the expected-count marks in line with the state; the distribution is formed again only
-    /// when the dice change, the texts only when the counts or the dice do.
-    void drawExact();
     /// Opens the convergence window beside this one, building it the first time.
     void showConvergence();
 
@@ -101,7 +93,7 @@ class MainWindow final : public QWidget {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
-    std::vector<QLabel*> statistics_;  ///< one for each row of the statistics' table, in its order
+    std::array<QLabel*, kStatisticCount> statistics_{};  ///< at the rows of kStatistics
     std::array<QLabel*, kFaceCount> imgSmall_{};
     std::array<QPushButton*, kFaceCount> btnProbs_{};
     QPushButton* btnEx1_ = nullptr;
@@ -112,21 +104,15 @@ class MainWindow final : public QWidget {
     ChartMenu* chartMenu_ = nullptr;
 
     ExactTracker exactTracker_;
-    bool exactShown_ = false;
-    bool normalShown_ = false;
-    /// Whether the chart's description last given says the shape of the sum.
-    bool describedShape_ = false;
+    Overlays overlays_;
     ConvergenceWindow* convergence_ = nullptr;  ///< none until first shown
     QString convergenceModule_;
 
-    /// What the controls were last given, to redraw only what changed; empty before the first
-    /// draw. The combo box is followed apart: typing changes its text without the state.
-    std::optional<Controls> drawnControls_;
-    std::array<std::int16_t, kFaceCount> drawnLabels_{};
+    /// What the controls were last given, to redraw only what changed; none before the first
+    /// draw.
+    std::optional<WindowView> drawn_;
+    /// The text the dice box shows, followed apart: typing changes it without the state.
     std::string comboShows_;
-    int drawnChoice_ = 0;
-    std::string drawnStoppedTip_;  ///< empty while not stopped
-    bool drawnHidden_ = false;
 };
 
 }  // namespace rollwick

@@ -18,14 +18,17 @@
 #include "sim/test_against.h"
 #include "stats/exact_distribution.h"
 #include "support/case_name.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
 
+using testing::StatisticRowOf;
+
 using testing::CaseName;
 
 DiceState WithThrows(const char* dice, const std::vector<std::pair<int, std::int64_t>>& sums) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, dice);
     for (const auto& [sum, throws] : sums) state.sumCounts[sum] = throws;
     return state;
@@ -87,23 +90,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StatisticTips, GiveTheThrownAndTheExactValue) {
     const DiceState state = WithThrows("One Die", {{3, 1}, {4, 1}});
     const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
-    const StatisticTips tips = StatisticTipsOf(StatisticsOf(state.sumCounts), 2, exact);
-    EXPECT_EQ(tips.mean, "Mean of the throws: 3.5\nExact mean of the sum: 3.5");
-    EXPECT_EQ(tips.median, "Median of the throws: 3.5\nExact median of the sum: 3.5");
-    EXPECT_EQ(tips.mode, "Mode of the throws: 3.5\nExact mode of the sum: 3.5");
+    const StatisticTexts tips = StatisticTipsOf(StatisticsOf(state.sumCounts), 2, exact);
+    EXPECT_EQ(tips[StatisticRowOf("Mean")], "Mean of the throws: 3.5\nExact mean of the sum: 3.5");
+    EXPECT_EQ(tips[StatisticRowOf("Median")],
+              "Median of the throws: 3.5\nExact median of the sum: 3.5");
+    EXPECT_EQ(tips[StatisticRowOf("Mode")], "Mode of the throws: 3.5\nExact mode of the sum: 3.5");
     // A fair die: variance 35/12.
-    EXPECT_EQ(tips.variance, "Variance of the throws: 0.25\nExact variance of the sum: 2.9167");
-    EXPECT_EQ(tips.sd,
+    EXPECT_EQ(tips[StatisticRowOf("Variance")],
+              "Variance of the throws: 0.25\nExact variance of the sum: 2.9167");
+    EXPECT_EQ(tips[StatisticRowOf("Standard deviation")],
               "Standard deviation of the throws: 0.5\nExact standard deviation of the sum: 1.7078");
 
-    const StatisticTips none = StatisticTipsOf(SumStatistics{}, 0, exact);
-    EXPECT_EQ(none.mean, "Mean of the throws: none yet\nExact mean of the sum: 3.5");
+    const StatisticTexts none = StatisticTipsOf(SumStatistics{}, 0, exact);
+    EXPECT_EQ(none[StatisticRowOf("Mean")],
+              "Mean of the throws: none yet\nExact mean of the sum: 3.5");
 }
 
 struct TipCase {
     const char* name;
     std::vector<std::pair<int, std::int64_t>> sums;  ///< one die's throws
-    StatisticTips tips;
+    StatisticTexts tips;  ///< at the rows of kStatistics: mean, median, mode, variance, sd
 };
 
 class TipText : public ::testing::TestWithParam<TipCase> {};
@@ -114,13 +120,11 @@ TEST_P(TipText, GivesTheThrownValueToFourPlacesThenTheExactOne) {
     const TipCase& c = GetParam();
     const DiceState state = WithThrows("One Die", c.sums);
     const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
-    const StatisticTips tips =
+    const StatisticTexts tips =
         StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact);
-    EXPECT_EQ(tips.mean, c.tips.mean);
-    EXPECT_EQ(tips.median, c.tips.median);
-    EXPECT_EQ(tips.mode, c.tips.mode);
-    EXPECT_EQ(tips.variance, c.tips.variance);
-    EXPECT_EQ(tips.sd, c.tips.sd);
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        EXPECT_EQ(tips[i], c.tips[i]) << kStatistics[i].name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,30 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TipCase{"OneThrow",
                 {{6, 1}},
-                {.mean = "Mean of the throws: 6\nExact mean of the sum: 3.5",
-                 .median = "Median of the throws: 6\nExact median of the sum: 3.5",
-                 .mode = "Mode of the throws: 6\nExact mode of the sum: 3.5",
-                 .variance = "Variance of the throws: 0\nExact variance of the sum: 2.9167",
-                 .sd = "Standard deviation of the throws: 0\nExact standard deviation of the "
-                       "sum: 1.7078"}},
+                {{"Mean of the throws: 6\nExact mean of the sum: 3.5",
+                  "Median of the throws: 6\nExact median of the sum: 3.5",
+                  "Mode of the throws: 6\nExact mode of the sum: 3.5",
+                  "Variance of the throws: 0\nExact variance of the sum: 2.9167",
+                  "Standard deviation of the throws: 0\nExact standard deviation of the "
+                  "sum: 1.7078"}}},
         // Sums 1, 1 and 2: mean 4/3, median and mode 1, variance 2/9, deviation sqrt(2)/3.
         TipCase{"FourPlacesAndAMedianApartFromTheExactOne",
                 {{1, 2}, {2, 1}},
-                {.mean = "Mean of the throws: 1.3333\nExact mean of the sum: 3.5",
-                 .median = "Median of the throws: 1\nExact median of the sum: 3.5",
-                 .mode = "Mode of the throws: 1\nExact mode of the sum: 3.5",
-                 .variance = "Variance of the throws: 0.2222\nExact variance of the sum: 2.9167",
-                 .sd = "Standard deviation of the throws: 0.4714\nExact standard deviation of "
-                       "the sum: 1.7078"}}),
+                {{"Mean of the throws: 1.3333\nExact mean of the sum: 3.5",
+                  "Median of the throws: 1\nExact median of the sum: 3.5",
+                  "Mode of the throws: 1\nExact mode of the sum: 3.5",
+                  "Variance of the throws: 0.2222\nExact variance of the sum: 2.9167",
+                  "Standard deviation of the throws: 0.4714\nExact standard deviation of "
+                  "the sum: 1.7078"}}}),
     CaseName());
 
 TEST(StatisticTips, NameFairDiceWhenTheExactValuesAreTheirs) {
     const DiceState state = WithThrows("Two Dice", {{3, 1}});
     const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
-    const StatisticTips tips =
+    const StatisticTexts tips =
         StatisticTipsOf(StatisticsOf(state.sumCounts), 1, exact, ExactOf::FairDice);
-    EXPECT_EQ(tips.mean, "Mean of the throws: 3\nExact mean of the sum of fair dice: 7");
-    EXPECT_EQ(tips.sd,
+    EXPECT_EQ(tips[StatisticRowOf("Mean")],
+              "Mean of the throws: 3\nExact mean of the sum of fair dice: 7");
+    EXPECT_EQ(tips[StatisticRowOf("Standard deviation")],
               "Standard deviation of the throws: 0\nExact standard deviation of the sum of fair "
               "dice: 2.4152");
 }
@@ -232,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"SeedAlone",
                 [] {
-                    DiceState state = StartUp();
-                    StartWithSeed(state, 18'446'744'073'709'551'615u);
+                    DiceState state = StartUp(18'446'744'073'709'551'615u);
                     return state;
                 },
                 std::nullopt, "Seed of this run: 18446744073709551615."},

@@ -15,15 +15,17 @@
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
 #include "support/case_name.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
+using testing::StatisticRowOf;
 
 // Two dice as the window starts, a few throws made.
 DiceState Thrown() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Two Dice");
     state.sumCounts[7] = 4;
     state.sumCounts[9] = 2;
@@ -44,7 +46,7 @@ TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
     DiceState state = Thrown();
     ExactTracker tracker;
     ASSERT_TRUE(tracker.follow(state));
-    const std::string before = tracker.tips().mean;
+    const std::string before = tracker.tips()[StatisticRowOf("Mean")];
 
     GetParam().change(state);
     EXPECT_TRUE(tracker.follow(state)) << "the texts must be formed again";
@@ -52,7 +54,7 @@ TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
     const ExactDistribution expected = ExactDistributionOf(DiceInForceOf(state));
     EXPECT_EQ(tracker.exact().probability, expected.probability);
     EXPECT_EQ(tracker.exact().mean, expected.mean);
-    EXPECT_NE(tracker.tips().mean, before);
+    EXPECT_NE(tracker.tips()[StatisticRowOf("Mean")], before);
     ExactTracker fresh;
     fresh.follow(state);
     EXPECT_EQ(tracker.description(), fresh.description());
@@ -89,9 +91,26 @@ TEST(ExactTracker, FormsTheTextsAgainOnlyWhenTheCountsOrTheDiceChange) {
     EXPECT_NE(tracker.description().find("7 throws"), std::string::npos) << tracker.description();
 }
 
+// Tested against fair dice, a weight press changes the dice in force but not the dice tested
+// against: the throws needed to tell the new dice from fair ones, and the words that give them,
+// must still follow.
+TEST(ExactTracker, FollowsTheDiceInForceWhileTheDiceTestedAgainstStayFair) {
+    DiceState state = StartUp(0);
+    ChooseTestAgainst(state, true);
+    ExactTracker tracker;
+    tracker.follow(state);
+    BtnProbsMouseDown(state, 0, kLeftButton);
+    EXPECT_TRUE(tracker.follow(state)) << "the dice in force changed";
+    ExactTracker fresh;
+    fresh.follow(state);
+    EXPECT_EQ(tracker.description(), fresh.description());
+    EXPECT_NE(tracker.description().find("throws tell these dice"), std::string::npos)
+        << tracker.description();
+}
+
 /// One die whose first face weighs 2/7, thrown eight times: once each face and twice more 6.
 DiceState LoadedAndThrown() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.faceWeights = {2, 1, 1, 1, 1, 1};
     UpdateProbabilities(state);
     for (int s = 1; s <= kFaceCount; ++s) state.sumCounts[s] = 1;
@@ -127,7 +146,7 @@ TEST(ExactTracker, TestsAgainstFairDiceWhenAskedTo) {
     tracker.follow(state);
     const ExactDistribution fair = ExactDistributionOf(FairDiceOf(DiceInForceOf(state)));
     EXPECT_EQ(tracker.exact().probability, fair.probability);
-    EXPECT_EQ(tracker.tips().mean,
+    EXPECT_EQ(tracker.tips()[StatisticRowOf("Mean")],
               "Mean of the throws: 4.125\nExact mean of the sum of fair dice: 3.5");
     EXPECT_NE(tracker.description().find("the exact distribution of fair dice"), std::string::npos)
         << tracker.description();
@@ -150,10 +169,8 @@ TEST(ExactTracker, TellsNothingOfHiddenWeights) {
         HideTheWeights(state, hidden);
         ExactTracker tracker;
         tracker.follow(state);
-        const StatisticTips& tips = tracker.tips();
-        const std::string written = tips.mean + tips.median + tips.mode + tips.variance + tips.sd +
-                                    tracker.description() +
-                                    CsvText(CountsRows(state, tracker.exact()));
+        std::string written = tracker.description() + CsvText(CountsRows(state, tracker.exact()));
+        for (const std::string& tip : tracker.tips()) written += tip;
         int found = 0;
         for (const char* figure : kLoadedFigures) {
             found += written.find(figure) != std::string::npos;

@@ -13,7 +13,7 @@ namespace {
 
 // One die as the window starts, with weights of its own.
 DiceState OneDie(const std::array<std::int16_t, kFaceCount>& weights) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.faceWeights = weights;
     UpdateProbabilities(state);
     return state;

@@ -22,7 +22,7 @@ double Phi(double z) {
 
 /// Two fair dice after 36 throws, on a scale of 200 twips a throw.
 DiceState TwoFairDice() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Two Dice");
     state.sumCounts[7] = 36;
     state.barStep = 200;
@@ -110,7 +110,7 @@ TEST(NormalCurve, FollowsTheCatmullRomSplineBetweenTheKnots) {
 }
 
 TEST(NormalCurve, NoneBeforeTheFirstThrowNorForASumThatCannotVary) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     EXPECT_TRUE(CurveOf(state).empty());
     state.faceWeights = {0, 0, 0, 1, 0, 0};
     UpdateProbabilities(state);
@@ -119,7 +119,7 @@ TEST(NormalCurve, NoneBeforeTheFirstThrowNorForASumThatCannotVary) {
 }
 
 TEST(ShapeDescription, GivesTheSkewnessAndExcessKurtosisToFourPlaces) {
-    const DiceState state = StartUp();
+    const DiceState state = StartUp(0);
     EXPECT_EQ(ShapeDescription(ExactDistributionOf(DiceInForceOf(state))),
               "Exact skewness of the sum: 0; excess kurtosis: -1.2686 (both 0 for a normal "
               "distribution).");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/event_driver.h"
+#include "support/statistic_row.h"
 
 namespace rollwick::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST(EventSequence, ChecksNoticeAnUnsoundState) {
     DiceState broken = driver.state();
     broken.faceLabels[2] = 7;
     broken.sumCounts[3] = 1;
-    broken.controls.lblMean = "Mean = 3";
+    broken.controls.lblStatistics[StatisticRowOf("Mean")] = "Mean = 3";
     broken.controls.shpBar[4].height = 10;
     broken.barStep = 400;
     broken.stopAfter = 1;

@@ -10,9 +10,12 @@
 #include "sim/startup.h"
 #include "support/case_name.h"
 #include "support/roll_once.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 using Labels = std::array<std::int16_t, kFaceCount>;
 constexpr Labels kStandard{1, 2, 3, 4, 5, 6};
@@ -82,7 +85,7 @@ TEST(FaceLabels, PresetOverwritesSingleFaceChanges) {
 
 // Relabelling counts only in later throws: what has been gathered stays as it is.
 TEST(FaceLabels, NeverTouchTheGatheredHistogram) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     // The sixteenth throw of one sum takes its bar past the y axis and shrinks the scale.
     testing::PressRollOnce(state, {3}, 17);
     testing::PressRollOnce(state, {5}, 2);
@@ -97,7 +100,8 @@ TEST(FaceLabels, NeverTouchTheGatheredHistogram) {
     EXPECT_EQ(state.sumCounts, before.sumCounts);
     EXPECT_EQ(state.barStep, before.barStep);
     EXPECT_EQ(state.controls.shpBar, before.controls.shpBar);
-    EXPECT_EQ(state.controls.lblMean, before.controls.lblMean);
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")],
+              before.controls.lblStatistics[StatisticRowOf("Mean")]);
     EXPECT_EQ(state.faceWeights, before.faceWeights);
     EXPECT_EQ(state.faceProbs, before.faceProbs);
 }

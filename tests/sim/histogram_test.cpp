@@ -15,10 +15,13 @@
 #include "stats/statistics.h"
 #include "support/case_name.h"
 #include "support/roll_once.h"
+#include "support/statistic_row.h"
 #include "support/unknown_dice_texts.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 // Positions are worked out by hand from a chart 6960 twips wide (x axis 720 to 8040, less 360
 // for the arrowhead) split into 60n + 3 units.
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A state in the middle of throwing, reached as a user reaches it: two dice, three throws of 2
 // and forty of 7, whose bar has run past the top of the y axis and shrunk the scale.
 DiceState GatheredState() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Two Dice");
     testing::PressRollOnce(state, {1, 1}, 3);
     testing::PressRollOnce(state, {3, 4}, 40);
@@ -136,11 +139,11 @@ TEST(Histogram, ResetClearsCountsBarsAndScale) {
     EXPECT_EQ(state.barStep, 336.0);
     EXPECT_EQ(state.controls.shpBar[7].top, 9120.0);
     EXPECT_EQ(state.controls.shpBar[7].height, 0.0);
-    EXPECT_EQ(state.controls.lblMean, "Mean =  0");
-    EXPECT_EQ(state.controls.lblMedian, "Median =  0");
-    EXPECT_EQ(state.controls.lblMode, "Mode =  0");
-    EXPECT_EQ(state.controls.lblVariance, "Variance =  0");
-    EXPECT_EQ(state.controls.lblStdDev, "StdDev =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Median")], "Median =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mode")], "Mode =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Variance")], "Variance =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Standard deviation")], "StdDev =  0");
 }
 
 // Setting the probabilities to 1/6 on a reset would throw a die whose captions read
@@ -205,7 +208,7 @@ TEST(Histogram, ChoosingTheChoiceInForceStillClears) {
     EXPECT_EQ(state.sumCounts[7], 0);
     EXPECT_EQ(state.controls.shpBar[7].height, 0.0);
     EXPECT_EQ(state.barStep, 336.0);
-    EXPECT_EQ(state.controls.lblMean, "Mean =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  0");
     EXPECT_EQ(state.controls.lblGraph, layout);
 }
 

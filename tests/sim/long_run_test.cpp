@@ -10,13 +10,16 @@
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "stats/statistics.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
 
+using testing::StatisticRowOf;
+
 TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     constexpr std::int64_t kNearLimit = std::numeric_limits<std::int32_t>::max();
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Ten Dice");
     state.faceWeights = {0, 0, 0, 0, 0, 1};  // every die shows 6, so every throw sums 60
     UpdateProbabilities(state);
@@ -42,11 +45,11 @@ TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     // Worked out by hand: with p = 10,000 / N of the throws at 60 and the rest at 30, the mean
     // is 30 + 30p = 30.00014 (shown as 30), median and mode are 30, the variance is
     // 900 p (1 - p) = 0.00419 (shown as 0) and the standard deviation 0.0647 (shown as 0.06).
-    EXPECT_EQ(state.controls.lblMean, "Mean =  30");
-    EXPECT_EQ(state.controls.lblMedian, "Median =  30");
-    EXPECT_EQ(state.controls.lblMode, "Mode =  30");
-    EXPECT_EQ(state.controls.lblVariance, "Variance =  0");
-    EXPECT_EQ(state.controls.lblStdDev, "StdDev =  0.06");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  30");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Median")], "Median =  30");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mode")], "Mode =  30");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Variance")], "Variance =  0");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Standard deviation")], "StdDev =  0.06");
 
     // Every bar still stands within the chart, at its count times the step.
     for (int s : {30, 60}) {

@@ -16,9 +16,12 @@
 #include "stats/statistics.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 using testing::ScriptedSource;
 
@@ -32,7 +35,7 @@ double Below(double x) {
 
 /// The state at start-up, with `dice` dice and the chart laid out for them.
 DiceState FreshState(int dice = 1) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.diceCount = static_cast<std::int16_t>(dice);
     ResetHistogram(state);
     return state;
@@ -460,10 +463,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Statistics, RewrittenAfterEveryThrow) {
     DiceState state = FreshState();
     ThrowByTick(state, 0.4);  // sum 3
-    EXPECT_EQ(state.controls.lblMean, "Mean =  3");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  3");
     ThrowByTick(state, 0.6);  // sum 4
-    EXPECT_EQ(state.controls.lblMean, "Mean =  3.5");
-    EXPECT_EQ(state.controls.lblVariance, "Variance =  0.25");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  3.5");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Variance")], "Variance =  0.25");
 }
 
 // ---------------------------------------------------------------------------------------------

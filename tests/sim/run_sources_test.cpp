@@ -15,8 +15,7 @@ namespace {
 // The throws of a run are pcg64's of its seed, after the first 64 bits that seed the frames'
 // generator: what a user's own program, given the seed, can reproduce.
 TEST(SeededSources, ThrowTheSeedsNumbersAndFrameFromTheFirstOfThem) {
-    DiceState state = StartUp();
-    StartWithSeed(state, 8'080);
+    DiceState state = StartUp(8'080);
     SeededSources sources;
     sources.follow(state);
     Pcg64Source reference(8'080);
@@ -28,8 +27,7 @@ TEST(SeededSources, ThrowTheSeedsNumbersAndFrameFromTheFirstOfThem) {
 }
 
 TEST(SeededSources, StartAgainOnlyWhenTheRunChanges) {
-    DiceState state = StartUp();
-    StartWithSeed(state, 3);
+    DiceState state = StartUp(3);
     SeededSources sources;
     sources.follow(state);
     const double first = sources.throws().next();

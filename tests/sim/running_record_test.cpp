@@ -31,7 +31,7 @@ constexpr std::uint64_t kSeed = 20'250'118;
 
 /// Three loaded, relabelled dice, set through the controls as a user would, with no throws.
 DiceState LoadedThreeDice() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, "Three Dice");
     for (const int face : {0, 0, 3, 5, 5, 5}) BtnProbsMouseDown(state, face, kLeftButton);
     ImgSmallMouseDown(state, 1, kRightButton);  // faces 1 and 2 both count 1
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 // throw to past 2^31, then a real burst follows.
 TEST(RunningRecord, StaysBoundedPastTheLimitOf32Bits) {
     constexpr std::int64_t kPast32Bits = std::int64_t{1} << 31;
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.faceWeights = {0, 0, 0, 0, 0, 1};  // every throw a 6, so the counts stand at one sum
     UpdateProbabilities(state);
     while (ThrowCount(state.sumCounts) < kPast32Bits) {

@@ -59,7 +59,7 @@ enum class Start { RollOnce, KeepRolling, FlatOut };
 
 /// The state at start-up with `dice` dice and a first run of `seed`, stopping after `throws`.
 DiceState SeededState(std::uint64_t seed, const char* dice, std::int64_t throws) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, dice);
     StartWithSeed(state, seed);
     ChooseStopAfter(state, throws);

@@ -8,12 +8,15 @@
 #include <string>
 
 #include "sim/histogram.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
 
+using testing::StatisticRowOf;
+
 TEST(StartUp, FirstStateTheWindowShows) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
 
     EXPECT_EQ(state.diceCount, 1);
     EXPECT_EQ(state.choiceIndex, 1);
@@ -46,11 +49,11 @@ TEST(StartUp, FirstStateTheWindowShows) {
                                                    "p(4) = 1/6", "p(5) = 1/6", "p(6) = 1/6"}));
     EXPECT_EQ(c.btnEx1, "Set to Example 1");
     EXPECT_EQ(c.command2, "Keep Rolling");
-    EXPECT_EQ(c.lblMean, "Mean =  0");
-    EXPECT_EQ(c.lblMedian, "Median =  0");
-    EXPECT_EQ(c.lblMode, "Mode =  0");
-    EXPECT_EQ(c.lblVariance, "Variance =  0");
-    EXPECT_EQ(c.lblStdDev, "StdDev =  0");
+    EXPECT_EQ(c.lblStatistics[StatisticRowOf("Mean")], "Mean =  0");
+    EXPECT_EQ(c.lblStatistics[StatisticRowOf("Median")], "Median =  0");
+    EXPECT_EQ(c.lblStatistics[StatisticRowOf("Mode")], "Mode =  0");
+    EXPECT_EQ(c.lblStatistics[StatisticRowOf("Variance")], "Variance =  0");
+    EXPECT_EQ(c.lblStatistics[StatisticRowOf("Standard deviation")], "StdDev =  0");
     EXPECT_EQ(c.cmbDice, "One Die");
 }
 

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 struct StatisticsCase {
     std::string name;
@@ -31,11 +34,12 @@ TEST_P(StatisticsTable, WritesTheFiveCaptions) {
     DiceState state;
     for (const auto& [sum, throws] : c.counts) state.sumCounts[sum] = throws;
     UpdateStatistics(state);
-    EXPECT_EQ(state.controls.lblVariance, "Variance = " + c.variance);
-    EXPECT_EQ(state.controls.lblStdDev, "StdDev = " + c.stdDev);
-    EXPECT_EQ(state.controls.lblMode, "Mode = " + c.mode);
-    EXPECT_EQ(state.controls.lblMean, "Mean = " + c.mean);
-    EXPECT_EQ(state.controls.lblMedian, "Median = " + c.median);
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Variance")], "Variance = " + c.variance);
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Standard deviation")],
+              "StdDev = " + c.stdDev);
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mode")], "Mode = " + c.mode);
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean = " + c.mean);
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Median")], "Median = " + c.median);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,8 +141,8 @@ TEST_F(CommaLocale, DecimalPointStaysAPoint) {
     state.sumCounts[3] = 1;
     state.sumCounts[4] = 1;
     UpdateStatistics(state);
-    EXPECT_EQ(state.controls.lblMean, "Mean =  3.5");
-    EXPECT_EQ(state.controls.lblVariance, "Variance =  0.25");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")], "Mean =  3.5");
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Variance")], "Variance =  0.25");
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include "stats/statistics.h"
 #include "support/case_name.h"
 #include "support/scripted_source.h"
+#include "support/statistic_row.h"
 
 namespace rollwick {
 namespace {
+
+using testing::StatisticRowOf;
 
 using testing::CaseName;
 using testing::ScriptedSource;
@@ -66,7 +69,7 @@ class StopAfterRun : public ::testing::TestWithParam<StopCase> {};
 // throw beyond it, even one taken back afterwards, asks for a number the source does not have.
 TEST_P(StopAfterRun, StopsAtExactlyTheNumberAndThrowsNothingMore) {
     const StopCase& c = GetParam();
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.diceCount = static_cast<std::int16_t>(c.dice);
     ResetHistogram(state);
     ScriptedSource source(
@@ -86,7 +89,8 @@ TEST_P(StopAfterRun, StopsAtExactlyTheNumberAndThrowsNothingMore) {
     ExpectAtRest(state);
     // Sums and scale as the engine left them: every throw of 0.5 shows face 4 on every die.
     EXPECT_EQ(state.sumCounts[4 * c.dice], c.number);
-    EXPECT_EQ(state.controls.lblMean, "Mean =  " + std::to_string(4 * c.dice));
+    EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")],
+              "Mean =  " + std::to_string(4 * c.dice));
 
     // Nothing throws until an unlock: the presses change nothing, the ticks draw nothing.
     for (int press = 0; press < 3; ++press) {
@@ -117,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// One die stopped at 100 throws from flat out.
 DiceState StoppedAt100() {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     ChooseStopAfter(state, 100);
     ScriptedSource source(std::vector<double>(100, 0.5));
     RunUntilStopped(state, source, Start::FlatOut);
@@ -176,7 +180,7 @@ TEST(StopAfter, AResetKeepsTheNumberForTheNextRun) {
 }
 
 TEST(StopAfter, ALargerNumberLetsFlatOutGoOnToIt) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     ChooseStopAfter(state, 1'000);
     ScriptedSource source(std::vector<double>(10'000, 0.5));
     RunUntilStopped(state, source, Start::FlatOut);
@@ -194,7 +198,7 @@ TEST(StopAfter, ALargerNumberLetsFlatOutGoOnToIt) {
 // A number already reached stops the engine at once, wherever it was: in a flat-out pause, or
 // in the frames of Roll Once, whose throw then never lands.
 TEST(StopAfter, ANumberAlreadyReachedStopsAtOnce) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     Pcg64Source source(11);
     Command2Click(state);
     Command2Click(state);
@@ -231,7 +235,7 @@ class ThrowsLeft : public ::testing::TestWithParam<LeftCase> {};
 
 TEST_P(ThrowsLeft, AreTheNumberLessTheCount) {
     const LeftCase& c = GetParam();
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     state.stopAfter = c.number;
     state.sumCounts[3] = c.counted;
     EXPECT_EQ(ThrowsBeforeTheStop(state), c.left);

@@ -22,7 +22,7 @@ using Weights = std::array<std::int16_t, kFaceCount>;
 using Labels = std::array<std::int16_t, kFaceCount>;
 
 DiceState Loaded(const char* dice, const Weights& weights, const Labels& labels) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, dice);
     state.faceLabels = labels;
     state.faceWeights = weights;
@@ -40,7 +40,7 @@ TEST(FairDice, KeepTheLabelsAndTheNumberOfDiceAndWeighEveryFaceAlike) {
     EXPECT_EQ(fair.labels, loaded.labels);
     EXPECT_EQ(fair.count, 3);
     EXPECT_EQ(fair.weights, (Weights{1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(fair.probs, DiceInForceOf(StartUp()).probs);
+    EXPECT_EQ(fair.probs, DiceInForceOf(StartUp(0)).probs);
 }
 
 struct AgainstCase {

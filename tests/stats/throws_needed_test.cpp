@@ -27,7 +27,7 @@ using Weights = std::array<std::int16_t, kFaceCount>;
 
 /// The state at start-up with `dice` and the weights `weights`.
 DiceState Loaded(const char* dice, const Weights& weights) {
-    DiceState state = StartUp();
+    DiceState state = StartUp(0);
     CmbDiceChange(state, dice);
     state.faceWeights = weights;
     UpdateProbabilities(state);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(ThrowsNeeded, NoNumberOfThrowsTellsFairDiceFromThemselves) {
-    const DiceState fair = StartUp();
+    const DiceState fair = StartUp(0);
     for (const std::int64_t n : {12, 30, 1'000, 1'000'000}) {
         // The noncentrality is 0, so the test rejects as often as its level says.
         EXPECT_NEAR(PowerOf(Fair(fair), Fair(fair), n), kTestLevel, 1e-12) << n << " throws";

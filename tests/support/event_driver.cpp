@@ -63,9 +63,7 @@ std::string ByteReader::take(std::size_t count) {
     return out;
 }
 
-EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp()) {
-    StartWithSeed(state_, seed);
-}
+EventDriver::EventDriver(std::uint64_t seed) : state_(StartUp(seed)) {}
 
 void EventDriver::tickTimer1() {
     throwsSinceReset_ += ThrowsOfNextTick(state_, throwsSinceReset_);
@@ -200,17 +198,12 @@ std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double
                               s.weightsHidden ? hiddenCaption : probCaption) ||
             s.controls.btnProbs[k][2] != '1' + k)
             why << "weight caption \"" << s.controls.btnProbs[k] << "\"; ";
-    const std::pair<const std::string*, const char*> statistics[] = {
-        {&s.controls.lblMean, "Mean = "},
-        {&s.controls.lblMedian, "Median = "},
-        {&s.controls.lblMode, "Mode = "},
-        {&s.controls.lblVariance, "Variance = "},
-        {&s.controls.lblStdDev, "StdDev = "}};
-    for (const auto& [caption, lead] : statistics) {
-        const std::string_view head(lead);
-        if (caption->substr(0, head.size()) != head ||
-            !std::regex_match(caption->substr(head.size()), number))
-            why << "statistics caption \"" << *caption << "\"; ";
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        const std::string& caption = s.controls.lblStatistics[i];
+        const std::string_view head(kStatistics[i].caption);
+        if (caption.substr(0, head.size()) != head ||
+            !std::regex_match(caption.substr(head.size()), number))
+            why << "statistics caption \"" << caption << "\"; ";
     }
     if (std::find(modeCaptions.begin(), modeCaptions.end(), s.controls.command2) ==
         modeCaptions.end())

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "support/case_name.h"
@@ -149,6 +150,18 @@ TEST_F(ChartMenuTest, ShortcutsReachTheActionsButLeaveTheDiceBoxItsEditingKeys) 
     EXPECT_TRUE(Action("showExactDistribution")->isChecked());
     EXPECT_EQ(edit->text(), "One Die");
     EXPECT_EQ(window_->state().sumCounts[6], 3) << "the dice box was not changed";
+}
+
+// The keys the menu's contract gives; a slip to Ctrl+G would still open the window, from a key
+// that nothing promises.
+TEST_F(ChartMenuTest, ActionsHaveTheKeysTheMenuPromises) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"showExactDistribution", "Ctrl+Shift+E"},
+        {"showConvergence", "Ctrl+Shift+G"},
+    };
+    for (const auto& [name, key] : keys) {
+        EXPECT_EQ(Action(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
+    }
 }
 
 TEST_F(ChartMenuTest, SavesTheCountsAsCsvWithAPointInEveryLocale) {
