@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "readouts/counts_table.h"
 #include "readouts/exact_readouts.h"
-#include "sim/counts_table.h"
 #include "sim/stop_after.h"
 #include "ui/save_file.h"
 
@@ -155,13 +155,13 @@ void ChartMenu::popup(const QPoint& globalPos) {
 }
 
 void ChartMenu::copyCounts() const {
-    const std::string text =
-        TabSeparatedText(hooks_.countsRows(), QLocale().decimalPoint().toStdString());
+    const std::string text = TabSeparatedText(CountsTableOf(hooks_.countsRows()),
+                                              QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 bool ChartMenu::saveCounts(const QString& fileName) {
-    const std::string csv = CsvText(hooks_.countsRows());
+    const std::string csv = CsvText(CountsTableOf(hooks_.countsRows()));
     return SaveWholeFile(window_, lastFolder_, fileName, QByteArray::fromStdString(csv));
 }
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/counts_table.h"
+#include "readouts/counts_table.h"
 #include "ui/whole_file.h"
 
 class QAction;

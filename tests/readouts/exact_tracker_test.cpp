@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "sim/counts_table.h"
+#include "readouts/counts_table.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -131,7 +131,7 @@ TEST(ExactTracker, TestsAgainstFairDiceWhenAskedTo) {
               "Mean of the throws: 4.125\nExact mean of the sum of fair dice: 3.5");
     EXPECT_NE(tracker.description().find("the exact distribution of fair dice"), std::string::npos)
         << tracker.description();
-    for (const CountsRow& row : CountsRows(state, tracker.exact())) {
+    for (const CountsRow& row : CountsRowsOf(state, tracker.exact())) {
         EXPECT_EQ(row.exactProbability, 1.0 / 6) << "sum " << row.sum;
     }
 }
@@ -153,7 +153,7 @@ TEST(ExactTracker, TellsNothingOfHiddenWeights) {
         const StatisticTips& tips = tracker.tips();
         const std::string written = tips.mean + tips.median + tips.mode + tips.variance + tips.sd +
                                     tracker.description() +
-                                    CsvText(CountsRows(state, tracker.exact()));
+                                    CsvText(CountsTableOf(CountsRowsOf(state, tracker.exact())));
         int found = 0;
         for (const char* figure : kLoadedFigures) {
             found += written.find(figure) != std::string::npos;

@@ -22,7 +22,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sim/record_table.h"
+#include "readouts/record_table.h"
 #include "sim/running_record.h"
 #include "support/window_fixture.h"
 
@@ -198,7 +198,8 @@ TEST_F(ConvergenceWindowTest, CopyPointsGivesTheRowsWithTheUsersDecimalPoint) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Convergence()->findChild<QAction*>(QStringLiteral("copyPoints"))->trigger();
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), TabSeparatedText(Rows(), ","));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              TabSeparatedText(RecordTableOf(Rows()), ","));
 }
 
 TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
@@ -210,7 +211,7 @@ TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     QFile file(points);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string csv = file.readAll().toStdString();
-    EXPECT_EQ(csv, CsvText(Rows()));
+    EXPECT_EQ(csv, CsvText(RecordTableOf(Rows())));
     EXPECT_EQ(csv.substr(0, 50), "throws,mean,exact_mean,band_low,band_high,p_value\r");
 
     const QString picture = folder.filePath(QStringLiteral("convergence.png"));

@@ -20,7 +20,7 @@
 #include <cmath>
 
 #include "readouts/convergence_readouts.h"
-#include "sim/record_table.h"
+#include "readouts/record_table.h"
 #include "ui/save_file.h"
 
 namespace rollwick {
@@ -283,12 +283,14 @@ void ChartedConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSerie
 }
 
 void ChartedConvergenceWindow::copyPoints() const {
-    const std::string text = TabSeparatedText(rows_, QLocale().decimalPoint().toStdString());
+    const std::string text =
+        TabSeparatedText(RecordTableOf(rows_), QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 bool ChartedConvergenceWindow::savePoints(const QString& fileName) {
-    return SaveWholeFile(*this, lastFolder_, fileName, QByteArray::fromStdString(CsvText(rows_)));
+    return SaveWholeFile(*this, lastFolder_, fileName,
+                         QByteArray::fromStdString(CsvText(RecordTableOf(rows_))));
 }
 
 bool ChartedConvergenceWindow::savePicture(const QString& fileName) {
