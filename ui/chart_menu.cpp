@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QWidget>
 #include <utility>
 
@@ -36,7 +35,7 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
       window_(window),
       hooks_(std::move(hooks)),
       menu_(new QMenu(&window)),
-      lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+      saves_(new WindowSaves(window)) {
     setObjectName(QStringLiteral("chartMenu"));
     menu_->setObjectName(QStringLiteral("chartContextMenu"));
 
@@ -62,26 +61,18 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &ChartMenu::copyCounts);
 
-    QAction* saveCountsAs =
-        addAction(QStringLiteral("saveCountsAs"), QStringLiteral("Save Counts As\u2026"));
-    saveCountsAs->setShortcuts(SaveAsKeys());
-    connect(saveCountsAs, &QAction::triggered, this, [this] {
-        const QString name =
-            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Counts As"),
-                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
-                            QStringLiteral("rollwick-counts.csv"));
-        if (!name.isEmpty()) saveCounts(name);
-    });
-
-    QAction* saveChartAs =
-        addAction(QStringLiteral("saveChartAs"), QStringLiteral("Save Chart As\u2026"));
-    connect(saveChartAs, &QAction::triggered, this, [this] {
-        const QString name =
-            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Chart As"),
-                            QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"),
-                            QStringLiteral("rollwick-chart.png"));
-        if (!name.isEmpty()) saveChart(name);
-    });
+    saves_
+        ->addEntry(*menu_, {.objectName = "saveCountsAs",
+                            .title = QStringLiteral("Save Counts As"),
+                            .filter = QStringLiteral("CSV files (*.csv)"),
+                            .proposedName = QStringLiteral("rollwick-counts.csv"),
+                            .save = [this](const QString& name) { saveCounts(name); }})
+        ->setShortcuts(SaveAsKeys());
+    saves_->addEntry(*menu_, {.objectName = "saveChartAs",
+                              .title = QStringLiteral("Save Chart As"),
+                              .filter = QStringLiteral("PNG pictures (*.png)"),
+                              .proposedName = QStringLiteral("rollwick-chart.png"),
+                              .save = [this](const QString& name) { saveChart(name); }});
     addExperimentActions();
 }
 
@@ -162,11 +153,11 @@ void ChartMenu::copyCounts() const {
 
 bool ChartMenu::saveCounts(const QString& fileName) {
     const std::string csv = CsvText(CountsTableOf(hooks_.countsRows()));
-    return SaveWholeFile(window_, lastFolder_, fileName, QByteArray::fromStdString(csv));
+    return saves_->saveBytes(fileName, QByteArray::fromStdString(csv));
 }
 
 bool ChartMenu::saveChart(const QString& fileName) {
-    return SavePicture(window_, lastFolder_, fileName, window_);
+    return saves_->savePicture(fileName);
 }
 
 }  // namespace rollwick

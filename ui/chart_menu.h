@@ -23,6 +23,8 @@ class QWidget;
 
 namespace rollwick {
 
+class WindowSaves;
+
 /// What the menu asks of the window it serves.
 struct ChartMenuHooks {
     /// One row for each sum the dice in force can throw, with its count and exact probability.
@@ -105,7 +107,7 @@ class ChartMenu final : public QObject {
     QWidget& window_;
     ChartMenuHooks hooks_;
     QMenu* menu_ = nullptr;
-    QString lastFolder_;
+    WindowSaves* saves_ = nullptr;                              ///< owned by the window
     std::vector<std::pair<std::int64_t, QAction*>> stopAfter_;  ///< each number and its entry
     QAction* diceInForce_ = nullptr;
     QAction* fairDice_ = nullptr;

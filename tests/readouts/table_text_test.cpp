@@ -36,12 +36,12 @@ TEST_P(TableForms, WriteTheHeaderThenEveryRowInTheirForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, TableForms,
-    ::testing::Values(
-        FormCase{"Csv", true, "", "n,x,empty\r\n9007199254740993,0.1,\r\n-3,2.5e-10,1\r\n"},
-        FormCase{"TabsWithAPoint", false, ".",
-                 "n\tx\tempty\n9007199254740993\t0.1\t\n-3\t2.5e-10\t1\n"},
-        FormCase{"TabsWithAComma", false, ",",
-                 "n\tx\tempty\n9007199254740993\t0,1\t\n-3\t2,5e-10\t1\n"}),
+    ::testing::Values(FormCase{"Csv", true, "",
+                               "n,x,empty\r\n9007199254740993,0.1,\r\n-3,2.5e-10,1\r\n"},
+                      FormCase{"TabsWithAPoint", false, ".",
+                               "n\tx\tempty\n9007199254740993\t0.1\t\n-3\t2.5e-10\t1\n"},
+                      FormCase{"TabsWithAComma", false, ",",
+                               "n\tx\tempty\n9007199254740993\t0,1\t\n-3\t2,5e-10\t1\n"}),
     testing::CaseName{});
 
 TEST(TableText, ATableWithNoRowsIsItsHeaderAlone) {

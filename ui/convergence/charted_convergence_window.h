@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "readouts/convergence_lines.h"
 #include "sim/dice_state.h"
 #include "sim/running_record.h"
 #include "ui/convergence_window.h"
+#include "ui/save_file.h"
 
 class QChart;
 class QChartView;
@@ -38,29 +40,38 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    void drawMeans();
-    void drawFit();
-    /// One vertical line in `chart` at each change of the dice, across `axis`'s range.
-    void drawChanges(QChart& chart, std::vector<QLineSeries*>& lines, const QValueAxis& axis);
+    /// One of the window's two plots: a chart of values against the throws on a logarithmic
+    /// axis, with a vertical line at each change of the dice.
+    struct Plot {
+        QChartView* view = nullptr;
+        QChart* chart = nullptr;
+        QLogValueAxis* throws = nullptr;
+        QValueAxis* values = nullptr;
+        std::vector<QLineSeries*> changes;
+    };
+
+    /// The chart `name` under `title`, with its values under `valueTitle`, in a view of this
+    /// window.
+    Plot plotOf(const QString& title, const char* name, const QString& valueTitle);
+    /// Empties `plot`'s lines and sets its throws axis to the record's range.
+    void beginDrawing(Plot& plot) const;
+    void drawMeans(const ConvergenceLines& lines);
+    void drawFit(const ConvergenceLines& lines);
+    /// One vertical line in `plot` at each change of the dice, across its values' range.
+    void drawChanges(Plot& plot);
 
     std::vector<RecordRow> rows_;
     std::vector<std::int64_t> changes_;
-    QChart* meanChart_ = nullptr;
+    Plot meanPlot_;
     QLineSeries* mean_ = nullptr;
     QLineSeries* exactMean_ = nullptr;
     QLineSeries* bandLow_ = nullptr;
     QLineSeries* bandHigh_ = nullptr;
-    QLogValueAxis* meanThrows_ = nullptr;
-    QValueAxis* meanAxis_ = nullptr;
-    std::vector<QLineSeries*> meanChanges_;
-    QChart* fitChart_ = nullptr;
+    Plot fitPlot_;
     QLineSeries* pValue_ = nullptr;
     QLineSeries* fivePercent_ = nullptr;
-    QLogValueAxis* fitThrows_ = nullptr;
-    QValueAxis* fitAxis_ = nullptr;
-    std::vector<QLineSeries*> fitChanges_;
     QMenu* menu_ = nullptr;
-    QString lastFolder_;
+    WindowSaves* saves_ = nullptr;  ///< owned by the window
 };
 
 }  // namespace rollwick
