@@ -25,6 +25,7 @@
 #include "readouts/record_table.h"
 #include "sim/running_record.h"
 #include "support/window_fixture.h"
+#include "ui/convergence/charted_convergence_window.h"
 
 namespace rollwick {
 namespace {
@@ -84,6 +85,14 @@ class ConvergenceWindowTest : public testing::WindowTest {
         return points;
     }
     std::vector<RecordRow> Rows() const { return RecordRowsOf(window_->state()); }
+    /// A convergence window of the module's library, which the main window owns, shown and
+    /// following the main window's state, for what the program reaches only through its menu.
+    ChartedConvergenceWindow& Charted() const {
+        auto* charted = new ChartedConvergenceWindow(*window_);
+        charted->show();
+        charted->follow(window_->state());
+        return *charted;
+    }
 };
 
 TEST_F(ConvergenceWindowTest, IsBuiltOnlyWhenFirstAskedFor) {
@@ -204,10 +213,10 @@ TEST_F(ConvergenceWindowTest, CopyPointsGivesTheRowsWithTheUsersDecimalPoint) {
 
 TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     ThrowASeededBurst();
-    Action("showConvergence")->trigger();
+    ChartedConvergenceWindow& charted = Charted();
     QTemporaryDir folder;
     const QString points = folder.filePath(QStringLiteral("points.csv"));
-    ASSERT_TRUE(Convergence()->savePoints(points));
+    ASSERT_TRUE(charted.savePoints(points));
     QFile file(points);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string csv = file.readAll().toStdString();
@@ -215,19 +224,19 @@ TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     EXPECT_EQ(csv.substr(0, 50), "throws,mean,exact_mean,band_low,band_high,p_value\r");
 
     const QString picture = folder.filePath(QStringLiteral("convergence.png"));
-    ASSERT_TRUE(Convergence()->savePicture(picture));
+    ASSERT_TRUE(charted.savePicture(picture));
     const QImage image(picture);
-    EXPECT_EQ(image.size(), Convergence()->grab().size());
+    EXPECT_EQ(image.size(), charted.grab().size());
 }
 
 TEST_F(ConvergenceWindowTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     ThrowASeededBurst();
-    Action("showConvergence")->trigger();
+    ChartedConvergenceWindow& charted = Charted();
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("no such folder/points.csv"));
-    EXPECT_FALSE(Convergence()->savePoints(name));
+    EXPECT_FALSE(charted.savePoints(name));
     EXPECT_FALSE(QFile::exists(name));
-    EXPECT_NE(Convergence()->findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
+    EXPECT_NE(charted.findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
 }
 
 TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {

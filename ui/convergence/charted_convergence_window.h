@@ -32,9 +32,16 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     explicit ChartedConvergenceWindow(QWidget& beside);
 
     void follow(const DiceState& state) override;
-    void copyPoints() const override;
-    bool savePoints(const QString& fileName) override;
-    bool savePicture(const QString& fileName) override;
+
+    /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.
+    void copyPoints() const;
+    /// Writes the points as CSV to `fileName`, whole or not at all; says why in a message box
+    /// that does not block when it cannot. Returns whether the file was written; only then does
+    /// the file's folder become the dialogs' start.
+    bool savePoints(const QString& fileName);
+    /// Writes the window as a PNG picture to `fileName`, as savePoints() writes; a picture the
+    /// encoder cannot make is a failure too, and nothing is written.
+    bool savePicture(const QString& fileName);
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
