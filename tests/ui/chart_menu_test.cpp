@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -301,8 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingSaveCase{"ChartOnAFullDisk", true, true, "No space left on device"}),
     testing::CaseName{});
 
-// Quoted whole, a path of 4 KB wraps into a box taller than a 768-pixel screen, whose OK button
-// is then out of reach.
+// Quoted whole, a path of 4 KB wraps into a box taller than the screen, whose OK button is then
+// out of reach, so the box shortens it to half the width of the window's screen: measured on the
+// screen the test runs on, whatever its size.
 TEST_F(ChartMenuTest, AFailureOverALongPathFitsTheScreenAndKeepsThePathInItsDetails) {
     window_->show();
     QTemporaryDir scratch;
@@ -312,11 +314,15 @@ TEST_F(ChartMenuTest, AFailureOverALongPathFitsTheScreenAndKeepsThePathInItsDeta
     EXPECT_FALSE(Menu().saveCounts(name));
     QMessageBox* box = FailureBox();
     ASSERT_NE(box, nullptr);
+    const QRect screen = window_->screen()->availableGeometry();
     // The box sets its own size once shown, and that, not its size hint, is what gets too tall.
     for (const QSize size : {box->size(), box->sizeHint()}) {
-        EXPECT_LE(size.width(), 1024);
-        EXPECT_LE(size.height(), 768);
+        EXPECT_LE(size.width(), screen.width());
+        EXPECT_LE(size.height(), screen.height());
     }
+    const QString quoted = box->text().section(QChar(0x201c), 1).section(QChar(0x201d), 0, 0);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(quoted), screen.width() / 2)
+        << "half the screen";
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("Could not save \u201c") + scratch.path()))
         << box->text().toStdString();
     EXPECT_TRUE(
