@@ -12,7 +12,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,43 +27,24 @@
 #include "support/case_name.h"
 #include "support/failing_file_systems.h"
 #include "support/file_bytes.h"
+#include "support/file_dialogs.h"
 #include "support/permissions_obeyed.h"
 #include "support/window_fixture.h"
 
 namespace rollwick {
 namespace {
 
+using testing::CancelDialogOpenedBy;
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
 using testing::PermissionsObeyed;
 using testing::ReadBytes;
+using testing::SeenDialog;
 using testing::WriteBytes;
 
 QStringList EverythingIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
-}
-
-/// A file dialog that `open` brought up: its title and the folder it started in.
-struct SeenDialog {
-    QString title;
-    QString folder;
-};
-
-/// Runs `open`, which may bring up a file dialog of `window` and wait for it, and cancels the
-/// dialog as soon as it shows. Nothing is seen when no dialog came.
-SeenDialog CancelDialogOpenedBy(const QWidget& window, const std::function<void()>& open) {
-    SeenDialog seen;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = window.findChild<QFileDialog*>();
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        seen = {dialog->windowTitle(), dialog->directory().absolutePath()};
-        dialog->reject();
-    });
-    answer.start(10);
-    open();
-    return seen;
 }
 
 class ChartMenuTest : public testing::ThreeSixesTest {

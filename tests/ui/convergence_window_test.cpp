@@ -24,6 +24,7 @@
 
 #include "readouts/record_table.h"
 #include "sim/running_record.h"
+#include "support/file_dialogs.h"
 #include "support/window_fixture.h"
 #include "ui/convergence/charted_convergence_window.h"
 
@@ -244,6 +245,19 @@ TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
     QStringList texts;
     for (QAction* action : Convergence()->actions()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+}
+
+TEST_F(ConvergenceWindowTest, ItsSaveEntriesAskForTheFileInADialogOfTheirOwn) {
+    Action("showConvergence")->trigger();
+    for (const auto& [name, title] : {std::pair{"savePointsAs", "Save Points As"},
+                                      std::pair{"savePictureAs", "Save Picture As"}}) {
+        auto* entry = Convergence()->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(testing::CancelDialogOpenedBy(*Convergence(), [&] { entry->trigger(); }).title,
+                  title);
+        EXPECT_EQ(Convergence()->findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr)
+            << "a cancelled dialog saves nothing";
+    }
 }
 
 }  // namespace
