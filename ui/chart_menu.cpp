@@ -9,12 +9,11 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QWidget>
 #include <utility>
 
+#include "readouts/counts_table.h"
 #include "readouts/exact_readouts.h"
-#include "sim/counts_table.h"
 #include "sim/stop_after.h"
 #include "ui/save_file.h"
 
@@ -36,7 +35,7 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
       window_(window),
       hooks_(std::move(hooks)),
       menu_(new QMenu(&window)),
-      lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+      saves_(new WindowSaves(window)) {
     setObjectName(QStringLiteral("chartMenu"));
     menu_->setObjectName(QStringLiteral("chartContextMenu"));
 
@@ -62,26 +61,18 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &ChartMenu::copyCounts);
 
-    QAction* saveCountsAs =
-        addAction(QStringLiteral("saveCountsAs"), QStringLiteral("Save Counts As\u2026"));
-    saveCountsAs->setShortcuts(SaveAsKeys());
-    connect(saveCountsAs, &QAction::triggered, this, [this] {
-        const QString name =
-            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Counts As"),
-                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
-                            QStringLiteral("rollwick-counts.csv"));
-        if (!name.isEmpty()) saveCounts(name);
-    });
-
-    QAction* saveChartAs =
-        addAction(QStringLiteral("saveChartAs"), QStringLiteral("Save Chart As\u2026"));
-    connect(saveChartAs, &QAction::triggered, this, [this] {
-        const QString name =
-            AskSaveFileName(window_, lastFolder_, QStringLiteral("Save Chart As"),
-                            QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"),
-                            QStringLiteral("rollwick-chart.png"));
-        if (!name.isEmpty()) saveChart(name);
-    });
+    saves_
+        ->addEntry(*menu_, {.objectName = "saveCountsAs",
+                            .title = QStringLiteral("Save Counts As"),
+                            .filter = QStringLiteral("CSV files (*.csv)"),
+                            .proposedName = QStringLiteral("rollwick-counts.csv"),
+                            .save = [this](const QString& name) { saveCounts(name); }})
+        ->setShortcuts(SaveAsKeys());
+    saves_->addEntry(*menu_, {.objectName = "saveChartAs",
+                              .title = QStringLiteral("Save Chart As"),
+                              .filter = QStringLiteral("PNG pictures (*.png)"),
+                              .proposedName = QStringLiteral("rollwick-chart.png"),
+                              .save = [this](const QString& name) { saveChart(name); }});
     addExperimentActions();
 }
 
@@ -155,18 +146,18 @@ void ChartMenu::popup(const QPoint& globalPos) {
 }
 
 void ChartMenu::copyCounts() const {
-    const std::string text =
-        TabSeparatedText(hooks_.countsRows(), QLocale().decimalPoint().toStdString());
+    const std::string text = TabSeparatedText(CountsTableOf(hooks_.countsRows()),
+                                              QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 bool ChartMenu::saveCounts(const QString& fileName) {
-    const std::string csv = CsvText(hooks_.countsRows());
-    return SaveWholeFile(window_, lastFolder_, fileName, QByteArray::fromStdString(csv));
+    const std::string csv = CsvText(CountsTableOf(hooks_.countsRows()));
+    return saves_->saveBytes(fileName, QByteArray::fromStdString(csv));
 }
 
 bool ChartMenu::saveChart(const QString& fileName) {
-    return SavePicture(window_, lastFolder_, fileName, window_);
+    return saves_->savePicture(fileName);
 }
 
 }  // namespace rollwick

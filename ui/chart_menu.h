@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/counts_table.h"
+#include "readouts/counts_table.h"
 #include "ui/whole_file.h"
 
 class QAction;
@@ -22,6 +22,8 @@ class QPoint;
 class QWidget;
 
 namespace rollwick {
+
+class WindowSaves;
 
 /// What the menu asks of the window it serves.
 struct ChartMenuHooks {
@@ -105,7 +107,7 @@ class ChartMenu final : public QObject {
     QWidget& window_;
     ChartMenuHooks hooks_;
     QMenu* menu_ = nullptr;
-    QString lastFolder_;
+    WindowSaves* saves_ = nullptr;                              ///< owned by the window
     std::vector<std::pair<std::int64_t, QAction*>> stopAfter_;  ///< each number and its entry
     QAction* diceInForce_ = nullptr;
     QAction* fairDice_ = nullptr;

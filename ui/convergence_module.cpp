@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QLibrary>
 
-#include "ui/convergence_window.h"
+#include "ui/convergence_entry.h"
 
 namespace rollwick {
 

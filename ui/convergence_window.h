@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the convergence window as the main window knows it. It plots with Qt Charts, which
 // the program loads only when the window is first asked for: the window is made in a module of
-// its own (ui/convergence/) by one function, and the main window sees it through this class.
+// its own (ui/convergence/) by one function (ui/convergence_entry.h), and the main window sees
+// it through this class, which offers what the main window calls and no more.
 #pragma once
 
-#include <QString>
 #include <QWidget>
 
 #include "sim/dice_state.h"
@@ -21,22 +21,9 @@ class ConvergenceWindow : public QWidget {
     /// point in the window's accessible description.
     virtual void follow(const DiceState& state) = 0;
 
-    /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.
-    virtual void copyPoints() const = 0;
-    /// Writes the points as CSV to `fileName`, whole or not at all; says why in a message box
-    /// that does not block when it cannot. Returns whether the file was written.
-    virtual bool savePoints(const QString& fileName) = 0;
-    /// Writes the window as a PNG picture to `fileName`, as savePoints() writes.
-    virtual bool savePicture(const QString& fileName) = 0;
-
   protected:
     /// A window owned by the main window `beside`, hidden until shown.
     explicit ConvergenceWindow(QWidget& beside) : QWidget(&beside, Qt::Window) {}
 };
-
-/// The one function the module exports, under the name kNewConvergenceWindow: it builds the
-/// window for `beside`, which owns it.
-using NewConvergenceWindowFunction = ConvergenceWindow* (*)(QWidget* beside);
-inline constexpr char kNewConvergenceWindow[] = "RollwickNewConvergenceWindow";
 
 }  // namespace rollwick

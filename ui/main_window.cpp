@@ -15,9 +15,9 @@
 #include <utility>
 #include <variant>
 
+#include "readouts/counts_table.h"
 #include "readouts/normal_curve.h"
 #include "readouts/window_view.h"
-#include "sim/counts_table.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
@@ -158,7 +158,7 @@ void MainWindow::buildControls() {
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
     chartMenu_ = new ChartMenu(
         *this,
-        {.countsRows = [this] { return CountsRows(state_, exactTracker_.exact()); },
+        {.countsRows = [this] { return CountsRowsOf(state_, exactTracker_.exact()); },
          .showExact =
              [this](bool shown) {
                  overlays_.exactMarks = shown;

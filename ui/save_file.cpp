@@ -1,31 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "ui/save_file.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageWriter>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "ui/whole_file.h"
 
 namespace rollwick {
 namespace {
 
-/// Remembers the folder of `fileName` when there is no `failure`, and otherwise shows the
-/// failure; returns whether the file was written.
-bool Report(QWidget& parent, QString& folder, const QString& fileName,
-            const std::optional<WriteFailure>& failure) {
-    if (!failure) {
-        folder = QFileInfo(fileName).absolutePath();
-        return true;
-    }
+/// Shows `failure` in a message box over `parent` that does not block.
+void ShowFailure(QWidget& parent, const WriteFailure& failure) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), QString(),
                                 QMessageBox::Ok, &parent);
     box->setObjectName(QStringLiteral("saveFailure"));
@@ -35,40 +33,62 @@ bool Report(QWidget& parent, QString& folder, const QString& fileName,
     // A long path would wrap into more lines than the screen holds and push the OK button out
     // of reach, so it is shortened in the middle to half the screen's width, where its folder
     // and its file name both still show; the details keep it whole.
-    const QString wholeName = QDir::toNativeSeparators(failure->fileName);
+    const QString wholeName = QDir::toNativeSeparators(failure.fileName);
     const QString shownName = box->fontMetrics().elidedText(
         wholeName, Qt::ElideMiddle, parent.screen()->availableGeometry().width() / 2);
-    box->setText(failure->messageShowing(shownName));
-    if (shownName != wholeName) box->setDetailedText(failure->message());
+    box->setText(failure.messageShowing(shownName));
+    if (shownName != wholeName) box->setDetailedText(failure.message());
     box->open();
-    return false;
 }
 
-}  // namespace
-
-QString AskSaveFileName(QWidget& parent, const QString& folder, const QString& title,
-                        const QString& filter, const QString& suffix, const QString& proposedName) {
-    QFileDialog dialog(&parent, title, folder, filter);
+/// Asks in a save dialog over `parent`, starting in `folder`, for the name of a file to save.
+/// Returns the name chosen, or an empty string when the dialog is cancelled.
+QString AskSaveFileName(QWidget& parent, const QString& folder, const SaveEntry& entry) {
+    QFileDialog dialog(&parent, entry.title, folder, entry.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposedName);
+    dialog.setDefaultSuffix(QFileInfo(entry.proposedName).suffix());
+    dialog.selectFile(entry.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
 
-bool SaveWholeFile(QWidget& parent, QString& folder, const QString& fileName,
-                   const QByteArray& bytes) {
-    return Report(parent, folder, fileName, WriteWholeFile(fileName, bytes));
+}  // namespace
+
+WindowSaves::WindowSaves(QWidget& window)
+    : QObject(&window),
+      window_(window),
+      folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
+
+QAction* WindowSaves::addEntry(QMenu& menu, SaveEntry entry) {
+    auto* action = new QAction(entry.title + QStringLiteral("\u2026"), &window_);
+    action->setObjectName(QLatin1String(entry.objectName));
+    window_.addAction(action);
+    menu.addAction(action);
+    connect(action, &QAction::triggered, this, [this, entry = std::move(entry)] {
+        const QString name = AskSaveFileName(window_, folder_, entry);
+        if (!name.isEmpty()) entry.save(name);
+    });
+    return action;
 }
 
-bool SavePicture(QWidget& parent, QString& folder, const QString& fileName, QWidget& picture) {
+bool WindowSaves::saveBytes(const QString& fileName, const QByteArray& bytes) {
+    if (const std::optional<WriteFailure> failure = WriteWholeFile(fileName, bytes)) {
+        ShowFailure(window_, *failure);
+        return false;
+    }
+    folder_ = QFileInfo(fileName).absolutePath();
+    return true;
+}
+
+bool WindowSaves::savePicture(const QString& fileName) {
     QByteArray png;
     QBuffer buffer(&png);
     QImageWriter encoder(&buffer, "PNG");
-    if (!encoder.write(picture.grab().toImage())) {
-        return Report(parent, folder, fileName, WriteFailure{fileName, encoder.errorString()});
+    if (!encoder.write(window_.grab().toImage())) {
+        ShowFailure(window_, WriteFailure{fileName, encoder.errorString()});
+        return false;
     }
-    return SaveWholeFile(parent, folder, fileName, png);
+    return saveBytes(fileName, png);
 }
 
 }  // namespace rollwick

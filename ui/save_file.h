@@ -1,30 +1,57 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: saving from a window: the dialog that asks for the file's name, and the file
-// written whole, with any failure said in words that fit the screen.
+// Rollwick: saving from a window: its Save…As entries, the dialog that asks for the file's name
+// and the folder it starts in, and the file written whole, with any failure said in words that
+// fit the screen.
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <functional>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace rollwick {
 
-/// Asks in a save dialog over `parent`, starting in `folder`, for the name of a file to save;
-/// `suffix` is added to a name given without one. Returns the name chosen, or an empty string
-/// when the dialog is cancelled.
-QString AskSaveFileName(QWidget& parent, const QString& folder, const QString& title,
-                        const QString& filter, const QString& suffix, const QString& proposedName);
+/// A "Save … As…" entry of a window's menu.
+struct SaveEntry {
+    const char* objectName;  ///< the action's, such as "saveCountsAs"
+    /// The file dialog's title, such as "Save Counts As"; the entry reads it followed by "…".
+    QString title;
+    QString filter;  ///< the dialog's filter, such as "CSV files (*.csv)"
+    /// The name the dialog proposes; its suffix is added to a name given without one.
+    QString proposedName;
+    /// Saves the file of the name chosen, as the window's own save function does.
+    std::function<void(const QString& fileName)> save;
+};
 
-/// Writes `bytes` whole to `fileName` (WriteWholeFile). Once the file is written, `folder`
-/// becomes its folder, where the next dialog starts; a folder that a save failed in is never
-/// remembered. A failure is shown in a message box over `parent`, named "saveFailure", that
-/// does not block. Returns whether the file was written.
-bool SaveWholeFile(QWidget& parent, QString& folder, const QString& fileName,
-                   const QByteArray& bytes);
+/// The saves of one window, which owns them: its Save…As entries, and the folder its file
+/// dialogs start in, the user's documents folder until a save succeeds. That folder is
+/// remembered for the session only, and a folder that a save failed in never is.
+class WindowSaves final : public QObject {
+  public:
+    /// Saves from `window`, which owns them and parents their dialogs and message boxes.
+    explicit WindowSaves(QWidget& window);
 
-/// `picture` as it is drawn now, as a PNG file saved by SaveWholeFile(); a picture that the
-/// encoder cannot make is reported as a failure and not saved.
-bool SavePicture(QWidget& parent, QString& folder, const QString& fileName, QWidget& picture);
+    /// Adds `entry` as an action of the window, at the end of `menu`. Triggered, it asks in a
+    /// save dialog for a file's name and saves under it with `entry.save`; a cancelled dialog
+    /// saves nothing. Returns the action, which the window owns.
+    QAction* addEntry(QMenu& menu, SaveEntry entry);
+
+    /// Writes `bytes` whole to `fileName` (WriteWholeFile). A failure is shown in a message box
+    /// over the window, named "saveFailure", that does not block. Returns whether the file was
+    /// written.
+    bool saveBytes(const QString& fileName, const QByteArray& bytes);
+
+    /// The window as it is drawn now, as a PNG file saved by saveBytes(); a picture that the
+    /// encoder cannot make is reported as a failure and not saved.
+    bool savePicture(const QString& fileName);
+
+  private:
+    QWidget& window_;
+    QString folder_;
+};
 
 }  // namespace rollwick

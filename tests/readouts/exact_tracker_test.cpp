@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "sim/counts_table.h"
+#include "readouts/counts_table.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -150,7 +150,7 @@ TEST(ExactTracker, TestsAgainstFairDiceWhenAskedTo) {
               "Mean of the throws: 4.125\nExact mean of the sum of fair dice: 3.5");
     EXPECT_NE(tracker.description().find("the exact distribution of fair dice"), std::string::npos)
         << tracker.description();
-    for (const CountsRow& row : CountsRows(state, tracker.exact())) {
+    for (const CountsRow& row : CountsRowsOf(state, tracker.exact())) {
         EXPECT_EQ(row.exactProbability, 1.0 / 6) << "sum " << row.sum;
     }
 }
@@ -169,7 +169,8 @@ TEST(ExactTracker, TellsNothingOfHiddenWeights) {
         HideTheWeights(state, hidden);
         ExactTracker tracker;
         tracker.follow(state);
-        std::string written = tracker.description() + CsvText(CountsRows(state, tracker.exact()));
+        std::string written =
+            tracker.description() + CsvText(CountsTableOf(CountsRowsOf(state, tracker.exact())));
         for (const std::string& tip : tracker.tips()) written += tip;
         int found = 0;
         for (const char* figure : kLoadedFigures) {

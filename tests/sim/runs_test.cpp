@@ -5,9 +5,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <utility>
 
-#include "sim/counts_table.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/run_sources.h"
@@ -85,8 +84,10 @@ void ThrowToTheStop(DiceState& state, RunSources& sources, Start start, int extr
     ASSERT_TRUE(Stopped(state));
 }
 
-std::string Csv(const DiceState& state) {
-    return CsvText(CountsRows(state, ExactDistributionOf(DiceInForceOf(state))));
+/// All that the counts' table of a run is made of: the counts, and the dice whose exact
+/// distribution stands beside them.
+std::pair<SumTable<std::int64_t>, DiceInForce> Tally(const DiceState& state) {
+    return {state.sumCounts, DiceInForceOf(state)};
 }
 
 TEST(Runs, TheSameSeedAndPressesThrowTheSameAndAnotherSeedOtherwise) {
@@ -131,13 +132,13 @@ struct AgainCase {
 class RunAgainRepeats : public ::testing::TestWithParam<AgainCase> {};
 
 // A run that went in one mode from its start to its Stop After number, repeated: Run Again
-// starts the same mode itself, and the counts come out byte for byte the same.
+// starts the same mode itself, and the counts come out the same, beside the same dice.
 TEST_P(RunAgainRepeats, TheRunItRepeats) {
     const AgainCase& c = GetParam();
     DiceState state = SeededState(31'337, c.dice, c.throws);
     SeededSources sources;
     ThrowToTheStop(state, sources, c.start);
-    const std::string first = Csv(state);
+    const auto first = Tally(state);
     const std::uint64_t seed = state.seed;
 
     RunAgain(state);
@@ -149,7 +150,7 @@ TEST_P(RunAgainRepeats, TheRunItRepeats) {
         if (c.start == Start::RollOnce && state.rollState == 0) Command1Click(state);
         Timer1Tick(state, sources);
     }
-    EXPECT_EQ(Csv(state), first);
+    EXPECT_EQ(Tally(state), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(

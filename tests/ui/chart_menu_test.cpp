@@ -12,15 +12,14 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -29,43 +28,24 @@
 #include "support/case_name.h"
 #include "support/failing_file_systems.h"
 #include "support/file_bytes.h"
+#include "support/file_dialogs.h"
 #include "support/permissions_obeyed.h"
 #include "support/window_fixture.h"
 
 namespace rollwick {
 namespace {
 
+using testing::CancelDialogOpenedBy;
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
 using testing::PermissionsObeyed;
 using testing::ReadBytes;
+using testing::SeenDialog;
 using testing::WriteBytes;
 
 QStringList EverythingIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
-}
-
-/// A file dialog that `open` brought up: its title and the folder it started in.
-struct SeenDialog {
-    QString title;
-    QString folder;
-};
-
-/// Runs `open`, which may bring up a file dialog of `window` and wait for it, and cancels the
-/// dialog as soon as it shows. Nothing is seen when no dialog came.
-SeenDialog CancelDialogOpenedBy(const QWidget& window, const std::function<void()>& open) {
-    SeenDialog seen;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dialog = window.findChild<QFileDialog*>();
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        seen = {dialog->windowTitle(), dialog->directory().absolutePath()};
-        dialog->reject();
-    });
-    answer.start(10);
-    open();
-    return seen;
 }
 
 class ChartMenuTest : public testing::ThreeSixesTest {
@@ -306,8 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingSaveCase{"ChartOnAFullDisk", true, true, "No space left on device"}),
     testing::CaseName{});
 
-// Quoted whole, a path of 4 KB wraps into a box taller than a 768-pixel screen, whose OK button
-// is then out of reach.
+// Quoted whole, a path of 4 KB wraps into a box taller than the screen, whose OK button is then
+// out of reach, so the box shortens it to half the width of the window's screen: measured on the
+// screen the test runs on, whatever its size.
 TEST_F(ChartMenuTest, AFailureOverALongPathFitsTheScreenAndKeepsThePathInItsDetails) {
     window_->show();
     QTemporaryDir scratch;
@@ -317,11 +298,15 @@ TEST_F(ChartMenuTest, AFailureOverALongPathFitsTheScreenAndKeepsThePathInItsDeta
     EXPECT_FALSE(Menu().saveCounts(name));
     QMessageBox* box = FailureBox();
     ASSERT_NE(box, nullptr);
+    const QRect screen = window_->screen()->availableGeometry();
     // The box sets its own size once shown, and that, not its size hint, is what gets too tall.
     for (const QSize size : {box->size(), box->sizeHint()}) {
-        EXPECT_LE(size.width(), 1024);
-        EXPECT_LE(size.height(), 768);
+        EXPECT_LE(size.width(), screen.width());
+        EXPECT_LE(size.height(), screen.height());
     }
+    const QString quoted = box->text().section(QChar(0x201c), 1).section(QChar(0x201d), 0, 0);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(quoted), screen.width() / 2)
+        << "half the screen";
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("Could not save \u201c") + scratch.path()))
         << box->text().toStdString();
     EXPECT_TRUE(

@@ -22,10 +22,12 @@
 #include <cmath>
 #include <vector>
 
-#include "sim/record_table.h"
+#include "readouts/record_table.h"
 #include "sim/running_record.h"
 #include "support/file_bytes.h"
+#include "support/file_dialogs.h"
 #include "support/window_fixture.h"
+#include "ui/convergence/charted_convergence_window.h"
 
 namespace rollwick {
 namespace {
@@ -85,6 +87,14 @@ class ConvergenceWindowTest : public testing::WindowTest {
         return points;
     }
     std::vector<RecordRow> Rows() const { return RecordRowsOf(window_->state()); }
+    /// A convergence window of the module's library, which the main window owns, shown and
+    /// following the main window's state, for what the program reaches only through its menu.
+    ChartedConvergenceWindow& Charted() const {
+        auto* charted = new ChartedConvergenceWindow(*window_);
+        charted->show();
+        charted->follow(window_->state());
+        return *charted;
+    }
 };
 
 TEST_F(ConvergenceWindowTest, IsBuiltOnlyWhenFirstAskedFor) {
@@ -199,33 +209,34 @@ TEST_F(ConvergenceWindowTest, CopyPointsGivesTheRowsWithTheUsersDecimalPoint) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Convergence()->findChild<QAction*>(QStringLiteral("copyPoints"))->trigger();
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), TabSeparatedText(Rows(), ","));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              TabSeparatedText(RecordTableOf(Rows()), ","));
 }
 
 TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     ThrowASeededBurst();
-    Action("showConvergence")->trigger();
+    ChartedConvergenceWindow& charted = Charted();
     QTemporaryDir folder;
     const QString points = folder.filePath(QStringLiteral("points.csv"));
-    ASSERT_TRUE(Convergence()->savePoints(points));
+    ASSERT_TRUE(charted.savePoints(points));
     const std::string csv = testing::ReadBytes(points).toStdString();
-    EXPECT_EQ(csv, CsvText(Rows()));
+    EXPECT_EQ(csv, CsvText(RecordTableOf(Rows())));
     EXPECT_EQ(csv.substr(0, 50), "throws,mean,exact_mean,band_low,band_high,p_value\r");
 
     const QString picture = folder.filePath(QStringLiteral("convergence.png"));
-    ASSERT_TRUE(Convergence()->savePicture(picture));
+    ASSERT_TRUE(charted.savePicture(picture));
     const QImage image(picture);
-    EXPECT_EQ(image.size(), Convergence()->grab().size());
+    EXPECT_EQ(image.size(), charted.grab().size());
 }
 
 TEST_F(ConvergenceWindowTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     ThrowASeededBurst();
-    Action("showConvergence")->trigger();
+    ChartedConvergenceWindow& charted = Charted();
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("no such folder/points.csv"));
-    EXPECT_FALSE(Convergence()->savePoints(name));
+    EXPECT_FALSE(charted.savePoints(name));
     EXPECT_FALSE(QFile::exists(name));
-    EXPECT_NE(Convergence()->findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
+    EXPECT_NE(charted.findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
 }
 
 TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
@@ -233,6 +244,19 @@ TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
     QStringList texts;
     for (QAction* action : Convergence()->actions()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+}
+
+TEST_F(ConvergenceWindowTest, ItsSaveEntriesAskForTheFileInADialogOfTheirOwn) {
+    Action("showConvergence")->trigger();
+    for (const auto& [name, title] : {std::pair{"savePointsAs", "Save Points As"},
+                                      std::pair{"savePictureAs", "Save Picture As"}}) {
+        auto* entry = Convergence()->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(testing::CancelDialogOpenedBy(*Convergence(), [&] { entry->trigger(); }).title,
+                  title);
+        EXPECT_EQ(Convergence()->findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr)
+            << "a cancelled dialog saves nothing";
+    }
 }
 
 }  // namespace

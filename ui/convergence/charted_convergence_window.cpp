@@ -13,15 +13,13 @@
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "readouts/convergence_readouts.h"
-#include "sim/record_table.h"
-#include "ui/save_file.h"
+#include "readouts/record_table.h"
 
 namespace rollwick {
 namespace {
@@ -35,12 +33,6 @@ const QColor kFitColour{0, 90, 220};
 const QColor kLevelColour{96, 96, 96};
 const QColor kChangeColour{0, 0, 0};
 constexpr double kFivePercent = 0.05;
-/// About as many points as the band is drawn through, whatever the record holds.
-constexpr std::size_t kBandPoints = 256;
-/// At most about one point to each pixel's column of the throws axis for the mean and the
-/// p-value: a record of more (over 2^31 throws) is drawn through every few of its points, and
-/// one of fewer through all of them.
-constexpr std::size_t kLinePoints = 512;
 
 /// Draws the axis's line, ticks and grid with cosmetic pens, one pixel wide as before. A scene
 /// item finds its bounds under a pen of some width by stroking its outline, which costs more
@@ -91,14 +83,11 @@ QLineSeries* Line(QChart& chart, const char* name, const QString& title, const Q
     return line;
 }
 
-QChart* Chart(const QString& title, QChartView*& view, QWidget& window, const char* name) {
-    auto* chart = new QChart;
-    chart->setObjectName(QLatin1String(name));
-    chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    view = new QChartView(chart, &window);
-    view->setAccessibleName(title);
-    return chart;
+QList<QPointF> PointsOf(const std::vector<LinePoint>& line) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.size()));
+    for (const LinePoint& point : line) points.append({point.throws, point.value});
+    return points;
 }
 
 /// Empties every line of `chart`, the edges of its areas among them. A change of an axis's range
@@ -131,67 +120,77 @@ void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows) {
 }  // namespace
 
 ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
-    : ConvergenceWindow(beside),
-      menu_(new QMenu(this)),
-      lastFolder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    : ConvergenceWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
     setObjectName(QStringLiteral("convergenceWindow"));
     setWindowTitle(QStringLiteral("Rollwick: Convergence"));
     resize(720, 640);
     move(beside.frameGeometry().topRight() + QPoint(12, 0));
 
-    QChartView* meanView = nullptr;
-    meanChart_ = Chart(QStringLiteral("Running mean of the sums"), meanView, *this, "meanChart");
-    meanThrows_ = ThrowsAxis(*meanChart_);
-    meanAxis_ = ValueAxis(*meanChart_, QStringLiteral("Mean"));
+    meanPlot_ =
+        plotOf(QStringLiteral("Running mean of the sums"), "meanChart", QStringLiteral("Mean"));
+    QChart& meanChart = *meanPlot_.chart;
     bandLow_ = new QLineSeries(this);
     bandLow_->setObjectName(QStringLiteral("bandLow"));
     bandHigh_ = new QLineSeries(this);
     bandHigh_->setObjectName(QStringLiteral("bandHigh"));
-    auto* band = Add(*meanChart_, new QAreaSeries(bandHigh_, bandLow_), "band",
+    auto* band = Add(meanChart, new QAreaSeries(bandHigh_, bandLow_), "band",
                      QStringLiteral("Exact mean \u00b1 2 standard errors"));
     band->setBrush(kBandColour);
     band->setPen(Qt::NoPen);
-    exactMean_ = Line(*meanChart_, "exactMean", QStringLiteral("Exact mean"), kExactColour);
-    mean_ = Line(*meanChart_, "mean", QStringLiteral("Mean of the throws"), kThrowsColour);
+    exactMean_ = Line(meanChart, "exactMean", QStringLiteral("Exact mean"), kExactColour);
+    mean_ = Line(meanChart, "mean", QStringLiteral("Mean of the throws"), kThrowsColour);
 
-    QChartView* fitView = nullptr;
-    fitChart_ = Chart(QStringLiteral("Fit to the exact distribution"), fitView, *this, "fitChart");
-    fitThrows_ = ThrowsAxis(*fitChart_);
-    fitAxis_ = ValueAxis(*fitChart_, QStringLiteral("p-value"));
-    fitAxis_->setRange(0.0, 1.0);
+    fitPlot_ = plotOf(QStringLiteral("Fit to the exact distribution"), "fitChart",
+                      QStringLiteral("p-value"));
+    QChart& fitChart = *fitPlot_.chart;
+    fitPlot_.values->setRange(0.0, 1.0);
     fivePercent_ =
-        Line(*fitChart_, "fivePercent", QStringLiteral("5% level"), kLevelColour, Qt::DashLine);
-    pValue_ = Line(*fitChart_, "pValue", QStringLiteral("p-value of the fit"), kFitColour);
+        Line(fitChart, "fivePercent", QStringLiteral("5% level"), kLevelColour, Qt::DashLine);
+    pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"), kFitColour);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(meanView, 3);
-    layout->addWidget(fitView, 2);
+    layout->addWidget(meanPlot_.view, 3);
+    layout->addWidget(fitPlot_.view, 2);
 
-    const auto addMenuAction = [this](const char* name, const QString& text, auto slot) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        QWidget::addAction(action);
-        menu_->addAction(action);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    addMenuAction("copyPoints", QStringLiteral("Copy Points"), [this] { copyPoints(); });
-    addMenuAction("savePointsAs", QStringLiteral("Save Points As\u2026"), [this] {
-        const QString name =
-            AskSaveFileName(*this, lastFolder_, QStringLiteral("Save Points As"),
-                            QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
-                            QStringLiteral("rollwick-points.csv"));
-        if (!name.isEmpty()) savePoints(name);
-    });
-    addMenuAction("savePictureAs", QStringLiteral("Save Picture As\u2026"), [this] {
-        const QString name =
-            AskSaveFileName(*this, lastFolder_, QStringLiteral("Save Picture As"),
-                            QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"),
-                            QStringLiteral("rollwick-convergence.png"));
-        if (!name.isEmpty()) savePicture(name);
-    });
-    drawMeans();
-    drawFit();
+    auto* copy = new QAction(QStringLiteral("Copy Points"), this);
+    copy->setObjectName(QStringLiteral("copyPoints"));
+    QWidget::addAction(copy);
+    menu_->addAction(copy);
+    connect(copy, &QAction::triggered, this, [this] { copyPoints(); });
+    saves_->addEntry(*menu_, {.objectName = "savePointsAs",
+                              .title = QStringLiteral("Save Points As"),
+                              .filter = QStringLiteral("CSV files (*.csv)"),
+                              .proposedName = QStringLiteral("rollwick-points.csv"),
+                              .save = [this](const QString& name) { savePoints(name); }});
+    saves_->addEntry(*menu_, {.objectName = "savePictureAs",
+                              .title = QStringLiteral("Save Picture As"),
+                              .filter = QStringLiteral("PNG pictures (*.png)"),
+                              .proposedName = QStringLiteral("rollwick-convergence.png"),
+                              .save = [this](const QString& name) { savePicture(name); }});
+    const ConvergenceLines empty = ConvergenceLinesOf(rows_, changes_);
+    drawMeans(empty);
+    drawFit(empty);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
+}
+
+ChartedConvergenceWindow::Plot ChartedConvergenceWindow::plotOf(const QString& title,
+                                                                const char* name,
+                                                                const QString& valueTitle) {
+    Plot plot;
+    plot.chart = new QChart;
+    plot.chart->setObjectName(QLatin1String(name));
+    plot.chart->setTitle(title);
+    plot.chart->legend()->setAlignment(Qt::AlignBottom);
+    plot.view = new QChartView(plot.chart, this);
+    plot.view->setAccessibleName(title);
+    plot.throws = ThrowsAxis(*plot.chart);
+    plot.values = ValueAxis(*plot.chart, valueTitle);
+    return plot;
+}
+
+void ChartedConvergenceWindow::beginDrawing(Plot& plot) const {
+    EmptyLines(*plot.chart);
+    SetThrowsRange(*plot.throws, rows_);
 }
 
 void ChartedConvergenceWindow::follow(const DiceState& state) {
@@ -200,99 +199,61 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     if (rows == rows_ && changes == changes_) return;
     rows_ = std::move(rows);
     changes_ = std::move(changes);
-    drawMeans();
-    drawFit();
+    const ConvergenceLines lines = ConvergenceLinesOf(rows_, changes_);
+    drawMeans(lines);
+    drawFit(lines);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
 }
 
-void ChartedConvergenceWindow::drawMeans() {
-    // The exact mean and its band change smoothly between the changes of the dice, so a few
-    // hundred of the record's points draw them as well as all of them would, at a fraction of
-    // the cost. Each segment keeps its ends.
-    const std::size_t step = std::max<std::size_t>(1, rows_.size() / kBandPoints);
-    const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
-    QList<QPointF> means, exact, low, high;
-    means.reserve(static_cast<qsizetype>(rows_.size()));
-    double bottom = 0.0;
-    double top = 0.0;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const RecordRow& row = rows_[i];
-        const auto n = static_cast<double>(row.throws);
-        const bool first = i == 0 || row.segment != rows_[i - 1].segment;
-        const bool last = i + 1 == rows_.size() || row.segment != rows_[i + 1].segment;
-        if (i > 0 && first) {
-            // The exact mean steps where the dice changed.
-            const auto at = static_cast<double>(changes_[row.segment - 1]);
-            exact.append({at, rows_[i - 1].exactMean});
-            exact.append({at, row.exactMean});
-        }
-        if (first || last || i % lineStep == 0) means.append({n, row.mean});
-        if (first || last) exact.append({n, row.exactMean});
-        if (first || last || i % step == 0) {
-            low.append({n, row.bandLow});
-            high.append({n, row.bandHigh});
-        }
-        bottom =
-            i == 0 ? std::min(row.mean, row.bandLow) : std::min({bottom, row.mean, row.bandLow});
-        top = i == 0 ? std::max(row.mean, row.bandHigh) : std::max({top, row.mean, row.bandHigh});
-    }
-    EmptyLines(*meanChart_);
-    SetThrowsRange(*meanThrows_, rows_);
-    const double margin = top > bottom ? (top - bottom) / 20 : 1.0;
-    meanAxis_->setRange(bottom - margin, top + margin);
-    mean_->replace(means);
-    exactMean_->replace(exact);
-    bandLow_->replace(low);
-    bandHigh_->replace(high);
-    drawChanges(*meanChart_, meanChanges_, *meanAxis_);
+void ChartedConvergenceWindow::drawMeans(const ConvergenceLines& lines) {
+    beginDrawing(meanPlot_);
+    meanPlot_.values->setRange(lines.meanAxisLow, lines.meanAxisHigh);
+    mean_->replace(PointsOf(lines.mean));
+    exactMean_->replace(PointsOf(lines.exactMean));
+    bandLow_->replace(PointsOf(lines.bandLow));
+    bandHigh_->replace(PointsOf(lines.bandHigh));
+    drawChanges(meanPlot_);
 }
 
-void ChartedConvergenceWindow::drawFit() {
-    const std::size_t lineStep = std::max<std::size_t>(1, rows_.size() / kLinePoints);
-    QList<QPointF> p;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const RecordRow& row = rows_[i];
-        const bool kept = i % lineStep == 0 || i + 1 == rows_.size();
-        if (row.pValue && kept) p.append({static_cast<double>(row.throws), *row.pValue});
-    }
-    EmptyLines(*fitChart_);
-    SetThrowsRange(*fitThrows_, rows_);
-    pValue_->replace(p);
-    fivePercent_->replace({{1.0, kFivePercent}, {fitThrows_->max(), kFivePercent}});
-    drawChanges(*fitChart_, fitChanges_, *fitAxis_);
+void ChartedConvergenceWindow::drawFit(const ConvergenceLines& lines) {
+    beginDrawing(fitPlot_);
+    pValue_->replace(PointsOf(lines.pValue));
+    fivePercent_->replace({{1.0, kFivePercent}, {fitPlot_.throws->max(), kFivePercent}});
+    drawChanges(fitPlot_);
 }
 
-void ChartedConvergenceWindow::drawChanges(QChart& chart, std::vector<QLineSeries*>& lines,
-                                           const QValueAxis& axis) {
+void ChartedConvergenceWindow::drawChanges(Plot& plot) {
+    std::vector<QLineSeries*>& lines = plot.changes;
     while (lines.size() > changes_.size()) {
-        chart.removeSeries(lines.back());
+        plot.chart->removeSeries(lines.back());
         delete lines.back();
         lines.pop_back();
     }
     while (lines.size() < changes_.size()) {
-        QLineSeries* line = Line(chart, "diceChange", QStringLiteral("Change of the dice"),
+        QLineSeries* line = Line(*plot.chart, "diceChange", QStringLiteral("Change of the dice"),
                                  kChangeColour, Qt::DotLine);
         // One entry in the legend says what all of them are.
-        if (!lines.empty()) chart.legend()->markers(line).constFirst()->setVisible(false);
+        if (!lines.empty()) plot.chart->legend()->markers(line).constFirst()->setVisible(false);
         lines.push_back(line);
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto at = static_cast<double>(changes_[i]);
-        lines[i]->replace({{at, axis.min()}, {at, axis.max()}});
+        lines[i]->replace({{at, plot.values->min()}, {at, plot.values->max()}});
     }
 }
 
 void ChartedConvergenceWindow::copyPoints() const {
-    const std::string text = TabSeparatedText(rows_, QLocale().decimalPoint().toStdString());
+    const std::string text =
+        TabSeparatedText(RecordTableOf(rows_), QLocale().decimalPoint().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 bool ChartedConvergenceWindow::savePoints(const QString& fileName) {
-    return SaveWholeFile(*this, lastFolder_, fileName, QByteArray::fromStdString(CsvText(rows_)));
+    return saves_->saveBytes(fileName, QByteArray::fromStdString(CsvText(RecordTableOf(rows_))));
 }
 
 bool ChartedConvergenceWindow::savePicture(const QString& fileName) {
-    return SavePicture(*this, lastFolder_, fileName, *this);
+    return saves_->savePicture(fileName);
 }
 
 void ChartedConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {

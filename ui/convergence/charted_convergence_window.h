@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "readouts/convergence_lines.h"
 #include "sim/dice_state.h"
 #include "sim/running_record.h"
 #include "ui/convergence_window.h"
+#include "ui/save_file.h"
 
 class QChart;
 class QChartView;
@@ -30,37 +32,53 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     explicit ChartedConvergenceWindow(QWidget& beside);
 
     void follow(const DiceState& state) override;
-    void copyPoints() const override;
-    bool savePoints(const QString& fileName) override;
-    bool savePicture(const QString& fileName) override;
+
+    /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.
+    void copyPoints() const;
+    /// Writes the points as CSV to `fileName`, whole or not at all; says why in a message box
+    /// that does not block when it cannot. Returns whether the file was written; only then does
+    /// the file's folder become the dialogs' start.
+    bool savePoints(const QString& fileName);
+    /// Writes the window as a PNG picture to `fileName`, as savePoints() writes; a picture the
+    /// encoder cannot make is a failure too, and nothing is written.
+    bool savePicture(const QString& fileName);
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    void drawMeans();
-    void drawFit();
-    /// One vertical line in `chart` at each change of the dice, across `axis`'s range.
-    void drawChanges(QChart& chart, std::vector<QLineSeries*>& lines, const QValueAxis& axis);
+    /// One of the window's two plots: a chart of values against the throws on a logarithmic
+    /// axis, with a vertical line at each change of the dice.
+    struct Plot {
+        QChartView* view = nullptr;
+        QChart* chart = nullptr;
+        QLogValueAxis* throws = nullptr;
+        QValueAxis* values = nullptr;
+        std::vector<QLineSeries*> changes;
+    };
+
+    /// The chart `name` under `title`, with its values under `valueTitle`, in a view of this
+    /// window.
+    Plot plotOf(const QString& title, const char* name, const QString& valueTitle);
+    /// Empties `plot`'s lines and sets its throws axis to the record's range.
+    void beginDrawing(Plot& plot) const;
+    void drawMeans(const ConvergenceLines& lines);
+    void drawFit(const ConvergenceLines& lines);
+    /// One vertical line in `plot` at each change of the dice, across its values' range.
+    void drawChanges(Plot& plot);
 
     std::vector<RecordRow> rows_;
     std::vector<std::int64_t> changes_;
-    QChart* meanChart_ = nullptr;
+    Plot meanPlot_;
     QLineSeries* mean_ = nullptr;
     QLineSeries* exactMean_ = nullptr;
     QLineSeries* bandLow_ = nullptr;
     QLineSeries* bandHigh_ = nullptr;
-    QLogValueAxis* meanThrows_ = nullptr;
-    QValueAxis* meanAxis_ = nullptr;
-    std::vector<QLineSeries*> meanChanges_;
-    QChart* fitChart_ = nullptr;
+    Plot fitPlot_;
     QLineSeries* pValue_ = nullptr;
     QLineSeries* fivePercent_ = nullptr;
-    QLogValueAxis* fitThrows_ = nullptr;
-    QValueAxis* fitAxis_ = nullptr;
-    std::vector<QLineSeries*> fitChanges_;
     QMenu* menu_ = nullptr;
-    QString lastFolder_;
+    WindowSaves* saves_ = nullptr;  ///< owned by the window
 };
 
 }  // namespace rollwick

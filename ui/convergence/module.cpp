@@ -3,10 +3,11 @@
 #include <type_traits>
 
 #include "ui/convergence/charted_convergence_window.h"
+#include "ui/convergence_entry.h"
 
-extern "C" Q_DECL_EXPORT rollwick::ConvergenceWindow* RollwickNewConvergenceWindow(
+extern "C" Q_DECL_EXPORT rollwick::ConvergenceWindow* ROLLWICK_NEW_CONVERGENCE_WINDOW(
     QWidget* beside) {
-    static_assert(std::is_same_v<decltype(&RollwickNewConvergenceWindow),
+    static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_CONVERGENCE_WINDOW),
                                  rollwick::NewConvergenceWindowFunction>);
     return new rollwick::ChartedConvergenceWindow(*beside);
 }

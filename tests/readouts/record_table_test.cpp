@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/record_table.h"
+#include "readouts/record_table.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +28,14 @@ std::vector<RecordRow> TwoRows() {
 }
 
 TEST(RecordTable, CsvHasTheHeaderAndARecordPerPointWithNoPValueLeftEmpty) {
-    EXPECT_EQ(CsvText(TwoRows()),
+    EXPECT_EQ(CsvText(RecordTableOf(TwoRows())),
               "throws,mean,exact_mean,band_low,band_high,p_value\r\n"
               "1,6,3.5,0.25,6.75,\r\n"
               "4,3.25,3.5,1.75,5.25,0.125\r\n");
 }
 
 TEST(RecordTable, TabSeparatedTextTakesTheDecimalPointItIsGiven) {
-    EXPECT_EQ(TabSeparatedText(TwoRows(), ","),
+    EXPECT_EQ(TabSeparatedText(RecordTableOf(TwoRows()), ","),
               "throws\tmean\texact_mean\tband_low\tband_high\tp_value\n"
               "1\t6\t3,5\t0,25\t6,75\t\n"
               "4\t3,25\t3,5\t1,75\t5,25\t0,125\n");
@@ -45,8 +45,8 @@ TEST(RecordTable, NumbersReadBackAsTheSameDoubles) {
     std::vector<RecordRow> rows = TwoRows();
     rows[1].mean = 1.0 / 3;
     rows[1].pValue = 1e-300;
-    EXPECT_EQ(CsvText(rows).substr(CsvText(rows).rfind("\r\n4,")),
-              "\r\n4,0.3333333333333333,3.5,1.75,5.25,1e-300\r\n");
+    const std::string csv = CsvText(RecordTableOf(rows));
+    EXPECT_EQ(csv.substr(csv.rfind("\r\n4,")), "\r\n4,0.3333333333333333,3.5,1.75,5.25,1e-300\r\n");
 }
 
 }  // namespace

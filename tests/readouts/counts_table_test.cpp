@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/counts_table.h"
+#include "readouts/counts_table.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ DiceState SmallHistogram() {
 }
 
 std::vector<CountsRow> RowsOf(const DiceState& state) {
-    return CountsRows(state, ExactDistributionOf(DiceInForceOf(state)));
+    return CountsRowsOf(state, ExactDistributionOf(DiceInForceOf(state)));
 }
 
 TEST(CountsTable, CsvHasTheHeaderAndARecordPerSum) {
-    EXPECT_EQ(CsvText(RowsOf(SmallHistogram())),
+    EXPECT_EQ(CsvText(CountsTableOf(RowsOf(SmallHistogram()))),
               "sum,count,observed_fraction,exact_probability,expected_count\r\n"
               "1,1,0.25,0.125,0.5\r\n"
               "2,0,0,0.125,0.5\r\n"
@@ -37,7 +37,7 @@ TEST(CountsTable, CsvHasTheHeaderAndARecordPerSum) {
 }
 
 TEST(CountsTable, TabSeparatedTextTakesTheDecimalPointItIsGiven) {
-    EXPECT_EQ(TabSeparatedText(RowsOf(SmallHistogram()), ","),
+    EXPECT_EQ(TabSeparatedText(CountsTableOf(RowsOf(SmallHistogram())), ","),
               "sum\tcount\tobserved_fraction\texact_probability\texpected_count\n"
               "1\t1\t0,25\t0,125\t0,5\n"
               "2\t0\t0\t0,125\t0,5\n"
@@ -56,7 +56,7 @@ TEST(CountsTable, RowsRunFromTheFewestToTheMostTheDiceCanThrow) {
     EXPECT_EQ(rows.back().sum, 12);
     EXPECT_DOUBLE_EQ(rows[5].exactProbability, 6.0 / 36);  // the sum 7
     EXPECT_EQ(rows[5].observedFraction, 0.0) << "no throws yet";
-    EXPECT_EQ(CsvText(RowsOf(state)).substr(0, 66),
+    EXPECT_EQ(CsvText(CountsTableOf(RowsOf(state))).substr(0, 66),
               "sum,count,observed_fraction,exact_probability,expected_count\r\n2,0,");
 }
 

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "readouts/convergence_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "support/case_name.h"
+
+namespace rollwick {
+namespace {
+
+using testing::CaseName;
+
+/// A record of `count` points at 1, 2, 3, ... throws, with a p-value from the fourth point on;
+/// the points from `secondSegmentFrom` on (when it is less than `count`) lie in a second
+/// segment, of another exact mean. Each value tells its point apart.
+std::vector<RecordRow> Record(std::size_t count, std::size_t secondSegmentFrom = SIZE_MAX) {
+    std::vector<RecordRow> rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto n = static_cast<double>(i + 1);
+        const bool second = i >= secondSegmentFrom;
+        rows.push_back({.throws = static_cast<std::int64_t>(i + 1),
+                        .mean = 3.0 + 1.0 / n,
+                        .exactMean = second ? 4.0 : 3.5,
+                        .bandLow = 3.5 - 1.0 / n,
+                        .bandHigh = 3.5 + 1.0 / n,
+                        .pValue = i >= 3 ? std::optional<double>(1.0 / n) : std::nullopt,
+                        .segment = second ? 1u : 0u});
+    }
+    return rows;
+}
+
+/// Whether `line` runs through the values `value` gives some of `rows`, in order, from the
+/// first of them to the last.
+template <typename Value>
+bool ThroughTheRecord(const std::vector<LinePoint>& line, const std::vector<RecordRow>& rows,
+                      Value value) {
+    if (line.empty() || line.front() != LinePoint{1.0, value(rows.front())} ||
+        line.back() != LinePoint{static_cast<double>(rows.back().throws), value(rows.back())}) {
+        return false;
+    }
+    for (const LinePoint& point : line) {
+        const auto at = static_cast<std::size_t>(point.throws) - 1;
+        if (at >= rows.size() || point.value != value(rows[at])) return false;
+    }
+    return std::adjacent_find(line.begin(), line.end(), [](const LinePoint& a, const LinePoint& b) {
+               return a.throws >= b.throws;
+           }) == line.end();
+}
+
+struct ThinningCase {
+    const char* name;
+    std::size_t points;  ///< in the record
+    std::size_t mean;    ///< points of the mean's line
+    std::size_t band;    ///< points of each of the band's edges
+    std::size_t pValue;  ///< points of the p-value's line
+};
+
+class Thinning : public ::testing::TestWithParam<ThinningCase> {};
+
+// The mean and the p-value are drawn through every (points / 512)-th point and the band through
+// every (points / 256)-th, each with the last point too: so no line holds more than about twice
+// as many points as it aims at, and a short record is drawn through every point it has.
+TEST_P(Thinning, KeepsEveryFewPointsAndTheEnds) {
+    const ThinningCase& c = GetParam();
+    const std::vector<RecordRow> rows = Record(c.points);
+    const ConvergenceLines lines = ConvergenceLinesOf(rows, {});
+    EXPECT_EQ(lines.mean.size(), c.mean);
+    EXPECT_EQ(lines.bandLow.size(), c.band);
+    EXPECT_EQ(lines.bandHigh.size(), c.band);
+    EXPECT_EQ(lines.pValue.size(), c.pValue);
+    EXPECT_TRUE(ThroughTheRecord(lines.mean, rows, [](const RecordRow& r) { return r.mean; }));
+    EXPECT_TRUE(
+        ThroughTheRecord(lines.bandLow, rows, [](const RecordRow& r) { return r.bandLow; }));
+    EXPECT_TRUE(
+        ThroughTheRecord(lines.bandHigh, rows, [](const RecordRow& r) { return r.bandHigh; }));
+    EXPECT_EQ(lines.pValue.back(), (LinePoint{static_cast<double>(c.points), 1.0 / c.points}));
+    EXPECT_EQ(lines.exactMean,
+              (std::vector<LinePoint>{{1.0, 3.5}, {static_cast<double>(c.points), 3.5}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordLengths, Thinning,
+    ::testing::Values(
+        // Every point for the lines; every third (0, 3, ..., 1020) and the last for the band;
+        // the p-value from the fourth point on.
+        ThinningCase{"Short", 20, 20, 20, 17},
+        ThinningCase{"JustUnderTwiceTheLinesPoints", 1023, 1023, 342, 1020},
+        // Every second point (0, 2, ..., 1022) and the last for the lines, every fourth and the
+        // last for the band.
+        ThinningCase{"TwiceTheLinesPoints", 1024, 513, 257, 511},
+        // Every fifth and the last for the lines, every eleventh and the last for the band.
+        ThinningCase{"LongerThanDaysFlatOut", 3000, 601, 274, 600}),
+    CaseName());
+
+// Point 1234 (index 1233) is the last of the first dice and point 1235 the first of the next,
+// neither on the lines' every fifth nor the band's every eleventh.
+TEST(ConvergenceLines, KeepTheEndsOfEverySegmentAndStepTheExactMeanAtTheChange) {
+    const std::vector<RecordRow> rows = Record(3000, 1234);
+    const ConvergenceLines lines = ConvergenceLinesOf(rows, {1234});
+    for (const auto* line : {&lines.mean, &lines.bandLow, &lines.bandHigh}) {
+        const auto at = [&](double throws) {
+            return std::any_of(line->begin(), line->end(),
+                               [&](const LinePoint& p) { return p.throws == throws; });
+        };
+        EXPECT_TRUE(at(1234.0));
+        EXPECT_TRUE(at(1235.0));
+    }
+    EXPECT_EQ(lines.mean.size(), 601u + 2);
+    EXPECT_EQ(lines.exactMean, (std::vector<LinePoint>{{1.0, 3.5},
+                                                       {1234.0, 3.5},
+                                                       {1234.0, 3.5},
+                                                       {1234.0, 4.0},
+                                                       {1235.0, 4.0},
+                                                       {3000.0, 4.0}}));
+    EXPECT_EQ(lines.pValue.size(), 600u) << "the p-value keeps no segment's ends";
+}
+
+TEST(ConvergenceLines, TheMeansAxisSparesATwentiethOfItsSpanEitherSide) {
+    // Means 4, 3.5 and 3.333; band edges 2.5 to 4.5 at the first point.
+    const ConvergenceLines lines = ConvergenceLinesOf(Record(3), {});
+    EXPECT_DOUBLE_EQ(lines.meanAxisLow, 2.5 - 0.1);
+    EXPECT_DOUBLE_EQ(lines.meanAxisHigh, 4.5 + 0.1);
+
+    std::vector<RecordRow> still = Record(1);
+    still[0].mean = still[0].bandLow = still[0].bandHigh = 7.0;
+    const ConvergenceLines flat = ConvergenceLinesOf(still, {});
+    EXPECT_EQ(flat.meanAxisLow, 6.0) << "no span, 1 either side";
+    EXPECT_EQ(flat.meanAxisHigh, 8.0);
+}
+
+TEST(ConvergenceLines, NoRecordDrawsNoLines) {
+    const ConvergenceLines lines = ConvergenceLinesOf({}, {});
+    EXPECT_TRUE(lines.mean.empty());
+    EXPECT_TRUE(lines.exactMean.empty());
+    EXPECT_TRUE(lines.bandLow.empty());
+    EXPECT_TRUE(lines.bandHigh.empty());
+    EXPECT_TRUE(lines.pValue.empty());
+    EXPECT_EQ(lines.meanAxisLow, -1.0);
+    EXPECT_EQ(lines.meanAxisHigh, 1.0);
+}
+
+}  // namespace
+}  // namespace rollwick
