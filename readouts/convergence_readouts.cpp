@@ -10,10 +10,8 @@ namespace {
 
 std::string FromTheExact(const RecordRow& row) {
     const std::string exact = Rounded(row.exactMean, 2);
-    // The band is 2 standard errors either side, so half its width is 2 standard errors.
-    const double standardError = (row.bandHigh - row.exactMean) / 2;
-    if (!(standardError > 0.0)) return "against the exact " + exact + ", which cannot vary";
-    const double errors = (row.mean - row.exactMean) / standardError;
+    if (!(row.standardError > 0.0)) return "against the exact " + exact + ", which cannot vary";
+    const double errors = (row.mean - row.exactMean) / row.standardError;
     const std::string size = Rounded(std::fabs(errors), 1);
     if (size == "0") return "level with the exact " + exact;
     return size + (size == "1" ? " standard error " : " standard errors ") +

@@ -22,6 +22,7 @@ RecordRow Row(std::int64_t throws, double mean, double exact, double standardErr
     return {.throws = throws,
             .mean = mean,
             .exactMean = exact,
+            .standardError = standardError,
             .bandLow = exact - 2 * standardError,
             .bandHigh = exact + 2 * standardError,
             .pValue = p};

@@ -62,8 +62,8 @@ TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
 INSTANTIATE_TEST_SUITE_P(
     ExactTracker, TrackerAfterADiceChange,
     ::testing::Values(
-        DiceChangeCase{"Weight", [](DiceState& s) { BtnProbsMouseDown(s, 5, kLeftButton); }},
-        DiceChangeCase{"Label", [](DiceState& s) { ImgSmallMouseDown(s, 0, kLeftButton); }},
+        DiceChangeCase{"Weight", [](DiceState& s) { BtnProbsMouseDown(s, 5, MouseButton::Left); }},
+        DiceChangeCase{"Label", [](DiceState& s) { ImgSmallMouseDown(s, 0, MouseButton::Left); }},
         DiceChangeCase{"Example1",
                        [](DiceState& s) {
                            BtnEx1Click(s);

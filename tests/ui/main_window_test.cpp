@@ -283,7 +283,7 @@ TEST_F(WindowTest, ExampleOneButtonCyclesItsCaptionAndRelabelsTheSmallDice) {
 struct CommandCase {
     const char* name;
     std::vector<const char*> clicks;
-    std::int16_t rollMode;
+    RollMode rollMode;
     std::int16_t rollState;
     const char* modeCaption;
 };
@@ -301,11 +301,17 @@ TEST_P(Commands, SteerTheEngine) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, Commands,
     ::testing::Values(
-        CommandCase{"KeepRolling", {"Command2"}, 1, 0, "Roll Flat Out"},
-        CommandCase{"FlatOut", {"Command2", "Command2"}, 2, 0, "Stop Rolling"},
-        CommandCase{"Stop", {"Command2", "Command2", "Command2"}, 0, 0, "Keep Rolling"},
-        CommandCase{"ResetStops", {"Command2", "Command3"}, 0, 0, "Keep Rolling"},
-        CommandCase{"RollOnceStops", {"Command2", "Command1"}, 0, 10, "Keep Rolling"}),
+        CommandCase{"KeepRolling", {"Command2"}, RollMode::KeepRolling, 0, "Roll Flat Out"},
+        CommandCase{"FlatOut", {"Command2", "Command2"}, RollMode::FlatOut, 0, "Stop Rolling"},
+        CommandCase{"Stop",
+                    {"Command2", "Command2", "Command2"},
+                    RollMode::SingleThrows,
+                    0,
+                    "Keep Rolling"},
+        CommandCase{
+            "ResetStops", {"Command2", "Command3"}, RollMode::SingleThrows, 0, "Keep Rolling"},
+        CommandCase{
+            "RollOnceStops", {"Command2", "Command1"}, RollMode::SingleThrows, 10, "Keep Rolling"}),
     CaseName());
 
 // Something typed or chosen in the dice choice box, and what the window then shows.
