@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "readouts/exact_readouts.h"
+#include "stats/test_level.h"
 
 namespace rollwick {
 namespace {
@@ -24,6 +25,14 @@ std::string PValueText(const RecordRow& row) {
 }
 
 }  // namespace
+
+std::string BandTitle() {
+    return "Exact mean \u00b1 " + Rounded(kBandStandardErrors, 2) + " standard errors";
+}
+
+std::string TestLevelTitle() {
+    return Rounded(100 * kTestLevel, 2) + "% level";
+}
 
 std::string ConvergenceDescription(const std::vector<RecordRow>& rows) {
     if (rows.empty()) return "No throws yet.";

@@ -62,5 +62,12 @@ TEST(ConvergenceDescription, SaysSoBeforeTheFirstThrow) {
     EXPECT_EQ(ConvergenceDescription({}), "No throws yet.");
 }
 
+// The titles are formed from the band's width and the test's level, so a change of either
+// shows in the legend.
+TEST(ConvergenceTitles, NameTheBandAndTheLevel) {
+    EXPECT_EQ(BandTitle(), "Exact mean \u00b1 2 standard errors");
+    EXPECT_EQ(TestLevelTitle(), "5% level");
+}
+
 }  // namespace
 }  // namespace rollwick

@@ -23,8 +23,6 @@ namespace {
 
 using testing::CaseName;
 
-constexpr std::uint64_t kLargestSeed = 18'446'744'073'709'551'615u;
-
 struct SeedTextCase {
     const char* name;
     const char* text;

@@ -21,20 +21,21 @@
 
 #include "readouts/convergence_readouts.h"
 #include "sim/record_table.h"
+#include "stats/test_level.h"
+#include "ui/chart_colours.h"
 #include "ui/save_file.h"
 
 namespace rollwick {
 namespace {
 
-// The colours of the main chart: the throws in the bars' green, the exact distribution in the
-// marks' magenta, and the fit in the normal curve's blue.
-const QColor kThrowsColour{0, 64, 0};
-const QColor kExactColour{220, 0, 120};
-const QColor kBandColour{220, 0, 120, 48};
-const QColor kFitColour{0, 90, 220};
+/// The band in the exact distribution's colour, faint enough that the mean shows through it.
+QColor BandColour() {
+    QColor band = kExpectedMarkColour;
+    band.setAlpha(48);
+    return band;
+}
 const QColor kLevelColour{96, 96, 96};
 const QColor kChangeColour{0, 0, 0};
-constexpr double kFivePercent = 0.05;
 /// About as many points as the band is drawn through, whatever the record holds.
 constexpr std::size_t kBandPoints = 256;
 /// At most about one point to each pixel's column of the throws axis for the mean and the
@@ -148,20 +149,20 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     bandHigh_ = new QLineSeries(this);
     bandHigh_->setObjectName(QStringLiteral("bandHigh"));
     auto* band = Add(*meanChart_, new QAreaSeries(bandHigh_, bandLow_), "band",
-                     QStringLiteral("Exact mean \u00b1 2 standard errors"));
-    band->setBrush(kBandColour);
+                     QString::fromStdString(BandTitle()));
+    band->setBrush(BandColour());
     band->setPen(Qt::NoPen);
-    exactMean_ = Line(*meanChart_, "exactMean", QStringLiteral("Exact mean"), kExactColour);
-    mean_ = Line(*meanChart_, "mean", QStringLiteral("Mean of the throws"), kThrowsColour);
+    exactMean_ = Line(*meanChart_, "exactMean", QStringLiteral("Exact mean"), kExpectedMarkColour);
+    mean_ = Line(*meanChart_, "mean", QStringLiteral("Mean of the throws"), kBarColour);
 
     QChartView* fitView = nullptr;
     fitChart_ = Chart(QStringLiteral("Fit to the exact distribution"), fitView, *this, "fitChart");
     fitThrows_ = ThrowsAxis(*fitChart_);
     fitAxis_ = ValueAxis(*fitChart_, QStringLiteral("p-value"));
     fitAxis_->setRange(0.0, 1.0);
-    fivePercent_ =
-        Line(*fitChart_, "fivePercent", QStringLiteral("5% level"), kLevelColour, Qt::DashLine);
-    pValue_ = Line(*fitChart_, "pValue", QStringLiteral("p-value of the fit"), kFitColour);
+    fivePercent_ = Line(*fitChart_, "fivePercent", QString::fromStdString(TestLevelTitle()),
+                        kLevelColour, Qt::DashLine);
+    pValue_ = Line(*fitChart_, "pValue", QStringLiteral("p-value of the fit"), kNormalCurveColour);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(meanView, 3);
@@ -258,7 +259,7 @@ void ChartedConvergenceWindow::drawFit() {
     EmptyLines(*fitChart_);
     SetThrowsRange(*fitThrows_, rows_);
     pValue_->replace(p);
-    fivePercent_->replace({{1.0, kFivePercent}, {fitThrows_->max(), kFivePercent}});
+    fivePercent_->replace({{fitThrows_->min(), kTestLevel}, {fitThrows_->max(), kTestLevel}});
     drawChanges(*fitChart_, fitChanges_, *fitAxis_);
 }
 
