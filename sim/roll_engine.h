@@ -50,6 +50,7 @@ constexpr std::int16_t PauseOf(int ticks) {
     return static_cast<std::int16_t>(kAtRest - ticks);
 }
 
+/// Whether the countdown stands in its animation frames, or in its pause after a throw.
 constexpr bool ShowsFrames(std::int16_t rollState) {
     return rollState > kThrowNow;
 }
