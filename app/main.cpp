@@ -68,9 +68,10 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kSeedOption,
-        QStringLiteral("Starts the first run with the seed N, from 0 to 18446744073709551615, in "
-                       "place of one from the clock. The chart's tooltip shows the seed of each "
-                       "run; the same seed and the same presses throw the same again."),
+        QStringLiteral("Starts the first run with the seed N, from 0 to %1, in place of one from "
+                       "the clock. The chart's tooltip shows the seed of each run; the same seed "
+                       "and the same presses throw the same again.")
+            .arg(rollwick::kLargestSeed),
         QStringLiteral("N")));
 }
 
@@ -82,7 +83,7 @@ struct Asked {
 };
 
 /// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
-/// -style and the rest). A usage error, a seed that is not a decimal number from 0 to 2^64 - 1
+/// -style and the rest). A usage error, a seed that is not a decimal number from 0 to kLargestSeed
 /// among them, asks for its exit status; --help, --help-all and --version print their answer on
 /// standard output and end the program with status 0.
 Asked ReadCommandLine(const QStringList& arguments) {
@@ -104,9 +105,8 @@ Asked ReadCommandLine(const QStringList& arguments) {
             text.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")),
                          QStringLiteral("?"));
             return {.status = ReportUsageError(
-                        QStringLiteral("The seed '%1' is not a whole number from 0 to "
-                                       "18446744073709551615.")
-                            .arg(text))};
+                        QStringLiteral("The seed '%1' is not a whole number from 0 to %2.")
+                            .arg(text, QString::number(rollwick::kLargestSeed)))};
         }
     }
     // The arguments are known to be good here, so process() only answers the help and version

@@ -37,7 +37,7 @@ void FlatOutBurst(benchmark::State& run) {
     state.diceCount = static_cast<std::int16_t>(run.range(0));
     ResetHistogram(state);
     state.faceProbs = kLoadedDie;
-    state.rollMode = 2;
+    state.rollMode = RollMode::FlatOut;
     Pcg64Source source(kSeed);
     for (auto _ : run) {
         state.rollState = 0;

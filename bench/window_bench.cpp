@@ -64,7 +64,7 @@ void FlatOutTickWithWindow(benchmark::State& state) {
         for (int tick = 0; tick < 6; ++tick) window.timer1Tick();
         PaintPending(window);
     }
-    if (window.state().diceCount != 10 || window.state().rollMode != 2) {
+    if (window.state().diceCount != 10 || window.state().rollMode != rollwick::RollMode::FlatOut) {
         state.SkipWithError("the window did not throw ten dice flat out");
     } else if (chartPaints.paints < state.iterations()) {
         state.SkipWithError("the chart was not repainted after every burst");

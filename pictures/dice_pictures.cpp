@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "pictures/gif_decoder.h"
+#include "pictures/picture_names.h"
 
 namespace rollwick {
 namespace {
@@ -26,7 +27,7 @@ PictureProblem ProblemOf(GifFault::Kind kind) {
         case GifFault::Kind::Damaged:
             break;
     }
-    return PictureProblem::Undecodable;
+    return PictureProblem::Damaged;
 }
 
 /// Reads and decodes the picture `name` in `folder`, or says why it cannot.
@@ -93,17 +94,13 @@ QString PictureError::message() const {
 
 std::variant<DicePictures, PictureError> DicePictures::load(const QDir& folder) {
     DicePictures pictures;
-    const std::pair<QString, std::array<QImage, 6>*> sets[] = {
-        {QStringLiteral("Dice_"), &pictures.big_},
-        {QStringLiteral("SmallDice_"), &pictures.small_},
-    };
-    for (const auto& [prefix, images] : sets) {
-        for (int value = 1; value <= 6; ++value) {
-            Loaded loaded =
-                LoadPicture(folder, prefix + QString::number(value) + QStringLiteral(".gif"));
-            if (auto* error = std::get_if<PictureError>(&loaded)) return std::move(*error);
-            (*images)[static_cast<std::size_t>(value - 1)] = std::get<QImage>(std::move(loaded));
-        }
+    for (std::size_t i = 0; i < kPictureNames.size(); ++i) {
+        const std::string_view name = kPictureNames[i];
+        Loaded loaded = LoadPicture(
+            folder, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        if (auto* error = std::get_if<PictureError>(&loaded)) return std::move(*error);
+        auto& images = i < pictures.big_.size() ? pictures.big_ : pictures.small_;
+        images[i % images.size()] = std::get<QImage>(std::move(loaded));
     }
     return pictures;
 }

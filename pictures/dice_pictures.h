@@ -12,17 +12,17 @@ namespace rollwick {
 
 /// Why a picture file could not be loaded.
 enum class PictureProblem {
-    Missing,      ///< no such file, or a symbolic link to nothing
-    Directory,    ///< a folder stands where the file should be
-    Unreadable,   ///< cannot be opened or read, or is not a regular file (a pipe, a device)
-    NotGif,       ///< does not begin with "GIF87a" or "GIF89a"; an empty file is one of these
-    TooLarge,     ///< declares more pixels a side than a die picture could need, the file
-                  ///< itself is larger than any such picture, or it holds more images or
-                  ///< LZW table clears than any such picture
-    Empty,        ///< a GIF with nothing to show: no image, or no pixels in its screen or
-                  ///< its first image
-    Undecodable,  ///< begins as a GIF but is cut short or damaged, or its pixel data gives
-                  ///< too few pixels for its first image
+    Missing,     ///< no such file, or a symbolic link to nothing
+    Directory,   ///< a folder stands where the file should be
+    Unreadable,  ///< cannot be opened or read, or is not a regular file (a pipe, a device)
+    NotGif,      ///< does not begin with "GIF87a" or "GIF89a"; an empty file is one of these
+    TooLarge,    ///< declares more pixels a side than a die picture could need, the file
+                 ///< itself is larger than any such picture, or it holds more images or
+                 ///< LZW table clears than any such picture
+    Empty,       ///< a GIF with nothing to show: no image, or no pixels in its screen or
+                 ///< its first image
+    Damaged,     ///< begins as a GIF but is cut short or damaged, or its pixel data gives
+                 ///< too few pixels for its first image (GifFault::Kind::Damaged)
 };
 
 /// The first picture that failed to load, and why.

@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "readouts/exact_readouts.h"
+#include "stats/test_level.h"
 
 namespace rollwick {
 namespace {
 
 std::string FromTheExact(const RecordRow& row) {
     const std::string exact = Rounded(row.exactMean, 2);
-    // The band is 2 standard errors either side, so half its width is 2 standard errors.
-    const double standardError = (row.bandHigh - row.exactMean) / 2;
-    if (!(standardError > 0.0)) return "against the exact " + exact + ", which cannot vary";
-    const double errors = (row.mean - row.exactMean) / standardError;
+    if (!(row.standardError > 0.0)) return "against the exact " + exact + ", which cannot vary";
+    const double errors = (row.mean - row.exactMean) / row.standardError;
     const std::string size = Rounded(std::fabs(errors), 1);
     if (size == "0") return "level with the exact " + exact;
     return size + (size == "1" ? " standard error " : " standard errors ") +
@@ -26,6 +25,14 @@ std::string PValueText(const RecordRow& row) {
 }
 
 }  // namespace
+
+std::string BandTitle() {
+    return "Exact mean \u00b1 " + Rounded(kBandStandardErrors, 2) + " standard errors";
+}
+
+std::string TestLevelTitle() {
+    return Rounded(100 * kTestLevel, 2) + "% level";
+}
 
 std::string ConvergenceDescription(const std::vector<RecordRow>& rows) {
     if (rows.empty()) return "No throws yet.";

@@ -15,4 +15,11 @@ namespace rollwick {
 /// above the exact 8.25; p = 0.41". That there are no throws yet while there are no rows.
 std::string ConvergenceDescription(const std::vector<RecordRow>& rows);
 
+/// The name of the band around the exact mean, from its width: "Exact mean ± 2 standard
+/// errors".
+std::string BandTitle();
+
+/// The name of the line at the test's level: "5% level".
+std::string TestLevelTitle();
+
 }  // namespace rollwick

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "sim/histogram.h"
+#include "sim/running_record.h"
 #include "stats/statistic_table.h"
 #include "stats/sums.h"
 
@@ -17,47 +17,10 @@ namespace rollwick {
 inline constexpr int kMaxDice = 10;
 inline constexpr int kBigDieCount = 4;
 inline constexpr int kDotCount = 3;
-inline constexpr int kAxisLabelCount = 7;
 
 /// The lowest and the highest value a face can count as.
 inline constexpr int kLowestLabel = 1;
 inline constexpr int kHighestLabel = 6;
-
-/// Mouse button codes as the press handlers take them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kOtherButton = 0;  ///< any other button, which no handler acts on
-
-/// Height in twips that one counted throw adds to its bar after a histogram reset.
-inline constexpr double kFirstBarStep = 336.0;
-
-// The chart's axes in twips (1440 to the inch, y grows downwards): the x axis `Line5` runs from
-// (kAxisLeft, kAxisBottom) to (kAxisRight, kAxisBottom), the y axis `Line6` from
-// (kAxisLeft, kAxisTop) down to (kAxisLeft, kAxisBottom).
-inline constexpr double kAxisLeft = 720.0;
-inline constexpr double kAxisRight = 8040.0;
-inline constexpr double kAxisBottom = 9120.0;
-inline constexpr double kAxisTop = 4080.0;
-
-/// One filled rectangle of the chart, in twips.
-struct BarShape {
-    bool visible = false;
-    double left = 0.0;
-    double top = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-
-    friend bool operator==(const BarShape&, const BarShape&) = default;
-};
-
-/// One number under the x axis; the window gives every axis label the same width.
-struct AxisLabel {
-    std::string caption;
-    double left = 0.0;
-    double top = 0.0;
-
-    friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
-};
 
 /// What the window's controls show. The logic writes it; the window only draws it.
 /// Each field is named after its control; a text field holds that control's caption.
@@ -77,34 +40,12 @@ struct Controls {
     std::string cmbDice = "One Die";  ///< the text of the dice choice box
 };
 
-/// One point of the running record: the thrown sums after `throws` throws since the last reset.
-struct RecordedPoint {
-    std::int64_t throws = 0;
-    double mean = 0.0;
-    double variance = 0.0;  ///< the population variance, as the statistics give it
-    /// The p-value of the fit to the dice tested against at that count; none while there are
-    /// too few throws for the test.
-    std::optional<double> pValue;
-};
-
-/// A stretch of the running record over which the dice tested against stayed the same. The
-/// counts are kept across it, so the throws before it count in its fit too.
-struct RecordSegment {
-    std::int64_t from = 0;                          ///< the throws counted when these dice came in
-    std::size_t firstPoint = 0;                     ///< the index in `points` of its first point
-    std::array<double, kFaceCount> probs{};         ///< the dice tested against: their
-    std::array<std::int16_t, kFaceCount> labels{};  ///< probabilities and labels
-    SumTable<double> probability{};                 ///< P(s) of their sum
-    double exactMean = 0.0;
-    double exactSd = 0.0;
-};
-
-/// How the throws since the last reset closed in on the exact distribution: points at the
-/// checkpoints of the count (sim/running_record.h), in segments of the same dice.
-struct RunningRecord {
-    std::vector<RecordedPoint> points;
-    std::vector<RecordSegment> segments;
-    std::int64_t nextCheckpoint = 1;  ///< the count at which the next point is due
+/// What the mode button has the engine do while no Roll Once is under way; modeCaptions
+/// (sim/roll_engine.h) names the mode each one steps to.
+enum class RollMode : std::int16_t {
+    SingleThrows,  ///< a throw for each press of Roll Once, and rest in between
+    KeepRolling,   ///< animated throws one after another
+    FlatOut,       ///< bursts of throws, unanimated
 };
 
 /// The one record of program state. Its defaults are those of the program variables after
@@ -121,16 +62,18 @@ struct DiceState {
     /// throwing flat out never wrap.
     SumTable<std::int64_t> sumCounts{};
     std::array<std::int16_t, kMaxDice> lastFaces{};  ///< value of each die in the latest throw
-    std::int16_t rollState = 0;  ///< >1 frames to show, 1 throw now, 0 idle, <0 pause ticks left
-    std::int16_t rollMode = 0;   ///< 0 single throws, 1 keep rolling, 2 flat out
+    /// The engine's countdown (its phases are named in sim/roll_engine.h): above 1 the frames
+    /// still to show, 1 a throw on this tick, 0 at rest, below 0 the pause ticks left.
+    std::int16_t rollState = 0;
+    RollMode rollMode = RollMode::SingleThrows;
     /// Stop After: the count of throws since the last reset at which throwing stops; 0 never.
     std::int64_t stopAfter = 0;
     /// The run since the last reset: the seed its throws are drawn with, a number that tells it
     /// from the run before even when the seed is the same, and the roll mode its first throw was
-    /// made in (-1 before that throw).
+    /// made in (none before that throw).
     std::uint64_t seed = 0;
     std::uint64_t runNumber = 0;
-    std::int16_t runMode = -1;
+    std::optional<RollMode> runMode;
     /// Test Against: fair dice rather than the dice in force, as chosen in the chart's menu.
     bool testAgainstFair = false;
     /// Hide the Weights: the weight captions read "p(k) = ?" and the weight buttons take no

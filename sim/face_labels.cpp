@@ -14,11 +14,11 @@ constexpr std::array<std::int16_t, kFaceCount> kExample1Labels{1, 1, 1, 4, 4, 5}
 
 }  // namespace
 
-void ImgSmallMouseDown(DiceState& state, int index, int button) {
+void ImgSmallMouseDown(DiceState& state, int index, MouseButton button) {
     std::int16_t& label = state.faceLabels[index];
-    if (button == kLeftButton && label < kHighestLabel) {
+    if (button == MouseButton::Left && label < kHighestLabel) {
         ++label;
-    } else if (button == kRightButton && label > kLowestLabel) {
+    } else if (button == MouseButton::Right && label > kLowestLabel) {
         --label;
     }
     KeepRecord(state);

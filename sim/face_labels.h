@@ -3,13 +3,15 @@
 #pragma once
 
 #include "sim/dice_state.h"
+#include "sim/mouse_button.h"
 
 namespace rollwick {
 
-/// A mouse press on `imgSmall(index)`, index 0 to 5: button 1 raises the face's label while it
-/// is below 6, button 2 lowers it while it is above 1; anything else changes nothing. The
+/// A mouse press on `imgSmall(index)`, index 0 to 5: the left button raises the face's label
+/// while it is below 6, the right button lowers it while it is above 1; any other button changes
+/// nothing. The
 /// running record takes in the labels (KeepRecord).
-void ImgSmallMouseDown(DiceState& state, int index, int button);
+void ImgSmallMouseDown(DiceState& state, int index, MouseButton button);
 
 /// `btnEx1`: a caption of exactly "Ex1" sets the Example 1 labels and shows "Std"; any other
 /// caption sets the standard labels and shows "Ex1". The running record takes in the labels.

@@ -25,13 +25,13 @@ std::string WeightCaption(int face, int weight, int total, bool hidden) {
 
 }  // namespace
 
-void BtnProbsMouseDown(DiceState& state, int index, int button) {
+void BtnProbsMouseDown(DiceState& state, int index, MouseButton button) {
     if (state.weightsHidden) return;
     std::int16_t& weight = state.faceWeights[index];
     // A weight never exceeds the total, so holding the total to the limit holds both.
-    if (button == kLeftButton && TotalWeight(state) < kMaxWeight) {
+    if (button == MouseButton::Left && TotalWeight(state) < kMaxWeight) {
         ++weight;
-    } else if (button == kRightButton && weight > 0) {
+    } else if (button == MouseButton::Right && weight > 0) {
         --weight;
     }
     UpdateProbabilities(state);

@@ -7,17 +7,18 @@
 #include <optional>
 
 #include "sim/dice_state.h"
+#include "sim/mouse_button.h"
 
 namespace rollwick {
 
 /// Largest weight, and largest total of the weights, that a press may reach.
 inline constexpr int kMaxWeight = 32'767;
 
-/// A mouse press on `btnProbs(index)`, index 0 to 5: button 1 adds one to the face's weight,
-/// button 2 takes one away while it is above 0, any other button changes nothing. A press that
-/// would take a weight or the total above kMaxWeight changes nothing. The captions are
+/// A mouse press on `btnProbs(index)`, index 0 to 5: the left button adds one to the face's
+/// weight, the right button takes one away while it is above 0, any other button changes nothing. A
+/// press that would take a weight or the total above kMaxWeight changes nothing. The captions are
 /// rewritten after every press. While the weights are hidden a press changes nothing at all.
-void BtnProbsMouseDown(DiceState& state, int index, int button);
+void BtnProbsMouseDown(DiceState& state, int index, MouseButton button);
 
 /// Turns the weights into `faceProbs` and the six weight captions, which read "p(k) = ?" while
 /// the weights are hidden. All weights 0 become all 1. The running record takes in the new die

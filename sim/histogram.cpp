@@ -58,7 +58,7 @@ void ResetHistogram(DiceState& state) {
     state.sumCounts.fill(0);
     ClearRecord(state);
     // faceProbs stay as the weights made them: a reset must not throw a loaded die fair.
-    state.controls.command2 = std::string(modeCaptions[state.rollMode]);
+    SetRollMode(state, state.rollMode);
     UpdateStatistics(state);
     LayOutBars(state.controls, state.diceCount);
     state.barStep = kFirstBarStep;
@@ -68,8 +68,7 @@ void ResetHistogram(DiceState& state) {
 void Command3Click(DiceState& state) {
     ResetHistogram(state);
     StartNextRun(state);
-    state.rollMode = 0;
-    state.controls.command2 = std::string(modeCaptions[0]);
+    SetRollMode(state, RollMode::SingleThrows);
 }
 
 void CmbDiceChange(DiceState& state, std::string_view text) {

@@ -2,11 +2,46 @@
 // Rollwick: the histogram chart's layout and reset, as plain arithmetic in twips.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "sim/dice_state.h"
-
 namespace rollwick {
+
+struct DiceState;
+
+/// Height in twips that one counted throw adds to its bar after a histogram reset.
+inline constexpr double kFirstBarStep = 336.0;
+
+// The chart's axes in twips (1440 to the inch, y grows downwards): the x axis `Line5` runs from
+// (kAxisLeft, kAxisBottom) to (kAxisRight, kAxisBottom), the y axis `Line6` from
+// (kAxisLeft, kAxisTop) down to (kAxisLeft, kAxisBottom).
+inline constexpr double kAxisLeft = 720.0;
+inline constexpr double kAxisRight = 8040.0;
+inline constexpr double kAxisBottom = 9120.0;
+inline constexpr double kAxisTop = 4080.0;
+
+/// One filled rectangle of the chart, in twips.
+struct BarShape {
+    bool visible = false;
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+
+    friend bool operator==(const BarShape&, const BarShape&) = default;
+};
+
+/// The numbers under the x axis: at the multiples of the number of dice, and at the sum 1.
+inline constexpr int kAxisLabelCount = 7;
+
+/// One number under the x axis; the window gives every axis label the same width.
+struct AxisLabel {
+    std::string caption;
+    double left = 0.0;
+    double top = 0.0;
+
+    friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
+};
 
 /// Width in twips of every axis label `lblGraph`, used to centre it under its bar.
 inline constexpr double kAxisLabelWidth = 375.0;

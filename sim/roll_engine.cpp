@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "sim/running_record.h"
 #include "sim/statistic_captions.h"
@@ -154,44 +155,51 @@ void ShowThrownFaces(DiceState& state) {
 
 }  // namespace
 
+void SetRollMode(DiceState& state, RollMode mode) {
+    state.rollMode = mode;
+    state.controls.command2 = std::string(ModeCaptionOf(mode));
+}
+
 void Command1Click(DiceState& state) {
     if (Stopped(state)) return;
-    state.rollState = 10;
-    state.rollMode = 0;
-    state.controls.command2 = modeCaptions[0];
+    state.rollState = FramesThenThrow(kRollOnceFrames);
+    SetRollMode(state, RollMode::SingleThrows);
 }
 
 void Command2Click(DiceState& state) {
     if (Stopped(state)) return;
-    state.rollMode = static_cast<std::int16_t>((state.rollMode + 1) % 3);
-    state.controls.command2 = modeCaptions[state.rollMode];
+    const auto next = (static_cast<std::size_t>(state.rollMode) + 1) % kRollModes.size();
+    SetRollMode(state, kRollModes[next]);
 }
 
-// rollState counts down animation frames (above 1), throws at 1, rests at 0 and counts pause
-// ticks up towards 0 (below 0). The mode is read afresh at each point that depends on it, so a
-// press of the mode button takes effect at the next such point.
+// The mode is read afresh at each point that depends on it, so a press of the mode button takes
+// effect at the next such point.
 void Timer1Tick(DiceState& state, UniformSource& throws, UniformSource& frames) {
-    if (state.rollState < 0) ++state.rollState;
-    if (state.rollState > 1) {
+    if (Pauses(state.rollState)) ++state.rollState;
+    if (ShowsFrames(state.rollState)) {
         AnimationFrame(state, frames);
         --state.rollState;
     }
-    if (state.rollState == 0) {
-        if (state.rollMode == 1) state.rollState = 6;
-        if (state.rollMode == 2) state.rollState = 1;
+    if (state.rollState == kAtRest) {
+        if (state.rollMode == RollMode::KeepRolling) {
+            state.rollState = FramesThenThrow(kKeepRollingFrames);
+        }
+        if (state.rollMode == RollMode::FlatOut) state.rollState = kThrowNow;
     }
-    if (state.rollState != 1) return;
+    if (state.rollState != kThrowNow) return;
 
-    if (state.runMode < 0) state.runMode = state.rollMode;
-    ThrowAndCountFrom(state, throws, state.rollMode == 2 ? kBurstThrows : 1);
+    if (!state.runMode) state.runMode = state.rollMode;
+    const bool burst = state.rollMode == RollMode::FlatOut;
+    ThrowAndCountFrom(state, throws, burst ? kBurstThrows : 1);
     ShowThrownFaces(state);
     UpdateStatistics(state);
     if (Stopped(state)) {
         RestAtTheStop(state);
         return;
     }
-    constexpr std::array<std::int16_t, 3> kStateAfterThrow{0, -8, -6};
-    state.rollState = kStateAfterThrow[state.rollMode];
+    constexpr std::array<std::int16_t, 3> kAfterThrow{kAtRest, PauseOf(kKeepRollingPause),
+                                                      PauseOf(kFlatOutPause)};
+    state.rollState = kAfterThrow[static_cast<std::size_t>(state.rollMode)];
 }
 
 void Timer1Tick(DiceState& state, UniformSource& source) {

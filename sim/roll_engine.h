@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "sim/dice_state.h"
@@ -13,18 +15,62 @@
 
 namespace rollwick {
 
-/// Caption of the mode button for each roll mode; each names what the next press starts.
+/// Caption of the mode button in each roll mode, in the order of RollMode; each names what the
+/// next press starts.
 inline constexpr std::array<std::string_view, 3> modeCaptions{"Keep Rolling", "Roll Flat Out",
                                                               "Stop Rolling"};
+/// Every roll mode, in the order the mode button steps through them.
+inline constexpr std::array<RollMode, 3> kRollModes{RollMode::SingleThrows, RollMode::KeepRolling,
+                                                    RollMode::FlatOut};
 inline constexpr int kBurstThrows = 10'000;
 
-/// "Roll Once": nine animation frames, then one throw; stops continuous throwing. Does nothing
-/// while Stopped().
+/// The caption of the mode button in `mode`.
+constexpr std::string_view ModeCaptionOf(RollMode mode) {
+    return modeCaptions[static_cast<std::size_t>(mode)];
+}
+
+/// Puts the engine in `mode` and the mode button's caption with it. The countdown is left
+/// alone, so the mode counts from the next point the tick consults it.
+void SetRollMode(DiceState& state, RollMode mode);
+
+// The phases of the countdown `rollState`, which each tick steps towards a throw or towards
+// rest: above kThrowNow the animation frames still to show, the last of which comes with the
+// throw; kThrowNow the throw on this tick; kAtRest nothing under way; below kAtRest the pause
+// ticks left before the next throw, as a count below zero.
+inline constexpr std::int16_t kThrowNow = 1;
+inline constexpr std::int16_t kAtRest = 0;
+
+/// The countdown of `frames` animation frames (at least 1) ending in a throw.
+constexpr std::int16_t FramesThenThrow(int frames) {
+    return static_cast<std::int16_t>(kThrowNow + frames);
+}
+
+/// The countdown of a pause of `ticks` ticks (at least 1) after a throw.
+constexpr std::int16_t PauseOf(int ticks) {
+    return static_cast<std::int16_t>(kAtRest - ticks);
+}
+
+/// Whether the countdown stands in its animation frames, or in its pause after a throw.
+constexpr bool ShowsFrames(std::int16_t rollState) {
+    return rollState > kThrowNow;
+}
+constexpr bool Pauses(std::int16_t rollState) {
+    return rollState < kAtRest;
+}
+
+/// The animation frames of a press of Roll Once, and of each throw when keeping rolling.
+inline constexpr int kRollOnceFrames = 9;
+inline constexpr int kKeepRollingFrames = 5;
+/// The pause ticks after each throw when keeping rolling, and after each burst when flat out.
+inline constexpr int kKeepRollingPause = 8;
+inline constexpr int kFlatOutPause = 6;
+
+/// "Roll Once": kRollOnceFrames animation frames, then one throw; stops continuous throwing.
+/// Does nothing while Stopped().
 void Command1Click(DiceState& state);
 
-/// The mode button: steps the roll mode 0 -> 1 -> 2 -> 0 and shows its caption. The state
-/// counter is left alone, so the new mode counts from the next point the tick consults it.
-/// Does nothing while Stopped().
+/// The mode button: steps the roll mode from single throws to keep rolling to flat out and
+/// back to single throws, with its caption (SetRollMode). Does nothing while Stopped().
 void Command2Click(DiceState& state);
 
 /// One 20 ms tick of `Timer1`: an animation frame, a throw or burst, or a pause tick. The throws

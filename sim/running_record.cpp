@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/dice_state.h"
 #include "sim/test_against.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
@@ -30,11 +31,9 @@ RecordSegment SegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t 
 }
 
 RecordedPoint PointOf(const DiceState& state, std::int64_t throws, const RecordSegment& segment) {
-    const SumStatistics statistics = StatisticsOf(state.sumCounts);
     const std::optional<GoodnessOfFit> fit = FitOf(state.sumCounts, segment.probability);
     return {.throws = throws,
-            .mean = statistics.mean,
-            .variance = statistics.variance,
+            .mean = StatisticsOf(state.sumCounts).mean,
             .pValue = fit ? std::optional<double>(fit->pValue) : std::nullopt};
 }
 
@@ -96,12 +95,12 @@ std::vector<RecordRow> RecordRowsOf(const DiceState& state) {
     rows.reserve(record.points.size() + 1);
     const auto add = [&](const RecordedPoint& point, std::size_t segmentIndex) {
         const RecordSegment& segment = record.segments[segmentIndex];
-        const double halfBand =
-            2.0 * segment.exactSd / std::sqrt(static_cast<double>(point.throws));
+        const double standardError = segment.exactSd / std::sqrt(static_cast<double>(point.throws));
+        const double halfBand = kBandStandardErrors * standardError;
         rows.push_back({.throws = point.throws,
                         .mean = point.mean,
-                        .variance = point.variance,
                         .exactMean = segment.exactMean,
+                        .standardError = standardError,
                         .bandLow = segment.exactMean - halfBand,
                         .bandHigh = segment.exactMean + halfBand,
                         .pValue = point.pValue,

@@ -5,14 +5,46 @@
 // splits its bursts at the checkpoints, so a flat-out run records its first throws too.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "sim/dice_state.h"
+#include "stats/sums.h"
 
 namespace rollwick {
+
+struct DiceState;
+
+/// One point of the running record: the thrown sums after `throws` throws since the last reset.
+struct RecordedPoint {
+    std::int64_t throws = 0;
+    double mean = 0.0;
+    /// The p-value of the fit to the dice tested against at that count; none while there are
+    /// too few throws for the test.
+    std::optional<double> pValue;
+};
+
+/// A stretch of the running record over which the dice tested against stayed the same. The
+/// counts are kept across it, so the throws before it count in its fit too.
+struct RecordSegment {
+    std::int64_t from = 0;                          ///< the throws counted when these dice came in
+    std::size_t firstPoint = 0;                     ///< the index in `points` of its first point
+    std::array<double, kFaceCount> probs{};         ///< the dice tested against: their
+    std::array<std::int16_t, kFaceCount> labels{};  ///< probabilities and labels
+    SumTable<double> probability{};                 ///< P(s) of their sum
+    double exactMean = 0.0;
+    double exactSd = 0.0;
+};
+
+/// How the throws since the last reset closed in on the exact distribution: points at the
+/// checkpoints of the count, in segments of the same dice.
+struct RunningRecord {
+    std::vector<RecordedPoint> points;
+    std::vector<RecordSegment> segments;
+    std::int64_t nextCheckpoint = 1;  ///< the count at which the next point is due
+};
 
 /// The count up to which every count is a checkpoint.
 inline constexpr std::int64_t kEveryCountUpTo = 100;
@@ -35,14 +67,19 @@ std::int64_t ThrowsBeforeTheCheckpoint(const DiceState& state);
 /// Empties the record, as a reset of the histogram does.
 void ClearRecord(DiceState& state);
 
+/// How far the band around the exact mean reaches either side of it, in standard errors.
+inline constexpr double kBandStandardErrors = 2.0;
+
 /// One point of the record as it is read, with the exact values of its segment.
 struct RecordRow {
     std::int64_t throws = 0;
     double mean = 0.0;
-    double variance = 0.0;
     double exactMean = 0.0;
-    double bandLow = 0.0;   ///< exact mean - 2 sd / sqrt(throws), sd that of the exact sum
-    double bandHigh = 0.0;  ///< exact mean + 2 sd / sqrt(throws)
+    /// The standard error of the mean of `throws` throws: sd / sqrt(throws), sd that of the
+    /// exact sum.
+    double standardError = 0.0;
+    double bandLow = 0.0;   ///< exact mean - kBandStandardErrors standard errors
+    double bandHigh = 0.0;  ///< exact mean + kBandStandardErrors standard errors
     std::optional<double> pValue;
     std::size_t segment = 0;  ///< the index of its segment in the record
 

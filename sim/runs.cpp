@@ -18,9 +18,8 @@ constexpr std::uint64_t kNextSeedStream = 0x5eed;
 /// Clears the histogram and rests the engine, as Reset does, for a run of `seed`.
 void ResetForRun(DiceState& state, std::uint64_t seed) {
     ResetHistogram(state);
-    state.rollMode = 0;
-    state.rollState = 0;
-    state.controls.command2 = std::string(modeCaptions[0]);
+    SetRollMode(state, RollMode::SingleThrows);
+    state.rollState = kAtRest;
     StartWithSeed(state, seed);
 }
 
@@ -44,7 +43,7 @@ std::optional<std::uint64_t> SeedFromText(std::string_view text) {
 void StartWithSeed(DiceState& state, std::uint64_t seed) {
     state.seed = seed;
     ++state.runNumber;
-    state.runMode = -1;
+    state.runMode = std::nullopt;
 }
 
 void StartNextRun(DiceState& state) {
@@ -52,13 +51,12 @@ void StartNextRun(DiceState& state) {
 }
 
 void RunAgain(DiceState& state) {
-    const std::int16_t mode = state.runMode;
+    const std::optional<RollMode> mode = state.runMode;
     ResetForRun(state, state.seed);
-    if (mode == 0) {
+    if (mode == RollMode::SingleThrows) {
         Command1Click(state);
-    } else if (mode > 0) {
-        state.rollMode = mode;
-        state.controls.command2 = std::string(modeCaptions[mode]);
+    } else if (mode) {
+        SetRollMode(state, *mode);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -17,8 +18,11 @@ namespace rollwick {
 /// numbers drawn with `seed` itself.
 std::uint64_t NextSeed(std::uint64_t seed);
 
-/// `text` as a seed: decimal digits alone, from 0 to 2^64 - 1; nothing for any other text (a
-/// sign, a space, an exponent, an empty text, or a value past 2^64 - 1).
+/// The largest seed, 2^64 - 1: every 64-bit number is a seed.
+inline constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
+
+/// `text` as a seed: decimal digits alone, from 0 to kLargestSeed; nothing for any other text
+/// (a sign, a space, an exponent, an empty text, or a value past kLargestSeed).
 std::optional<std::uint64_t> SeedFromText(std::string_view text);
 
 /// Starts a run with `seed` in place of the run in force, as at start-up, where the seed comes

@@ -27,9 +27,8 @@ void ChooseStopAfter(DiceState& state, std::int64_t throws) {
 // The pause that follows a throw only spaces it from the next, and there is no next: the engine
 // rests at once, so that a later unlock starts from rest like a press after a reset.
 void RestAtTheStop(DiceState& state) {
-    state.rollMode = 0;
-    state.rollState = 0;
-    state.controls.command2 = std::string(modeCaptions[0]);
+    SetRollMode(state, RollMode::SingleThrows);
+    state.rollState = kAtRest;
 }
 
 }  // namespace rollwick

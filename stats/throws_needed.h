@@ -8,12 +8,10 @@
 #include <optional>
 
 #include "stats/sums.h"
+#include "stats/test_level.h"
 
 namespace rollwick {
 
-/// The level the test rejects at, and the share of experiments it must reject to tell.
-inline constexpr double kTestLevel = 0.05;
-inline constexpr double kPowerWanted = 0.8;
 /// The most throws ThrowsNeededOf() looks through.
 inline constexpr std::int64_t kMostThrowsNeeded = 1'000'000'000;
 

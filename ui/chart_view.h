@@ -2,30 +2,21 @@
 // Rollwick: the histogram chart, painted from the bars of the window-held state.
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 #include <array>
 
 #include "readouts/expected_marks.h"
 #include "readouts/normal_curve.h"
 #include "sim/dice_state.h"
+#include "ui/chart_colours.h"
 
 namespace rollwick {
 
-/// Colour of every bar: solid, without a border.
-inline const QColor kBarColour{0, 64, 0};
-/// Colour of the expected-count marks: a strong magenta, as far from the bars' green in hue as
-/// a colour can be, and of a lightness between the bars and the grey behind them, so that it
-/// reads against both.
-inline const QColor kExpectedMarkColour{220, 0, 120};
 /// Thickness of an expected-count mark, in pixels.
 inline constexpr double kExpectedMarkPixels = 2.0;
 /// Height and widest width of the arrowhead that points up from a mark off the scale, in
 /// pixels; a slot narrower than that narrows it.
 inline constexpr double kOffScaleArrowPixels = 8.0;
-/// Colour of the normal approximation's curve: a strong blue, apart in hue from both the bars'
-/// green and the marks' magenta, and dark enough to read against the grey behind it.
-inline const QColor kNormalCurveColour{0, 90, 220};
 /// Thickness of the normal approximation's curve, in pixels.
 inline constexpr double kNormalCurvePixels = 2.0;
 

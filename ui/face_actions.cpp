@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "sim/dice_state.h"
-
 namespace rollwick {
 
 namespace {
@@ -43,9 +41,9 @@ class FaceAccessible final : public QAccessibleWidget, public QAccessibleValueIn
     void doAction(const QString& name) override {
         if (!actions_) return;
         if (name == QAccessibleActionInterface::increaseAction()) {
-            actions_->press(kLeftButton);
+            actions_->press(MouseButton::Left);
         } else if (name == QAccessibleActionInterface::decreaseAction()) {
-            actions_->press(kRightButton);
+            actions_->press(MouseButton::Right);
         }
     }
 
@@ -67,7 +65,7 @@ class FaceAccessible final : public QAccessibleWidget, public QAccessibleValueIn
         if (!actions_ || !actions_->value()) return;
         const int target = wanted.toInt();
         for (int now = *actions_->value(); now != target;) {
-            actions_->press(now < target ? kLeftButton : kRightButton);
+            actions_->press(now < target ? MouseButton::Left : MouseButton::Right);
             const std::optional<int> next = actions_->value();
             if (!next || std::abs(target - *next) >= std::abs(target - now)) break;
             now = *next;

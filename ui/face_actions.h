@@ -8,13 +8,15 @@
 #include <functional>
 #include <optional>
 
+#include "sim/mouse_button.h"
+
 class QWidget;
 
 namespace rollwick {
 
 /// The presses of one face control and the number they change.
 struct FacePresses {
-    std::function<void(int button)> press;  ///< runs a mouse press with button code 1 or 2
+    std::function<void(MouseButton button)> press;  ///< runs a left or a right mouse press
     /// The weight or label that the presses change; nothing while it is not to be told.
     std::function<std::optional<int>()> value;
     int minimum = 0;  ///< the least value a press can leave
@@ -33,8 +35,8 @@ class FaceActions final : public QObject {
   public:
     FaceActions(QWidget* control, FacePresses presses);
 
-    /// Runs the press with `button` (1 left, 2 right).
-    void press(int button) const { presses_.press(button); }
+    /// Runs the press with `button`, left or right.
+    void press(MouseButton button) const { presses_.press(button); }
     /// The number the presses change, now; nothing while it is not to be told.
     std::optional<int> value() const { return presses_.value(); }
     int minimum() const { return presses_.minimum; }

@@ -264,10 +264,10 @@ void MainWindow::connectEvents() {
     // technology gets the same two presses as the actions increase and decrease.
     for (int k = 0; k < kFaceCount; ++k) {
         const auto face = static_cast<std::size_t>(k);
-        const auto weightPress = [this, k](int button) {
+        const auto weightPress = [this, k](MouseButton button) {
             handle([&] { BtnProbsMouseDown(state_, k, button); });
         };
-        const auto labelPress = [this, k](int button) {
+        const auto labelPress = [this, k](MouseButton button) {
             handle([&] { ImgSmallMouseDown(state_, k, button); });
         };
         new PressWatcher(btnProbs_[face], weightPress);

@@ -8,20 +8,20 @@ namespace rollwick {
 
 namespace {
 
-int ButtonCode(Qt::MouseButton button) {
+MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
-            return kLeftButton;
+            return MouseButton::Left;
         case Qt::RightButton:
-            return kRightButton;
+            return MouseButton::Right;
         default:
-            return kOtherButton;
+            return MouseButton::Other;
     }
 }
 
 }  // namespace
 
-PressWatcher::PressWatcher(QWidget* target, std::function<void(int)> onPress)
+PressWatcher::PressWatcher(QWidget* target, std::function<void(MouseButton)> onPress)
     : QObject(target), onPress_(std::move(onPress)) {
     target->installEventFilter(this);
 }
@@ -30,7 +30,7 @@ bool PressWatcher::eventFilter(QObject* watched, QEvent* event) {
     // Qt delivers the second press of a double click as its own event type; it is a press
     // all the same, so quick presses each count.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        onPress_(ButtonCode(static_cast<QMouseEvent*>(event)->button()));
+        onPress_(ButtonOf(static_cast<QMouseEvent*>(event)->button()));
     }
     return QObject::eventFilter(watched, event);
 }

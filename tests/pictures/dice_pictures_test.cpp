@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "pictures/gif_decoder.h"
+#include "pictures/picture_names.h"
 #include "support/case_name.h"
 #include "support/file_bytes.h"
 #include "support/gif_builder.h"
@@ -28,11 +30,13 @@ using testing::WriteBytes;
 const QString kAssets = QStringLiteral(ROLLWICK_ASSETS_DIR);
 
 // The order the program loads them in: big 1 to 6, then small 1 to 6.
-const QStringList kLoadOrder = {
-    "Dice_1.gif",      "Dice_2.gif",      "Dice_3.gif",      "Dice_4.gif",
-    "Dice_5.gif",      "Dice_6.gif",      "SmallDice_1.gif", "SmallDice_2.gif",
-    "SmallDice_3.gif", "SmallDice_4.gif", "SmallDice_5.gif", "SmallDice_6.gif",
-};
+const QStringList kLoadOrder = [] {
+    QStringList names;
+    for (const std::string_view name : kPictureNames) {
+        names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return names;
+}();
 
 /// A temporary folder holding a copy of the twelve committed pictures, for a test to spoil.
 class PictureFolder {
@@ -153,26 +157,26 @@ INSTANTIATE_TEST_SUITE_P(
                         const QByteArray gif = ReadBytes(p);
                         WriteBytes(p, gif.left(gif.size() / 2));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"CutBeforeTheTrailer", "SmallDice_3.gif",
                     [](const QString& p) { WriteBytes(p, ReadBytes(p).chopped(1)); },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"OnlyTheHeader", "Dice_6.gif",
                     [](const QString& p) { WriteBytes(p, ReadBytes(p).left(13)); },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         // Whole in its blocks, but its pixel data announces codes of 14 bits, beyond the 12
         // that LZW allows.
         HostileCase{"DamagedPixelData", "Dice_3.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}, RedPixels(64), 13));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         // GIFs with no real pixels, each of which once drew a black square for its die.
         HostileCase{"OnlyTheTerminatorAsPixelData", "Dice_1.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}, {{}}));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"ZeroByZeroImage", "Dice_6.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {0, 0}, RedPixels(1)));
@@ -187,17 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 0));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"LzwCodeSizeOne", "Dice_2.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 1));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"LzwCodeSizeNine", "SmallDice_4.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 9));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"RandomBytesAsPixelData", "Dice_5.gif",
                     [](const QString& p) {
                         std::mt19937 random(11);
@@ -205,12 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                         for (auto& b : data) b = static_cast<std::uint8_t>(random());
                         WriteBytes(p, RedGif({64, 64}, {64, 64}, data));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"EndCodeBeforeTheLastPixel", "SmallDice_5.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}, RedPixels(63)));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"NoImage", "SmallDice_6.gif",
                     [](const QString& p) {
                         WriteBytes(p, GifBuilder(8, 8, kFourColours).trailer().qbytes());
@@ -225,14 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
                                           .trailer()
                                           .qbytes());
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"NoColourTable", "Dice_4.gif",
                     [](const QString& p) {
                         WriteBytes(
                             p,
                             GifBuilder(8, 8, {}).image(8, 8, 2, RedPixels(64)).trailer().qbytes());
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"CutShortInALaterImage", "SmallDice_3.gif",
                     [](const QString& p) {
                         const QByteArray two = GifBuilder(8, 8, kFourColours)
@@ -242,12 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                    .qbytes();
                         WriteBytes(p, two.chopped(8));
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"BlockOfNoKnownKind", "Dice_2.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}).chopped(1) + "\x99;");
                     },
-                    PictureProblem::Undecodable},
+                    PictureProblem::Damaged},
         HostileCase{"UnknownSignature", "SmallDice_1.gif",
                     [](const QString& p) {
                         WriteBytes(p, RedGif({8, 8}, {8, 8}, {}, 2, "GIF88a"));

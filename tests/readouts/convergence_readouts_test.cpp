@@ -22,6 +22,7 @@ RecordRow Row(std::int64_t throws, double mean, double exact, double standardErr
     return {.throws = throws,
             .mean = mean,
             .exactMean = exact,
+            .standardError = standardError,
             .bandLow = exact - 2 * standardError,
             .bandHigh = exact + 2 * standardError,
             .pValue = p};
@@ -59,6 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConvergenceDescription, SaysSoBeforeTheFirstThrow) {
     EXPECT_EQ(ConvergenceDescription({}), "No throws yet.");
+}
+
+// The titles are formed from the band's width and the test's level, so a change of either
+// shows in the legend.
+TEST(ConvergenceTitles, NameTheBandAndTheLevel) {
+    EXPECT_EQ(BandTitle(), "Exact mean \u00b1 2 standard errors");
+    EXPECT_EQ(TestLevelTitle(), "5% level");
 }
 
 }  // namespace

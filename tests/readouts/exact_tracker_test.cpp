@@ -64,8 +64,8 @@ TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
 INSTANTIATE_TEST_SUITE_P(
     ExactTracker, TrackerAfterADiceChange,
     ::testing::Values(
-        DiceChangeCase{"Weight", [](DiceState& s) { BtnProbsMouseDown(s, 5, kLeftButton); }},
-        DiceChangeCase{"Label", [](DiceState& s) { ImgSmallMouseDown(s, 0, kLeftButton); }},
+        DiceChangeCase{"Weight", [](DiceState& s) { BtnProbsMouseDown(s, 5, MouseButton::Left); }},
+        DiceChangeCase{"Label", [](DiceState& s) { ImgSmallMouseDown(s, 0, MouseButton::Left); }},
         DiceChangeCase{"Example1",
                        [](DiceState& s) {
                            BtnEx1Click(s);
@@ -99,7 +99,7 @@ TEST(ExactTracker, FollowsTheDiceInForceWhileTheDiceTestedAgainstStayFair) {
     ChooseTestAgainst(state, true);
     ExactTracker tracker;
     tracker.follow(state);
-    BtnProbsMouseDown(state, 0, kLeftButton);
+    BtnProbsMouseDown(state, 0, MouseButton::Left);
     EXPECT_TRUE(tracker.follow(state)) << "the dice in force changed";
     ExactTracker fresh;
     fresh.follow(state);

@@ -40,9 +40,9 @@ TEST(ExpectedMarks, StandAtTheHeightOfTheExpectedCountAcrossTheSlot) {
     const double u = 6960.0 / 63;
     for (int s = 1; s <= kFaceCount; ++s) {
         ASSERT_TRUE(marks[s].visible) << "sum " << s;
-        EXPECT_DOUBLE_EQ(marks[s].left, 720 + 10 * u * (s - 1)) << "sum " << s;
-        EXPECT_DOUBLE_EQ(marks[s].right, 720 + 10 * u * s) << "sum " << s;
-        EXPECT_DOUBLE_EQ(marks[s].y, 9120 - 126) << "sum " << s;
+        EXPECT_DOUBLE_EQ(marks[s].left, kAxisLeft + 10 * u * (s - 1)) << "sum " << s;
+        EXPECT_DOUBLE_EQ(marks[s].right, kAxisLeft + 10 * u * s) << "sum " << s;
+        EXPECT_DOUBLE_EQ(marks[s].y, kAxisBottom - 126) << "sum " << s;
         EXPECT_FALSE(marks[s].offScale) << "sum " << s;
     }
     EXPECT_FALSE(marks[0].visible);

@@ -28,7 +28,7 @@ class DiceChoice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(DiceChoice, SetsCountAndArrangement) {
     const ChoiceCase& c = GetParam();
     DiceState state;
-    state.rollMode = 2;
+    state.rollMode = RollMode::FlatOut;
     state.rollState = -3;
     state.sumCounts[4] = 9;
     // Start from the opposite arrangement, so that a picture left over shows up.
@@ -44,7 +44,7 @@ TEST_P(DiceChoice, SetsCountAndArrangement) {
     EXPECT_EQ(state.controls.shape2Visible, (Dots{c.dots, c.dots, c.dots}));
     EXPECT_EQ(state.controls.cmbDice, c.text);
     // The roll mode goes on, and the histogram is the caller's to reset.
-    EXPECT_EQ(state.rollMode, 2);
+    EXPECT_EQ(state.rollMode, RollMode::FlatOut);
     EXPECT_EQ(state.rollState, -3);
     EXPECT_EQ(state.sumCounts[4], 9);
 }

@@ -45,7 +45,7 @@ TEST(EventSequence, ChecksNoticeAnUnsoundState) {
     broken.controls.shpBar[4].height = 10;
     broken.barStep = 400;
     broken.stopAfter = 1;
-    broken.rollMode = 2;
+    broken.rollMode = RollMode::FlatOut;
     const std::string breach = CheckState(broken, 0, kFirstBarStep);
     for (const char* expected :
          {"label of face 3", "1 counted but 0 thrown", "statistics caption \"Mean = 3\"",

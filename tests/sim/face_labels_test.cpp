@@ -24,7 +24,7 @@ constexpr Labels kExample1{1, 1, 1, 4, 4, 5};
 struct PressCase {
     const char* name;
     std::int16_t label;
-    int button;
+    MouseButton button;
     std::int16_t expected;
 };
 
@@ -45,11 +45,15 @@ TEST_P(LabelPress, ChangesOnlyThePressedFaceWithinOneToSix) {
 
 INSTANTIATE_TEST_SUITE_P(
     FaceLabels, LabelPress,
-    ::testing::Values(PressCase{"LeftRaises", 1, 1, 2}, PressCase{"LeftRaisesToSix", 5, 1, 6},
-                      PressCase{"LeftStopsAtSix", 6, 1, 6}, PressCase{"RightLowers", 6, 2, 5},
-                      PressCase{"RightLowersToOne", 2, 2, 1}, PressCase{"RightStopsAtOne", 1, 2, 1},
-                      PressCase{"MiddleChangesNothing", 4, 3, 4},
-                      PressCase{"NoButtonChangesNothing", 4, 0, 4}),
+    ::testing::Values(PressCase{"LeftRaises", 1, MouseButton::Left, 2},
+                      PressCase{"LeftRaisesToSix", 5, MouseButton::Left, 6},
+                      PressCase{"LeftStopsAtSix", 6, MouseButton::Left, 6},
+                      PressCase{"RightLowers", 6, MouseButton::Right, 5},
+                      PressCase{"RightLowersToOne", 2, MouseButton::Right, 1},
+                      PressCase{"RightStopsAtOne", 1, MouseButton::Right, 1},
+                      PressCase{"OtherChangesNothing", 4, MouseButton::Other, 4},
+                      PressCase{"OtherDoesNotRaiseOne", 1, MouseButton::Other, 1},
+                      PressCase{"OtherDoesNotLowerSix", 6, MouseButton::Other, 6}),
     testing::CaseName{});
 
 TEST(FaceLabels, Example1ButtonCycle) {
@@ -92,8 +96,8 @@ TEST(FaceLabels, NeverTouchTheGatheredHistogram) {
     ASSERT_EQ(state.barStep, 252.0);
     const DiceState before = state;
 
-    ImgSmallMouseDown(state, 0, 1);
-    ImgSmallMouseDown(state, 5, 2);
+    ImgSmallMouseDown(state, 0, MouseButton::Left);
+    ImgSmallMouseDown(state, 5, MouseButton::Right);
     BtnEx1Click(state);
     BtnEx1Click(state);
 

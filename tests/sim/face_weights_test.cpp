@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
             "StartUp", {1, 1, 1, 1, 1, 1}, UpdateProbabilities, {1, 1, 1, 1, 1, 1}, kAllSixths},
         CaptionCase{"LastWeightPressedAwayRestoresAll",
                     {0, 0, 0, 0, 0, 1},
-                    [](DiceState& s) { BtnProbsMouseDown(s, 5, 2); },
+                    [](DiceState& s) { BtnProbsMouseDown(s, 5, MouseButton::Right); },
                     {1, 1, 1, 1, 1, 1},
                     kAllSixths},
         CaptionCase{"SingleFaceOfWeightOne",
@@ -134,19 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{
             "LeftPressAddsOne",
             {1, 1, 1, 1, 1, 1},
-            [](DiceState& s) { BtnProbsMouseDown(s, 2, 1); },
+            [](DiceState& s) { BtnProbsMouseDown(s, 2, MouseButton::Left); },
             {1, 1, 2, 1, 1, 1},
             {"p(1) = 1/7", "p(2) = 1/7", "p(3) = 2/7", "p(4) = 1/7", "p(5) = 1/7", "p(6) = 1/7"}},
         CaptionCase{
             "RightPressTakesOne",
             {1, 3, 1, 1, 1, 1},
-            [](DiceState& s) { BtnProbsMouseDown(s, 1, 2); },
+            [](DiceState& s) { BtnProbsMouseDown(s, 1, MouseButton::Right); },
             {1, 2, 1, 1, 1, 1},
             {"p(1) = 1/7", "p(2) = 2/7", "p(3) = 1/7", "p(4) = 1/7", "p(5) = 1/7", "p(6) = 1/7"}},
         CaptionCase{
             "RightPressNeverBelowZero",
             {0, 1, 1, 1, 1, 1},
-            [](DiceState& s) { BtnProbsMouseDown(s, 0, 2); },
+            [](DiceState& s) { BtnProbsMouseDown(s, 0, MouseButton::Right); },
             {0, 1, 1, 1, 1, 1},
             {"p(1) = 0", "p(2) = 1/5", "p(3) = 1/5", "p(4) = 1/5", "p(5) = 1/5", "p(6) = 1/5"}},
         CaptionCase{"PrimeAboveTwentyCaption",
@@ -160,7 +160,7 @@ TEST(FaceWeights, MiddleButtonChangesNothingButRewritesCaptions) {
     DiceState state = WithWeights({3, 0, 1, 0, 0, 0});
     state.controls.btnProbs.fill("stale");
     for (int face = 0; face < kFaceCount; ++face) {
-        BtnProbsMouseDown(state, face, 3);
+        BtnProbsMouseDown(state, face, MouseButton::Other);
     }
     EXPECT_EQ(state.faceWeights, (Weights{3, 0, 1, 0, 0, 0}));
     EXPECT_EQ(state.controls.btnProbs, (Captions{"p(1) = 3/4", "p(2) = 0", "p(3) = 1/4", "p(4) = 0",
@@ -183,7 +183,7 @@ TEST_P(WeightCap, PressNeverWrapsWeightOrTotal) {
     const CapCase& c = GetParam();
     DiceState state = WithWeights(c.start);
     state.controls.btnProbs.fill("stale");
-    BtnProbsMouseDown(state, c.face, 1);
+    BtnProbsMouseDown(state, c.face, MouseButton::Left);
     EXPECT_EQ(state.faceWeights, c.weights);
     EXPECT_EQ(state.controls.btnProbs[c.face], c.caption);
     ExpectProbabilitiesFollowWeights(state);
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(FaceWeights, WeightCap,
 
 TEST(FaceWeights, RightPressStillWorksAtLimit) {
     DiceState state = WithWeights({0, 0, 0, 0, 0, 32767});
-    BtnProbsMouseDown(state, 5, 2);
+    BtnProbsMouseDown(state, 5, MouseButton::Right);
     EXPECT_EQ(state.faceWeights[5], 32766);
     EXPECT_EQ(state.controls.btnProbs[5], "p(6) = 32766/32766");
 }
@@ -228,10 +228,11 @@ TEST(HiddenWeights, ReadAsQuestionMarksAndTakeNoPresses) {
     HideTheWeights(state, true);
     EXPECT_EQ(state.controls.btnProbs, kHidden);
     for (int face = 0; face < kFaceCount; ++face) {
-        for (const int button : {kLeftButton, kRightButton, kOtherButton}) {
+        for (const MouseButton button :
+             {MouseButton::Left, MouseButton::Right, MouseButton::Other}) {
             BtnProbsMouseDown(state, face, button);
             EXPECT_EQ(state.faceWeights, (Weights{4, 2, 2, 2, 2, 2}))
-                << "button " << button << " on face " << face + 1;
+                << "button " << static_cast<int>(button) << " on face " << face + 1;
             EXPECT_EQ(state.controls.btnProbs, kHidden);
         }
         EXPECT_EQ(ShownWeight(state, face), std::nullopt);
@@ -242,7 +243,7 @@ TEST(HiddenWeights, ReadAsQuestionMarksAndTakeNoPresses) {
     EXPECT_EQ(state.controls.btnProbs, kHidden);
     ExpectProbabilitiesFollowWeights(state);
 
-    ImgSmallMouseDown(state, 0, kLeftButton);
+    ImgSmallMouseDown(state, 0, MouseButton::Left);
     EXPECT_EQ(state.faceLabels[0], 2) << "the labels still change";
     EXPECT_EQ(state.controls.btnProbs, kHidden);
 
@@ -250,7 +251,7 @@ TEST(HiddenWeights, ReadAsQuestionMarksAndTakeNoPresses) {
     EXPECT_EQ(state.controls.btnProbs, (Captions{"p(1) = 2/7", "p(2) = 1/7", "p(3) = 1/7",
                                                  "p(4) = 1/7", "p(5) = 1/7", "p(6) = 1/7"}));
     EXPECT_EQ(ShownWeight(state, 0), 2);
-    BtnProbsMouseDown(state, 1, kLeftButton);
+    BtnProbsMouseDown(state, 1, MouseButton::Left);
     EXPECT_EQ(state.faceWeights[1], 2) << "presses work again";
 }
 

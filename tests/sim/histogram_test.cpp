@@ -163,28 +163,30 @@ TEST(Histogram, ResetDoesNotUnloadTheDie) {
 
 // Writing "Keep Rolling" whatever the mode would make the button misname its next press.
 TEST(Histogram, ResetShowsCaptionOfModeInForce) {
-    for (std::int16_t mode = 0; mode < 3; ++mode) {
+    for (const RollMode mode : kRollModes) {
         DiceState state = GatheredState();
         state.rollMode = mode;
         state.rollState = -4;
         state.controls.command2 = "stale";
         ResetHistogram(state);
-        EXPECT_EQ(state.controls.command2, modeCaptions[mode]) << "mode " << mode;
+        EXPECT_EQ(state.controls.command2, ModeCaptionOf(mode))
+            << "mode " << static_cast<int>(mode);
         EXPECT_EQ(state.rollMode, mode);
         EXPECT_EQ(state.rollState, -4);
     }
 }
 
 TEST(Histogram, ResetCommandStopsContinuousThrowing) {
-    for (std::int16_t mode = 0; mode < 3; ++mode) {
+    for (const RollMode mode : kRollModes) {
+        const int shown = static_cast<int>(mode);
         DiceState state = GatheredState();
         state.rollMode = mode;
         state.rollState = 5;  // frames under way still end in their throw
         Command3Click(state);
-        EXPECT_EQ(state.rollMode, 0) << "mode " << mode;
-        EXPECT_EQ(state.controls.command2, "Keep Rolling") << "mode " << mode;
-        EXPECT_EQ(state.rollState, 5) << "mode " << mode;
-        EXPECT_EQ(state.sumCounts[7], 0) << "mode " << mode;
+        EXPECT_EQ(state.rollMode, RollMode::SingleThrows) << "mode " << shown;
+        EXPECT_EQ(state.controls.command2, "Keep Rolling") << "mode " << shown;
+        EXPECT_EQ(state.rollState, 5) << "mode " << shown;
+        EXPECT_EQ(state.sumCounts[7], 0) << "mode " << shown;
     }
 }
 
@@ -223,7 +225,7 @@ TEST(Histogram, DiceChoiceWhileFlatOutKeepsThrowing) {
     ASSERT_EQ(state.rollState, -6);
 
     CmbDiceChange(state, "Ten Dice");
-    EXPECT_EQ(state.rollMode, 2);
+    EXPECT_EQ(state.rollMode, RollMode::FlatOut);
     EXPECT_EQ(state.controls.command2, "Stop Rolling");
     EXPECT_EQ(ThrowCount(state.sumCounts), 0);
 

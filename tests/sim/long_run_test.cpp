@@ -33,7 +33,7 @@ TEST(LongRun, CountsAndStatisticsStayExactPastTheLimitOf32Bits) {
     Pcg64Source source(7);
     Command2Click(state);
     Command2Click(state);  // flat out
-    ASSERT_EQ(state.rollMode, 2);
+    ASSERT_EQ(state.rollMode, RollMode::FlatOut);
     Timer1Tick(state, source);  // an idle engine going flat out throws a burst at once
 
     EXPECT_EQ(state.sumCounts[30], kNearLimit);

@@ -159,11 +159,15 @@ TEST(RollOnce, CountsTheLabelOfEveryDieAndTouchesNothingElse) {
 struct TickCase {
     const char* name;
     std::int16_t stateBefore;
-    std::int16_t mode;
+    RollMode mode;
     std::int16_t stateAfter;
     std::int64_t throws;
     int frames;
 };
+
+constexpr auto Single = RollMode::SingleThrows;
+constexpr auto Keep = RollMode::KeepRolling;
+constexpr auto Flat = RollMode::FlatOut;
 
 class TickTable : public ::testing::TestWithParam<TickCase> {};
 
@@ -179,23 +183,24 @@ TEST_P(TickTable, StepsTheCounter) {
     EXPECT_EQ(source.left(), 0u) << "draws not made";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TickTable,
-                         ::testing::Values(TickCase{"LongPauseMode0", -5, 0, -4, 0, 0},
-                                           TickCase{"LongPauseMode1", -8, 1, -7, 0, 0},
-                                           TickCase{"LongPauseMode2", -2, 2, -1, 0, 0},
-                                           TickCase{"LastPauseMode0", -1, 0, 0, 0, 0},
-                                           TickCase{"LastPauseMode1", -1, 1, 6, 0, 0},
-                                           TickCase{"LastPauseMode2", -1, 2, -6, kBurstThrows, 0},
-                                           TickCase{"IdleMode0", 0, 0, 0, 0, 0},
-                                           TickCase{"IdleMode1", 0, 1, 6, 0, 0},
-                                           TickCase{"IdleMode2", 0, 2, -6, kBurstThrows, 0},
-                                           TickCase{"FirstFrameMode0", 10, 0, 9, 0, 1},
-                                           TickCase{"FirstFrameMode2", 10, 2, 9, 0, 1},
-                                           TickCase{"FrameMode1", 3, 1, 2, 0, 1},
-                                           TickCase{"LastFrameMode0", 2, 0, 0, 1, 1},
-                                           TickCase{"LastFrameMode1", 2, 1, -8, 1, 1},
-                                           TickCase{"LastFrameMode2", 2, 2, -6, kBurstThrows, 1}),
-                         testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TickTable,
+    ::testing::Values(TickCase{"LongPauseMode0", -5, Single, -4, 0, 0},
+                      TickCase{"LongPauseMode1", -8, Keep, -7, 0, 0},
+                      TickCase{"LongPauseMode2", -2, Flat, -1, 0, 0},
+                      TickCase{"LastPauseMode0", -1, Single, 0, 0, 0},
+                      TickCase{"LastPauseMode1", -1, Keep, 6, 0, 0},
+                      TickCase{"LastPauseMode2", -1, Flat, -6, kBurstThrows, 0},
+                      TickCase{"IdleMode0", 0, Single, 0, 0, 0},
+                      TickCase{"IdleMode1", 0, Keep, 6, 0, 0},
+                      TickCase{"IdleMode2", 0, Flat, -6, kBurstThrows, 0},
+                      TickCase{"FirstFrameMode0", 10, Single, 9, 0, 1},
+                      TickCase{"FirstFrameMode2", 10, Flat, 9, 0, 1},
+                      TickCase{"FrameMode1", 3, Keep, 2, 0, 1},
+                      TickCase{"LastFrameMode0", 2, Single, 0, 1, 1},
+                      TickCase{"LastFrameMode1", 2, Keep, -8, 1, 1},
+                      TickCase{"LastFrameMode2", 2, Flat, -6, kBurstThrows, 1}),
+    testing::CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // Sequences of presses and ticks: one die, one big die shown, so every frame and every throw
@@ -209,7 +214,7 @@ struct SequenceCase {
     std::vector<std::pair<int, std::int64_t>> landed;  // tick (from 1), throws it made
     int frames;
     std::int16_t stateAfter;
-    std::int16_t modeAfter;
+    RollMode modeAfter;
     const char* caption;
 };
 
@@ -252,8 +257,13 @@ constexpr auto B = kBurstThrows;
 INSTANTIATE_TEST_SUITE_P(Ticks, Sequence,
                          ::testing::Values(
                              // Nine frames, the ninth also throws; then the engine rests.
-                             SequenceCase{
-                                 "RollOnce", {{C1, 1}, {T, 30}}, {{9, 1}}, 9, 0, 0, "Keep Rolling"},
+                             SequenceCase{"RollOnce",
+                                          {{C1, 1}, {T, 30}},
+                                          {{kRollOnceFrames, 1}},
+                                          kRollOnceFrames,
+                                          0,
+                                          Single,
+                                          "Keep Rolling"},
                              // The first tick only sets 6; five frames, the fifth throws; eight
                              // pause ticks, the last sets 6 again: one throw every 13 ticks.
                              SequenceCase{"KeepRollingFromIdle",
@@ -261,63 +271,63 @@ INSTANTIATE_TEST_SUITE_P(Ticks, Sequence,
                                           {{6, 1}, {19, 1}, {32, 1}},
                                           15,
                                           6,
-                                          1,
+                                          Keep,
                                           "Roll Flat Out"},
                              SequenceCase{"FlatOutFromIdle",
                                           {{C2, 2}, {T, 13}},
                                           {{1, B}, {7, B}, {13, B}},
                                           0,
                                           -6,
-                                          2,
+                                          Flat,
                                           "Stop Rolling"},
                              SequenceCase{"RollOnceAgainDuringItsFrames",
                                           {{C1, 1}, {T, 5}, {C1, 1}, {T, 20}},
                                           {{14, 1}},
                                           14,
                                           0,
-                                          0,
+                                          Single,
                                           "Keep Rolling"},
                              SequenceCase{"FlatOutPressedDuringRollOnceFrames",
                                           {{C1, 1}, {T, 4}, {C2, 2}, {T, 11}},
-                                          {{9, B}, {15, B}},
-                                          9,
+                                          {{kRollOnceFrames, B}, {kRollOnceFrames + 6, B}},
+                                          kRollOnceFrames,
                                           -6,
-                                          2,
+                                          Flat,
                                           "Stop Rolling"},
                              SequenceCase{"StopPressedDuringKeepRollingFrames",
                                           {{C2, 1}, {T, 3}, {C2, 2}, {T, 20}},
                                           {{6, 1}},
                                           5,
                                           0,
-                                          0,
+                                          Single,
                                           "Keep Rolling"},
                              SequenceCase{"FlatOutPressedDuringKeepRollingFrames",
                                           {{C2, 1}, {T, 3}, {C2, 1}, {T, 9}},
                                           {{6, B}, {12, B}},
                                           5,
                                           -6,
-                                          2,
+                                          Flat,
                                           "Stop Rolling"},
                              SequenceCase{"FlatOutPressedDuringKeepRollingPause",
                                           {{C2, 1}, {T, 8}, {C2, 1}, {T, 6}},
                                           {{6, 1}, {14, B}},
                                           5,
                                           -6,
-                                          2,
+                                          Flat,
                                           "Stop Rolling"},
                              SequenceCase{"StopPressedDuringFlatOutPause",
                                           {{C2, 2}, {T, 1}, {C2, 1}, {T, 20}},
                                           {{1, B}},
                                           0,
                                           0,
-                                          0,
+                                          Single,
                                           "Keep Rolling"},
                              SequenceCase{"RollOncePressedWhileFlatOut",
                                           {{C2, 2}, {T, 1}, {C1, 1}, {T, 20}},
-                                          {{1, B}, {10, 1}},
-                                          9,
+                                          {{1, B}, {1 + kRollOnceFrames, 1}},
+                                          kRollOnceFrames,
                                           0,
-                                          0,
+                                          Single,
                                           "Keep Rolling"}),
                          testing::CaseName{});
 
@@ -328,7 +338,7 @@ TEST(ModeButton, StepsRoundTheThreeModes) {
                                               "Roll Flat Out"};
     for (int press = 0; press < 4; ++press) {
         Command2Click(state);
-        EXPECT_EQ(state.rollMode, (press + 1) % 3);
+        EXPECT_EQ(state.rollMode, kRollModes[(press + 1) % 3]);
         EXPECT_EQ(state.controls.command2, captions[press]);
     }
     EXPECT_EQ(state.rollState, 4);
@@ -340,7 +350,7 @@ TEST(ModeButton, StepsRoundTheThreeModes) {
 /// One animated throw landing through the tick: its last frame draws 0.0, the throw draws u.
 void ThrowByTick(DiceState& state, double u) {
     state.rollState = 2;
-    state.rollMode = 0;
+    state.rollMode = RollMode::SingleThrows;
     ScriptedSource source{0.0, u};
     Timer1Tick(state, source);
     ASSERT_EQ(source.left(), 0u);
@@ -380,7 +390,7 @@ TEST(Bars, SixteenthThrowOfOneSumRescalesEveryBar) {
 TEST(Bars, BurstOfOneSumEndsInsideTheChart) {
     DiceState state = FreshState();
     state.faceProbs = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
-    state.rollMode = 2;
+    state.rollMode = RollMode::FlatOut;
     ScriptedSource source(std::vector<double>(kBurstThrows, 0.5));
     Timer1Tick(state, source);
     ASSERT_EQ(state.sumCounts[6], kBurstThrows);
@@ -477,7 +487,7 @@ TEST(Distribution, TenLoadedRelabelledDiceMatchTheExactSumDistribution) {
     DiceState state = FreshState(10);
     state.faceLabels = {6, 1, 3, 3, 5, 2};
     for (int k = 0; k < kFaceCount; ++k) state.faceProbs[k] = weights[k] / 12.0;
-    state.rollMode = 2;
+    state.rollMode = RollMode::FlatOut;
     Pcg64Source source(20'240'601);
     constexpr int kBursts = 20;
     for (int tick = 0; tick < 6 * kBursts; ++tick) Timer1Tick(state, source);
@@ -544,7 +554,7 @@ TEST(Distribution, ProgramsGeneratorThrowsAsItsNumbersDoThroughTheInterface) {
     direct.faceProbs = {0.1, 0.3, 0.05, 0.25, 0.2, 0.1};
     direct.faceLabels = {6, 1, 3, 3, 5, 2};
     direct.controls.image1Visible = {true, true, false, true};
-    direct.rollMode = 2;
+    direct.rollMode = RollMode::FlatOut;
     DiceState forwarded = direct;
     Pcg64Source source(7);
     Forwarding through(7);

@@ -33,14 +33,14 @@ constexpr std::uint64_t kSeed = 20'250'118;
 DiceState LoadedThreeDice() {
     DiceState state = StartUp(0);
     CmbDiceChange(state, "Three Dice");
-    for (const int face : {0, 0, 3, 5, 5, 5}) BtnProbsMouseDown(state, face, kLeftButton);
-    ImgSmallMouseDown(state, 1, kRightButton);  // faces 1 and 2 both count 1
+    for (const int face : {0, 0, 3, 5, 5, 5}) BtnProbsMouseDown(state, face, MouseButton::Left);
+    ImgSmallMouseDown(state, 1, MouseButton::Right);  // faces 1 and 2 both count 1
     return state;
 }
 
 /// Goes flat out and ticks until `throws` throws are counted in all, or the engine stops.
 void ThrowFlatOut(DiceState& state, UniformSource& source, std::int64_t throws) {
-    if (state.rollMode != 2) {
+    if (state.rollMode != RollMode::FlatOut) {
         Command2Click(state);
         Command2Click(state);
     }
@@ -90,9 +90,7 @@ TEST(RunningRecord, EachPointHoldsTheStatisticsAndFitOfARunStoppedThere) {
         ChooseStopAfter(stopped, row.throws);
         ThrowFlatOut(stopped, stoppedSource, row.throws);
         ASSERT_EQ(ThrowCount(stopped.sumCounts), row.throws);
-        const SumStatistics statistics = StatisticsOf(stopped.sumCounts);
-        EXPECT_EQ(row.mean, statistics.mean) << "after " << row.throws;
-        EXPECT_EQ(row.variance, statistics.variance) << "after " << row.throws;
+        EXPECT_EQ(row.mean, StatisticsOf(stopped.sumCounts).mean) << "after " << row.throws;
         EXPECT_EQ(row.pValue, FitNow(stopped)) << "after " << row.throws;
     }
     // Three dice need a few dozen throws before two pooled cells expect five throws each.
@@ -108,6 +106,7 @@ TEST(RunningRecord, TheBandIsTwoExactStandardErrorsAroundTheExactMean) {
     for (const RecordRow& row : RecordRowsOf(state)) {
         const double standardError = exact.sd / std::sqrt(static_cast<double>(row.throws));
         EXPECT_DOUBLE_EQ(row.exactMean, exact.mean);
+        EXPECT_DOUBLE_EQ(row.standardError, standardError) << "after " << row.throws;
         EXPECT_DOUBLE_EQ(row.bandLow, exact.mean - 2 * standardError) << "after " << row.throws;
         EXPECT_DOUBLE_EQ(row.bandHigh, exact.mean + 2 * standardError) << "after " << row.throws;
     }
@@ -161,16 +160,16 @@ TEST_P(RecordSegments, AChangeOfTheDiceWithTheCountsKeptStartsASegmentThere) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, RecordSegments,
     ::testing::Values(
-        SegmentCase{"AWeightPress", [](DiceState& s) { BtnProbsMouseDown(s, 2, kLeftButton); },
-                    true},
-        SegmentCase{"ALabelPress", [](DiceState& s) { ImgSmallMouseDown(s, 5, kRightButton); },
-                    true},
+        SegmentCase{"AWeightPress",
+                    [](DiceState& s) { BtnProbsMouseDown(s, 2, MouseButton::Left); }, true},
+        SegmentCase{"ALabelPress",
+                    [](DiceState& s) { ImgSmallMouseDown(s, 5, MouseButton::Right); }, true},
         SegmentCase{"TheExample1Labels", [](DiceState& s) { BtnEx1Click(s); }, true},
         // A weight press and its undoing before the next throw leave the dice as they were.
         SegmentCase{"APressUndone",
                     [](DiceState& s) {
-                        BtnProbsMouseDown(s, 2, kLeftButton);
-                        BtnProbsMouseDown(s, 2, kRightButton);
+                        BtnProbsMouseDown(s, 2, MouseButton::Left);
+                        BtnProbsMouseDown(s, 2, MouseButton::Right);
                     },
                     false},
         // Doubled weights divided out again throw the same die.
@@ -188,8 +187,8 @@ TEST(RunningRecord, TwoChangesWithoutAThrowBetweenLeaveOneNewSegment) {
     Pcg64Source source(kSeed);
     ChooseStopAfter(state, 40);
     ThrowFlatOut(state, source, 40);
-    BtnProbsMouseDown(state, 2, kLeftButton);
-    BtnProbsMouseDown(state, 4, kLeftButton);
+    BtnProbsMouseDown(state, 2, MouseButton::Left);
+    BtnProbsMouseDown(state, 4, MouseButton::Left);
     ASSERT_EQ(DiceChangesOf(state.record), std::vector<std::int64_t>{40});
     const std::vector<RecordRow> rows = RecordRowsOf(state);
     // The point that ends the first segment, then the present count against the dice now.
@@ -203,7 +202,7 @@ TEST(RunningRecord, TwoChangesWithoutAThrowBetweenLeaveOneNewSegment) {
 
 TEST(RunningRecord, AChangeBeforeAnyThrowStartsNoSegment) {
     DiceState state = LoadedThreeDice();
-    BtnProbsMouseDown(state, 2, kLeftButton);
+    BtnProbsMouseDown(state, 2, MouseButton::Left);
     BtnEx1Click(state);
     Pcg64Source source(kSeed);
     ThrowFlatOut(state, source, kBurstThrows);
@@ -223,7 +222,7 @@ TEST_P(RecordClearing, ClearsTheRecordAndCountsAgainFromOne) {
     DiceState state = LoadedThreeDice();
     Pcg64Source source(kSeed);
     ThrowFlatOut(state, source, kBurstThrows);
-    BtnProbsMouseDown(state, 1, kLeftButton);  // a second segment, to be cleared too
+    BtnProbsMouseDown(state, 1, MouseButton::Left);  // a second segment, to be cleared too
     ThrowFlatOut(state, source, 2 * kBurstThrows);
     ASSERT_FALSE(DiceChangesOf(state.record).empty());
 

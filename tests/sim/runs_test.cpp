@@ -22,8 +22,6 @@ namespace {
 
 using testing::CaseName;
 
-constexpr std::uint64_t kLargestSeed = 18'446'744'073'709'551'615u;
-
 struct SeedTextCase {
     const char* name;
     const char* text;
@@ -144,8 +142,11 @@ TEST_P(RunAgainRepeats, TheRunItRepeats) {
     RunAgain(state);
     EXPECT_EQ(state.seed, seed);
     EXPECT_EQ(ThrowCount(state.sumCounts), 0);
-    EXPECT_EQ(state.rollMode, c.start == Start::FlatOut ? 2 : c.start == Start::KeepRolling);
-    EXPECT_EQ(state.controls.command2, modeCaptions[state.rollMode]);
+    const RollMode started = c.start == Start::FlatOut       ? RollMode::FlatOut
+                             : c.start == Start::KeepRolling ? RollMode::KeepRolling
+                                                             : RollMode::SingleThrows;
+    EXPECT_EQ(state.rollMode, started);
+    EXPECT_EQ(state.controls.command2, ModeCaptionOf(started));
     for (int tick = 0; tick < 1'000'000 && !Stopped(state); ++tick) {
         if (c.start == Start::RollOnce && state.rollState == 0) Command1Click(state);
         Timer1Tick(state, sources);
@@ -165,7 +166,7 @@ TEST(Runs, RunAgainBeforeTheFirstThrowOnlyResets) {
     Command2Click(state);  // keep rolling chosen, nothing thrown yet
     RunAgain(state);
     EXPECT_EQ(state.seed, 5u);
-    EXPECT_EQ(state.rollMode, 0);
+    EXPECT_EQ(state.rollMode, RollMode::SingleThrows);
     EXPECT_EQ(state.rollState, 0);
     EXPECT_EQ(state.controls.command2, "Keep Rolling");
 }
@@ -201,7 +202,7 @@ TEST(Runs, NewRunResetsWithTheSeedItIsGivenAndKeepsTheStopAfterNumber) {
     NewRun(state, 4'242);
     EXPECT_EQ(state.seed, 4'242u);
     EXPECT_EQ(ThrowCount(state.sumCounts), 0);
-    EXPECT_EQ(state.rollMode, 0);
+    EXPECT_EQ(state.rollMode, RollMode::SingleThrows);
     EXPECT_EQ(state.stopAfter, 100);
     ThrowToTheStop(state, sources, Start::FlatOut);
 

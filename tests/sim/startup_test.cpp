@@ -25,7 +25,7 @@ TEST(StartUp, FirstStateTheWindowShows) {
     EXPECT_EQ(state.faceLabels, (std::array<std::int16_t, kFaceCount>{1, 2, 3, 4, 5, 6}));
     for (std::int64_t count : state.sumCounts) EXPECT_EQ(count, 0);
     EXPECT_EQ(state.rollState, 0);
-    EXPECT_EQ(state.rollMode, 0);
+    EXPECT_EQ(state.rollMode, RollMode::SingleThrows);
     EXPECT_EQ(state.barStep, 336.0);
 
     const Controls& c = state.controls;

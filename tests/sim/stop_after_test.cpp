@@ -50,7 +50,7 @@ void RunUntilStopped(DiceState& state, UniformSource& source, Start start) {
 
 /// The engine as the stop must leave it: at rest, the mode button offering Keep Rolling.
 void ExpectAtRest(const DiceState& state) {
-    EXPECT_EQ(state.rollMode, 0);
+    EXPECT_EQ(state.rollMode, RollMode::SingleThrows);
     EXPECT_EQ(state.rollState, 0);
     EXPECT_EQ(state.controls.command2, "Keep Rolling");
 }
@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnlockCase{"Never", [](DiceState& s) { ChooseStopAfter(s, 0); }, true, 101},
         UnlockCase{"TheSameNumber", [](DiceState& s) { ChooseStopAfter(s, 100); }, false, 100},
         UnlockCase{"ASmallerNumber", [](DiceState& s) { ChooseStopAfter(s, 50); }, false, 100},
-        UnlockCase{"AWeight", [](DiceState& s) { BtnProbsMouseDown(s, 0, kLeftButton); }, false,
-                   100},
-        UnlockCase{"ALabel", [](DiceState& s) { ImgSmallMouseDown(s, 0, kLeftButton); }, false,
-                   100},
+        UnlockCase{"AWeight", [](DiceState& s) { BtnProbsMouseDown(s, 0, MouseButton::Left); },
+                   false, 100},
+        UnlockCase{"ALabel", [](DiceState& s) { ImgSmallMouseDown(s, 0, MouseButton::Left); },
+                   false, 100},
         UnlockCase{"Example1", [](DiceState& s) { BtnEx1Click(s); }, false, 100}),
     CaseName());
 
@@ -204,7 +204,7 @@ TEST(StopAfter, ANumberAlreadyReachedStopsAtOnce) {
     Command2Click(state);
     Timer1Tick(state, source);  // an idle engine going flat out throws a burst at once
     ASSERT_EQ(ThrowCount(state.sumCounts), kBurstThrows);
-    ASSERT_EQ(state.rollMode, 2);
+    ASSERT_EQ(state.rollMode, RollMode::FlatOut);
     ChooseStopAfter(state, 1'000);
     EXPECT_TRUE(Stopped(state));
     ExpectAtRest(state);

@@ -2,6 +2,7 @@
 #include "support/event_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <regex>
@@ -25,6 +26,14 @@
 namespace rollwick::testing {
 namespace {
 
+// The button of a press, and its name in the event's description.
+struct Button {
+    MouseButton button;
+    const char* name;
+};
+constexpr std::array<Button, 3> kButtons{
+    {{MouseButton::Left, "left"}, {MouseButton::Right, "right"}, {MouseButton::Other, "other"}}};
+
 // Bar geometry is floating point and grows by repeated subtraction, so compare with a tolerance
 // far below a pixel (15 twips) yet far above the rounding of 10,000 additions.
 constexpr double kTwipsTolerance = 1e-6 * kAxisBottom;
@@ -43,9 +52,13 @@ std::int64_t ThrowsOfNextTick(const DiceState& state, std::int64_t throwsSinceRe
     int counter = state.rollState;
     if (counter < 0) ++counter;
     if (counter > 1) --counter;
-    if (counter == 0) counter = state.rollMode == 1 ? 6 : state.rollMode == 2 ? 1 : 0;
+    if (counter == 0) {
+        counter = state.rollMode == RollMode::KeepRolling ? 6
+                  : state.rollMode == RollMode::FlatOut   ? 1
+                                                          : 0;
+    }
     if (counter != 1) return 0;
-    const std::int64_t wanted = state.rollMode == 2 ? kBurstThrows : 1;
+    const std::int64_t wanted = state.rollMode == RollMode::FlatOut ? kBurstThrows : 1;
     if (state.stopAfter == 0) return wanted;
     return std::clamp<std::int64_t>(state.stopAfter - throwsSinceReset, 0, wanted);
 }
@@ -89,14 +102,16 @@ std::string EventDriver::applyNext(ByteReader& in) {
             DivideTimerTick(state_);
             return "DivideTimer";
         case 2: {
-            const int index = in.next() % kFaceCount, button = in.next() % 6;
-            BtnProbsMouseDown(state_, index, button);
-            return "btnProbs(" + std::to_string(index) + ") button " + std::to_string(button);
+            const int index = in.next() % kFaceCount;
+            const Button& press = kButtons[in.next() % kButtons.size()];
+            BtnProbsMouseDown(state_, index, press.button);
+            return "btnProbs(" + std::to_string(index) + ") " + press.name + " button";
         }
         case 3: {
-            const int index = in.next() % kFaceCount, button = in.next() % 6;
-            ImgSmallMouseDown(state_, index, button);
-            return "imgSmall(" + std::to_string(index) + ") button " + std::to_string(button);
+            const int index = in.next() % kFaceCount;
+            const Button& press = kButtons[in.next() % kButtons.size()];
+            ImgSmallMouseDown(state_, index, press.button);
+            return "imgSmall(" + std::to_string(index) + ") " + press.name + " button";
         }
         case 4:
             Command1Click(state_);
@@ -214,7 +229,8 @@ std::string CheckState(const DiceState& s, std::int64_t throwsSinceReset, double
     if (s.controls.cmbDice != choiceNames[s.choiceIndex - 1])
         why << "dice choice text \"" << s.controls.cmbDice.substr(0, 20) << "\"; ";
     if (s.stopAfter > 0 && counted >= s.stopAfter &&
-        (s.rollMode != 0 || s.rollState != 0 || s.controls.command2 != modeCaptions[0]))
+        (s.rollMode != RollMode::SingleThrows || s.rollState != kAtRest ||
+         s.controls.command2 != ModeCaptionOf(RollMode::SingleThrows)))
         why << "stopped at " << s.stopAfter << " but the engine is not at rest; ";
 
     // The exact distribution of the dice in force lies between the sums of their lowest and

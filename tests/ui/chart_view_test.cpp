@@ -40,7 +40,7 @@ TEST_F(ChartPainting, MarksLieOverTheBarsTheyCross) {
     // 720 + 60u twips with u = 6960 / 63; its expected count of half a throw puts the mark at
     // y = 596.8 +- 1 pixel, inside the bar.
     const double u = 6960.0 / 63;
-    const int x = static_cast<int>((720 + 56.5 * u) / 15);
+    const int x = static_cast<int>((kAxisLeft + 56.5 * u) / 15);
     const QImage image = window_->grab().toImage();
     ASSERT_EQ(image.pixelColor(x, 590), kBarColour) << "the bar reaches above the mark";
     ASSERT_EQ(image.pixelColor(x, 603), kBarColour) << "the bar reaches below the mark";
@@ -124,7 +124,7 @@ TEST_F(OffScaleMark, StandsAtTheTopWithAnArrowheadPointingUp) {
     // Half the weight back on face 1: eight sixes expected, within the scale, with no arrow.
     Press(testing::Name("btnProbs", 0), Qt::LeftButton);
     const QImage inScale = Whole();
-    constexpr int kEight = (9120 - 8 * 336) / 15;
+    constexpr int kEight = static_cast<int>((kAxisBottom - 8 * kFirstBarStep) / 15);
     EXPECT_EQ(inScale.pixelColor(kMiddle, kEight), kExpectedMarkColour);
     EXPECT_NE(inScale.pixelColor(kMiddle, kEight - 4), kExpectedMarkColour) << "an arrowhead";
     EXPECT_NE(inScale.pixelColor(kMiddle, kTop - 4), kExpectedMarkColour) << "the old one";

@@ -26,7 +26,7 @@ TEST_F(ExactOverlay, MarksStandAtTheExpectedHeight) {
     // at 9120, so the mark covers y = 596.8 +- 1 pixel. Sum 2's slot, with no bar in it, runs
     // from 720 + 10u to 720 + 20u twips, u = 6960 / 63.
     const double u = 6960.0 / 63;
-    const int x = static_cast<int>((720 + 15 * u) / 15);
+    const int x = static_cast<int>((kAxisLeft + 15 * u) / 15);
     const QImage image = window_->grab().toImage();
     EXPECT_EQ(image.pixelColor(x, 596), kExpectedMarkColour);
     EXPECT_EQ(image.pixelColor(x, 597), kExpectedMarkColour);

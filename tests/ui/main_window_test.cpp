@@ -283,7 +283,7 @@ TEST_F(WindowTest, ExampleOneButtonCyclesItsCaptionAndRelabelsTheSmallDice) {
 struct CommandCase {
     const char* name;
     std::vector<const char*> clicks;
-    std::int16_t rollMode;
+    RollMode rollMode;
     std::int16_t rollState;
     const char* modeCaption;
 };
@@ -301,11 +301,17 @@ TEST_P(Commands, SteerTheEngine) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, Commands,
     ::testing::Values(
-        CommandCase{"KeepRolling", {"Command2"}, 1, 0, "Roll Flat Out"},
-        CommandCase{"FlatOut", {"Command2", "Command2"}, 2, 0, "Stop Rolling"},
-        CommandCase{"Stop", {"Command2", "Command2", "Command2"}, 0, 0, "Keep Rolling"},
-        CommandCase{"ResetStops", {"Command2", "Command3"}, 0, 0, "Keep Rolling"},
-        CommandCase{"RollOnceStops", {"Command2", "Command1"}, 0, 10, "Keep Rolling"}),
+        CommandCase{"KeepRolling", {"Command2"}, RollMode::KeepRolling, 0, "Roll Flat Out"},
+        CommandCase{"FlatOut", {"Command2", "Command2"}, RollMode::FlatOut, 0, "Stop Rolling"},
+        CommandCase{"Stop",
+                    {"Command2", "Command2", "Command2"},
+                    RollMode::SingleThrows,
+                    0,
+                    "Keep Rolling"},
+        CommandCase{
+            "ResetStops", {"Command2", "Command3"}, RollMode::SingleThrows, 0, "Keep Rolling"},
+        CommandCase{
+            "RollOnceStops", {"Command2", "Command1"}, RollMode::SingleThrows, 10, "Keep Rolling"}),
     CaseName());
 
 // Something typed or chosen in the dice choice box, and what the window then shows.
@@ -448,8 +454,8 @@ TEST_F(ThrowTest, GrabShowsTheBarAndTheAxes) {
 
     // Bar 6 of one die: left 720 + 53u, width 7u with u = 6960 / 63 twips; 336 twips high.
     const double u = 6960.0 / 63;
-    const double left = (720 + 53 * u) / 15, right = (720 + 60 * u) / 15;
-    const double top = (9120 - 336) / 15.0, bottom = 9120 / 15.0;
+    const double left = (kAxisLeft + 53 * u) / 15, right = (kAxisLeft + 60 * u) / 15;
+    const double top = (kAxisBottom - kFirstBarStep) / 15, bottom = kAxisBottom / 15;
     for (double x : {left + 1, (left + right) / 2, right - 1}) {
         for (double y : {top + 1, (top + bottom) / 2, bottom - 3}) {
             EXPECT_EQ(at(x, y), kBarColour) << "inside the bar at " << x << ", " << y;
@@ -458,7 +464,7 @@ TEST_F(ThrowTest, GrabShowsTheBarAndTheAxes) {
     }
     EXPECT_EQ(at(left - 2, (top + bottom) / 2), background) << "left of the bar";
     // Bar 5 is empty.
-    EXPECT_EQ(at((720 + 48 * u) / 15, (top + bottom) / 2), background);
+    EXPECT_EQ(at((kAxisLeft + 48 * u) / 15, (top + bottom) / 2), background);
 
     // The y axis at x = 48 from 272 down to 608, the x axis at y = 608 out to 536.
     for (double y : {280.0, 450.0, 600.0}) EXPECT_EQ(at(48, y), ink) << "y axis at " << y;

@@ -20,21 +20,22 @@
 
 #include "readouts/convergence_readouts.h"
 #include "readouts/record_table.h"
+#include "stats/test_level.h"
+#include "ui/chart_colours.h"
 
 namespace rollwick {
 namespace {
 
-// The colours of the main chart: the throws in the bars' green, the exact distribution in the
-// marks' magenta, and the fit in the normal curve's blue.
-const QColor kThrowsColour{0, 64, 0};
-const QColor kExactColour{220, 0, 120};
-const QColor kBandColour{220, 0, 120, 48};
-const QColor kFitColour{0, 90, 220};
+/// The band in the exact distribution's colour, faint enough that the mean shows through it.
+QColor BandColour() {
+    QColor band = kExpectedMarkColour;
+    band.setAlpha(48);
+    return band;
+}
 const QColor kLevelColour{96, 96, 96};
 const QColor kChangeColour{0, 0, 0};
-constexpr double kFivePercent = 0.05;
 
-/// Draws the axis's line, ticks and grid with cosmetic pens, one pixel wide as before. A scene
+/// Draws the axis's line, ticks and grid with cosmetic pens, one pixel wide. A scene
 /// item finds its bounds under a pen of some width by stroking its outline, which costs more
 /// than drawing it and is done several times for each paint; under a cosmetic pen it takes its
 /// line's own bounds. A throws axis over many decades holds over a hundred such lines.
@@ -134,19 +135,19 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     bandHigh_ = new QLineSeries(this);
     bandHigh_->setObjectName(QStringLiteral("bandHigh"));
     auto* band = Add(meanChart, new QAreaSeries(bandHigh_, bandLow_), "band",
-                     QStringLiteral("Exact mean \u00b1 2 standard errors"));
-    band->setBrush(kBandColour);
+                     QString::fromStdString(BandTitle()));
+    band->setBrush(BandColour());
     band->setPen(Qt::NoPen);
-    exactMean_ = Line(meanChart, "exactMean", QStringLiteral("Exact mean"), kExactColour);
-    mean_ = Line(meanChart, "mean", QStringLiteral("Mean of the throws"), kThrowsColour);
+    exactMean_ = Line(meanChart, "exactMean", QStringLiteral("Exact mean"), kExpectedMarkColour);
+    mean_ = Line(meanChart, "mean", QStringLiteral("Mean of the throws"), kBarColour);
 
     fitPlot_ = plotOf(QStringLiteral("Fit to the exact distribution"), "fitChart",
                       QStringLiteral("p-value"));
     QChart& fitChart = *fitPlot_.chart;
     fitPlot_.values->setRange(0.0, 1.0);
-    fivePercent_ =
-        Line(fitChart, "fivePercent", QStringLiteral("5% level"), kLevelColour, Qt::DashLine);
-    pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"), kFitColour);
+    fivePercent_ = Line(fitChart, "fivePercent", QString::fromStdString(TestLevelTitle()),
+                        kLevelColour, Qt::DashLine);
+    pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"), kNormalCurveColour);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(meanPlot_.view, 3);
@@ -218,7 +219,8 @@ void ChartedConvergenceWindow::drawMeans(const ConvergenceLines& lines) {
 void ChartedConvergenceWindow::drawFit(const ConvergenceLines& lines) {
     beginDrawing(fitPlot_);
     pValue_->replace(PointsOf(lines.pValue));
-    fivePercent_->replace({{1.0, kFivePercent}, {fitPlot_.throws->max(), kFivePercent}});
+    fivePercent_->replace(
+        {{fitPlot_.throws->min(), kTestLevel}, {fitPlot_.throws->max(), kTestLevel}});
     drawChanges(fitPlot_);
 }
 
