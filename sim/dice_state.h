@@ -18,10 +18,6 @@ inline constexpr int kMaxDice = 10;
 inline constexpr int kBigDieCount = 4;
 inline constexpr int kDotCount = 3;
 
-/// The lowest and the highest value a face can count as.
-inline constexpr int kLowestLabel = 1;
-inline constexpr int kHighestLabel = 6;
-
 /// What the window's controls show. The logic writes it; the window only draws it.
 /// Each field is named after its control; a text field holds that control's caption.
 struct Controls {
@@ -47,6 +43,10 @@ enum class RollMode : std::int16_t {
     KeepRolling,   ///< animated throws one after another
     FlatOut,       ///< bursts of throws, unanimated
 };
+
+/// The lowest and the highest value a face can count as.
+inline constexpr int kLowestLabel = 1;
+inline constexpr int kHighestLabel = 6;
 
 /// The one record of program state. Its defaults are those of the program variables after
 /// start-up, but not of the chart and the captions, which only the start-up sequence lays out
