@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "readouts/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include "support/case_name.h"
+
+namespace rollwick {
+namespace {
+
+using testing::CaseName;
+
+struct PlacementCase {
+    const char* name;
+    ScreenRect main;
+    int width;
+    int height;
+    ScreenRect available;
+    ScreenRect placed;
+};
+
+// The main window's frame is 813 x 628 in every row but the last, as the program's is.
+const PlacementCase kPlacements[] = {
+    {"BesideWhereThereIsRoom", {0, 0, 813, 628}, 720, 640, {0, 0, 1920, 1080}, {825, 0, 720, 640}},
+    {"OverlapsFromTheRightOnANarrowScreen",
+     {0, 0, 813, 628},
+     720,
+     640,
+     {0, 0, 1280, 1024},
+     {560, 0, 720, 640}},
+    {"OnALaptopScreenMovesUpToEndOnIt",
+     {100, 300, 813, 628},
+     720,
+     640,
+     {0, 0, 1366, 768},
+     {646, 128, 720, 640}},
+    {"KeepsToTheAreaLeftByAPanel",
+     {0, 0, 813, 628},
+     720,
+     640,
+     {0, 32, 1280, 992},
+     {560, 32, 720, 640}},
+    {"OnASecondScreenToTheRight",
+     {1930, 10, 813, 628},
+     720,
+     640,
+     {1920, 0, 1600, 900},
+     {2755, 10, 720, 640}},
+    {"ALargerWindowStartsAtTheAreasTopLeft",
+     {0, 0, 813, 628},
+     900,
+     900,
+     {0, 24, 800, 776},
+     {0, 24, 900, 900}},
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, LiesWhollyOnTheScreen) {
+    const PlacementCase& c = GetParam();
+    EXPECT_EQ(PlacementBeside(c.main, c.width, c.height, c.available), c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Placement, ::testing::ValuesIn(kPlacements), CaseName());
+
+}  // namespace
+}  // namespace rollwick
