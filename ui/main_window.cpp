@@ -30,6 +30,7 @@
 #include "sim/uniform_source.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
+#include "ui/context_menu_key.h"
 #include "ui/convergence_module.h"
 #include "ui/convergence_window.h"
 #include "ui/dot_view.h"
@@ -147,6 +148,7 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
     buildControls();
     connectEvents();
     setFocusOrder();
+    OpenContextMenuOnShiftF10(*this);
     draw();
 }
 

@@ -64,8 +64,8 @@ class MainWindow final : public QWidget {
   protected:
     /// Shows the chart's description as the tooltip of the chart area.
     bool event(QEvent* event) override;
-    /// Opens the chart's menu for a right click on the chart area, or for the menu key anywhere
-    /// in the window.
+    /// Opens the chart's menu for a right click on the chart area, or for the Menu key or
+    /// Shift+F10 anywhere in the window.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:

@@ -99,6 +99,26 @@ TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
                                   "", "Test Against", "Hide the Weights"}));
 }
 
+// On a keyboard without a Menu key, Shift+F10 is the only way to the menu's entries.
+TEST_F(ChartMenuTest, ShiftF10OpensItFromAnyControlAsTheMenuKeyDoes) {
+    ShowAndActivate();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              Find("Command1")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Find("Command1"), &menuKey);
+    ASSERT_TRUE(Popup()->isVisible());
+    const QRect byTheMenuKey = Popup()->geometry();
+    Popup()->close();
+    for (const char* control : {"Command1", "Command3", "btnProbs(2)", "btnEx1"}) {
+        QWidget* focused = Find(control);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_TRUE(Popup()->isVisible()) << control;
+        EXPECT_EQ(Popup()->geometry(), byTheMenuKey)
+            << "it opens at the chart, as the Menu key opens it, from " << control;
+        Popup()->close();
+    }
+}
+
 TEST_F(ChartMenuTest, CopiesTheCountsWithTheUsersDecimalPoint) {
     ThrowThreeSixes();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

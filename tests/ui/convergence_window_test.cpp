@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSeries>
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLibrary>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -244,6 +247,33 @@ TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
     QStringList texts;
     for (QAction* action : Convergence()->actions()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+}
+
+TEST_F(ConvergenceWindowTest, ShiftF10OpensItsMenuAtTheFocusedChart) {
+    Action("showConvergence")->trigger();
+    ConvergenceWindow* window = Convergence();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("convergenceContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    QChartView* chart = window->findChildren<QChartView*>().value(0);
+    ASSERT_NE(chart, nullptr);
+    const QPoint middle = chart->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, chart->mapToGlobal(middle));
+    QApplication::sendEvent(chart, &menuKey);
+    ASSERT_TRUE(menu->isVisible());
+    const QRect byTheMenuKey = menu->geometry();
+    menu->close();
+
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menu->isVisible())
+        << "a chart that opens no menu of its own leaves it to the window";
+    EXPECT_EQ(menu->geometry(), byTheMenuKey) << "it opens at the focused chart";
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+    menu->close();
 }
 
 TEST_F(ConvergenceWindowTest, ItsSaveEntriesAskForTheFileInADialogOfTheirOwn) {

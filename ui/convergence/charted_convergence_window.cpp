@@ -22,6 +22,7 @@
 #include "readouts/record_table.h"
 #include "stats/test_level.h"
 #include "ui/chart_colours.h"
+#include "ui/context_menu_key.h"
 
 namespace rollwick {
 namespace {
@@ -124,6 +125,8 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     : ConvergenceWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
     setObjectName(QStringLiteral("convergenceWindow"));
     setWindowTitle(QStringLiteral("Rollwick: Convergence"));
+    menu_->setObjectName(QStringLiteral("convergenceContextMenu"));
+    OpenContextMenuOnShiftF10(*this);
     resize(720, 640);
     move(beside.frameGeometry().topRight() + QPoint(12, 0));
 
