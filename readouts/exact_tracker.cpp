@@ -15,6 +15,7 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
     if (newExact) {
         formedFor_ = against;
         exact_ = ExactDistributionOf(against);
+        chances_ = SumChancesOf(against);
     }
     const DiceInForce inForce = DiceInForceOf(state);
     const bool newNeeded = inForce != neededFor_;

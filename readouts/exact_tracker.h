@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the exact side of what the window shows, kept in step with the state at the least
-// cost: the distribution of the dice tested against is formed again only when those dice
-// change, the throws needed to tell the dice in force from fair ones only when the dice in
-// force change, and the texts only when what they tell changes.
+// cost: the distribution of the dice tested against, and the chances of its sums, are formed
+// again only when those dice change, the throws needed to tell the dice in force from fair ones
+// only when the dice in force change, and the texts only when what they tell changes.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "readouts/expected_marks.h"
 #include "sim/dice_state.h"
 #include "stats/exact_distribution.h"
+#include "stats/sum_chances.h"
 
 namespace rollwick {
 
@@ -40,6 +41,8 @@ class ExactTracker {
 
     /// The distribution of the dice tested against at the last follow().
     const ExactDistribution& exact() const { return exact_; }
+    /// The chances of each sum of the same dice, for the bars' tips (BarTipOf()).
+    const SumTable<SumChances>& chances() const { return chances_; }
     const StatisticTexts& tips() const { return tips_; }
     /// The chart's description followed by what it says of the run (RunDescription()) and,
     /// while the normal curve is shown, the shape of the sum (ShapeDescription()): nothing the
@@ -64,6 +67,7 @@ class ExactTracker {
 
     DiceInForce formedFor_;  ///< none before the first follow()
     ExactDistribution exact_;
+    SumTable<SumChances> chances_{};
     DiceInForce neededFor_;  ///< none before the first follow()
     std::optional<std::int64_t> needed_;
     Told told_;
