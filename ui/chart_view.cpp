@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/chart_view.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/chart_accessible.h"
 #include "ui/twips.h"
 
 namespace rollwick {
@@ -101,7 +103,39 @@ QRect ChartArea() {
 }
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+    InstallChartAccessible();
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ChartView::showTipPlaces(std::vector<TipPlace> places) {
+    if (places == tipPlaces_) return;
+    tipPlaces_ = std::move(places);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
+}
+
+std::optional<int> ChartView::tipSumAt(const QPoint& pos) const {
+    for (const TipPlace& place : tipPlaces_) {
+        if (TwipsRectF(place.left, place.top, place.width, place.height).contains(pos)) {
+            return place.sum;
+        }
+    }
+    return std::nullopt;
+}
+
+QRect ChartView::tipRect(int sum) const {
+    for (const TipPlace& place : tipPlaces_) {
+        if (place.sum == sum) {
+            return TwipsRectF(place.left, place.top, place.width, place.height).toAlignedRect();
+        }
+    }
+    return {};
+}
+
+QString ChartView::tipText(int sum) const {
+    return tipText_ ? QString::fromStdString(tipText_(sum)) : QString();
 }
 
 void ChartView::showBars(const SumTable<BarShape>& bars) {

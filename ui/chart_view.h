@@ -2,9 +2,15 @@
 // Rollwick: the histogram chart, painted from the bars of the window-held state.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "readouts/bar_tips.h"
 #include "readouts/expected_marks.h"
 #include "readouts/normal_curve.h"
 #include "sim/dice_state.h"
@@ -43,6 +49,23 @@ class ChartView final : public QWidget {
     /// axes, and repaints exactly the places of its pieces that changed.
     void showNormalCurve(const NormalCurve& curve);
 
+    /// Takes the places of the sums that have a tip (TipPlacesOf()), lowest sum first, and
+    /// tells assistive technology when they differ from those it had.
+    void showTipPlaces(std::vector<TipPlace> places);
+    /// Where the tips' texts come from: `textOf(s)` is the tip of the sum s (BarTipOf()),
+    /// formed only when a tip is shown or read.
+    void setTipText(std::function<std::string(int sum)> textOf) { tipText_ = std::move(textOf); }
+
+    /// The sum whose tip's place holds `pos`, in the chart's pixels; none off every place.
+    std::optional<int> tipSumAt(const QPoint& pos) const;
+    /// How many sums have a tip, and the `index`th of them (0 <= index < tipCount()).
+    int tipCount() const { return static_cast<int>(tipPlaces_.size()); }
+    int tipSum(int index) const { return tipPlaces_[static_cast<std::size_t>(index)].sum; }
+    /// The place of the tip of `sum`, one of the sums that have one, in whole pixels.
+    QRect tipRect(int sum) const;
+    /// The tip of `sum` (empty until setTipText()).
+    QString tipText(int sum) const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -50,6 +73,8 @@ class ChartView final : public QWidget {
     SumTable<BarShape> bars_{};
     ExpectedMarks marks_{};
     NormalCurve curve_;
+    std::vector<TipPlace> tipPlaces_;
+    std::function<std::string(int)> tipText_;
 };
 
 }  // namespace rollwick

@@ -15,6 +15,7 @@
 #include <utility>
 #include <variant>
 
+#include "readouts/bar_tips.h"
 #include "readouts/counts_table.h"
 #include "readouts/normal_curve.h"
 #include "readouts/window_view.h"
@@ -158,6 +159,7 @@ void MainWindow::buildControls() {
     // The chart comes first, so every control stands above it.
     chart_ = MakeControl<ChartView>(this, QStringLiteral("chart"), rect());
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
+    chart_->setTipText([this](int sum) { return BarTipOf(state_, exactTracker_.chances(), sum); });
     chartMenu_ = new ChartMenu(
         *this,
         {.countsRows = [this] { return CountsRowsOf(state_, exactTracker_.exact()); },
@@ -369,6 +371,7 @@ void MainWindow::draw() {
     }
 
     chart_->showBars(c.shpBar);
+    chart_->showTipPlaces(TipPlacesOf(state_, exactTracker_.chances()));
 
     if (changed(&WindowView::cmbDiceTip)) cmbDice_->setToolTip(FromState(now.cmbDiceTip));
     if (comboShows_ != c.cmbDice || changed(&WindowView::choiceIndex)) {
@@ -423,6 +426,12 @@ void MainWindow::showConvergence() {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
+        // The chart covers the window from its corner, so their pixels are the same.
+        if (const std::optional<int> sum = chart_->tipSumAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), chart_->tipText(*sum), this,
+                               chart_->tipRect(*sum));
+            return true;
+        }
         if (ChartArea().contains(help->pos())) {
             QToolTip::showText(help->globalPos(), chart_->accessibleDescription(), this,
                                ChartArea());

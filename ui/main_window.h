@@ -62,7 +62,8 @@ class MainWindow final : public QWidget {
     void setConvergenceModule(const QString& file) { convergenceModule_ = file; }
 
   protected:
-    /// Shows the chart's description as the tooltip of the chart area.
+    /// Shows the tip of the sum whose slot is pointed at, and the chart's description
+    /// elsewhere on the chart area.
     bool event(QEvent* event) override;
     /// Opens the chart's menu for a right click on the chart area, or for the Menu key or
     /// Shift+F10 anywhere in the window.

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "support/file_bytes.h"
 #include "support/window_fixture.h"
 #include "ui/chart_menu.h"
+#include "ui/chart_view.h"
 #include "ui/fitted_caption.h"
 #include "ui/main_window.h"
 
@@ -70,6 +72,31 @@ TEST_F(AccessibilityTest, FaceControlsOfferExactlyIncreaseAndDecrease) {
             EXPECT_EQ(face->role(), QAccessible::SpinBox) << name.toStdString();
         }
     }
+}
+
+// Assistive technology reads the chart bar by bar, each bar saying what its tooltip says.
+TEST_F(AccessibilityTest, TheChartHasOneChildPerBarInOrderOfTheSums) {
+    auto* chart = Find<ChartView>("chart");
+    QAccessibleInterface* face = Accessible("chart");
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->childCount(), 6) << "one die throws 1 to 6";
+    EXPECT_EQ(face->child(0)->text(QAccessible::Description),
+              "Sum 1\nCount: 0, no throws yet\nExact probability: 1/6, 16.67%\n"
+              "Expected count: 0\nP(sum \u2264 1): 1/6, 16.67%\nP(sum \u2265 1): 1, 100.00%");
+
+    Find<QComboBox>("cmbDice")->setEditText(QStringLiteral("Two Dice"));
+    ASSERT_EQ(face->childCount(), 11) << "two dice throw 2 to 12";
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* bar = face->child(i);
+        ASSERT_NE(bar, nullptr);
+        const int sum = i + 2;
+        EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Sum %1").arg(sum));
+        EXPECT_EQ(bar->text(QAccessible::Description), chart->tipText(sum)) << sum;
+        EXPECT_EQ(bar->parent(), face);
+        EXPECT_EQ(face->indexOfChild(bar), i);
+    }
+    EXPECT_TRUE(
+        face->child(8)->text(QAccessible::Description).endsWith("P(sum \u2265 10): 1/6, 16.67%"));
 }
 
 TEST_F(AccessibilityTest, FaceControlsKeepTheirNamesAndSayTheirValues) {
@@ -299,6 +326,10 @@ class HiddenWeights : public AccessibilityTest {
             if (!face) continue;
             told << face->text(QAccessible::Name) << face->text(QAccessible::Description);
             if (face->valueInterface()) told << face->valueInterface()->currentValue().toString();
+            for (int i = 0; i < face->childCount(); ++i) {
+                told << face->child(i)->text(QAccessible::Name)
+                     << face->child(i)->text(QAccessible::Description);
+            }
         }
         auto* menu = window_->findChild<ChartMenu*>();
         menu->copyCounts();
@@ -312,10 +343,10 @@ class HiddenWeights : public AccessibilityTest {
 };
 
 // What would tell the loaded die: its weights as fractions of 7, its probabilities 2/7 and 1/7
-// (0.2857…, 0.1428…), its exact mean 22/7, variance 3.2653 and deviation 1.807, and the throws
-// needed to tell it from a fair one.
-const char* const kLoadedDieTells[] = {"/7",     "0.2857", "0.1428", "3.1429",
-                                       "3.2653", "1.807",  "About "};
+// (0.2857…, 0.1428…, as the bars' tips give them 28.57% and 14.29%), its exact mean 22/7,
+// variance 3.2653 and deviation 1.807, and the throws needed to tell it from a fair one.
+const char* const kLoadedDieTells[] = {"/7",     "0.2857", "0.1428", "28.57%", "14.29%",
+                                       "3.1429", "3.2653", "1.807",  "About "};
 
 TEST_F(HiddenWeights, TellNothingOfTheDieToAnyone) {
     RollOnce(3);

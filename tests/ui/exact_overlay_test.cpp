@@ -10,8 +10,10 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "sim/histogram.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view.h"
+#include "ui/twips.h"
 
 namespace rollwick {
 namespace {
@@ -52,12 +54,45 @@ TEST_F(ExactOverlay, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
     EXPECT_EQ(accessible->text(QAccessible::Description), description);
 
     window_->show();
-    const QPoint inChart = ChartArea().center();
+    // Among the axis numbers: on the chart, but in no sum's slot.
+    const QPoint inChart(ChartArea().center().x(), ChartArea().bottom() - 2);
     QHelpEvent hover(QEvent::ToolTip, inChart, window_->mapToGlobal(inChart));
     QApplication::sendEvent(window_.get(), &hover);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), description);
     QToolTip::hideText();
+}
+
+/// The tooltip the window shows when `at`, in its pixels, is pointed at; hidden again after.
+QString TooltipAt(QWidget& window, const QPoint& at) {
+    QHelpEvent hover(QEvent::ToolTip, at, window.mapToGlobal(at));
+    QApplication::sendEvent(&window, &hover);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+/// The middle of the slot of the sum `s` on the chart of one die, in pixels.
+QPoint SlotMiddle(int s) {
+    const SumSlot slot = SlotOf(1, s);
+    const double right = slot.barLeft + slot.barWidth;
+    return TwipsRectF(slot.left, kAxisTop, right - slot.left, kAxisBottom - kAxisTop)
+        .center()
+        .toPoint();
+}
+
+// A bar and an empty slot answer with their sum's tip; the slot's top, far above a short bar,
+// answers as the bar does.
+TEST_F(ExactOverlay, EachSlotTellsWhatItsSumStandsFor) {
+    ThrowThreeSixes();
+    window_->show();
+    EXPECT_EQ(TooltipAt(*window_, SlotMiddle(6)),
+              "Sum 6\nCount: 3 of 3 throws, 100.00%\nExact probability: 1/6, 16.67%\n"
+              "Expected count: 0.5\nP(sum \u2264 6): 1, 100.00%\nP(sum \u2265 6): 1/6, 16.67%");
+    const QPoint topOfTwo = SlotMiddle(2) - QPoint(0, FromTwips(kAxisBottom - kAxisTop) / 2 - 2);
+    EXPECT_EQ(TooltipAt(*window_, topOfTwo),
+              "Sum 2\nCount: 0 of 3 throws, 0.00%\nExact probability: 1/6, 16.67%\n"
+              "Expected count: 0.5\nP(sum \u2264 2): 1/3, 33.33%\nP(sum \u2265 2): 5/6, 83.33%");
 }
 
 // Guards against a statistic's label carrying another statistic's tooltip.

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The cost of a bar's tip. Its text is formed only when the tip is shown or read, and must take
+// well under 50 µs; the chances it reads are formed once per change of the dice, beside the
+// exact distribution.
+#include <benchmark/benchmark.h>
+
+#include "readouts/bar_tips.h"
+#include "sim/face_weights.h"
+#include "sim/histogram.h"
+#include "sim/startup.h"
+#include "sim/test_against.h"
+#include "stats/sum_chances.h"
+
+namespace rollwick {
+namespace {
+
+// Ten loaded, relabelled dice with the weights range(0) times those below, and a million throws
+// spread over their sums: 1 keeps W^10 within 128 bits, 1000 (W = 32,000) goes to 192.
+DiceState TenLoadedDice(int scale) {
+    DiceState state = StartUp(0);
+    CmbDiceChange(state, "Ten Dice");
+    const std::array<int, kFaceCount> weights{5, 1, 3, 7, 2, 14};
+    for (int k = 0; k < kFaceCount; ++k) {
+        state.faceWeights[k] = static_cast<std::int16_t>(weights[k] * scale);
+    }
+    UpdateProbabilities(state);
+    state.faceLabels = {2, 2, 6, 1, 5, 4};
+    for (int s = 10; s <= kMaxSum; ++s) state.sumCounts[s] = 1'000'000 / 51 + s;
+    return state;
+}
+
+void FormSumChances(benchmark::State& run) {
+    const DiceInForce dice = DiceInForceOf(TenLoadedDice(static_cast<int>(run.range(0))));
+    for (auto _ : run) {
+        SumTable<SumChances> chances = SumChancesOf(dice);
+        benchmark::DoNotOptimize(chances);
+    }
+}
+BENCHMARK(FormSumChances)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One tip's text, of a sum in the middle, the widest line of every kind.
+void FormBarTip(benchmark::State& run) {
+    const DiceState state = TenLoadedDice(1);
+    const SumTable<SumChances> chances = SumChancesOf(DiceTestedAgainstOf(state));
+    for (auto _ : run) {
+        std::string tip = BarTipOf(state, chances, 35);
+        benchmark::DoNotOptimize(tip.data());
+    }
+}
+BENCHMARK(FormBarTip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace rollwick
