@@ -221,7 +221,8 @@ TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     ASSERT_TRUE(charted.savePoints(points));
     const std::string csv = testing::ReadBytes(points).toStdString();
     EXPECT_EQ(csv, CsvText(RecordTableOf(Rows())));
-    EXPECT_EQ(csv.substr(0, 50), "throws,mean,exact_mean,band_low,band_high,p_value\r");
+    EXPECT_EQ(csv.substr(0, 66),
+              "throws,mean,exact_mean,band_low,band_high,p_value,log10_evidence\r\n");
 
     const QString picture = folder.filePath(QStringLiteral("convergence.png"));
     ASSERT_TRUE(charted.savePicture(picture));
