@@ -7,12 +7,24 @@
 #include <numbers>
 
 namespace rollwick {
+namespace {
+
+// Boost works a double's log-gamma in long double by default; a double's own precision is
+// ample for a sum of some sixty terms, and at a point of the record every burst, several times
+// faster.
+using DoublePrecision = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+
+double LogGamma(double x) {
+    return boost::math::lgamma(x, DoublePrecision());
+}
+
+}  // namespace
 
 EvidenceAgainst::EvidenceAgainst(const SumTable<double>& probability) {
     for (int s = 1; s <= kMaxSum; ++s) {
         if (!(probability[s] > 0.0)) continue;
         alpha_[s] = kEvidencePriorSize * probability[s];
-        logGammaAlpha_[s] = boost::math::lgamma(alpha_[s]);
+        logGammaAlpha_[s] = LogGamma(alpha_[s]);
         logProbability_[s] = std::log(probability[s]);
     }
 }
@@ -27,12 +39,10 @@ double EvidenceAgainst::log10Of(const SumTable<std::int64_t>& counts) const {
         if (alpha_[s] == 0.0) return std::numeric_limits<double>::infinity();
         const auto n = static_cast<double>(counts[s]);
         throws += n;
-        logEvidence +=
-            boost::math::lgamma(alpha_[s] + n) - logGammaAlpha_[s] - n * logProbability_[s];
+        logEvidence += LogGamma(alpha_[s] + n) - logGammaAlpha_[s] - n * logProbability_[s];
     }
     if (throws == 0.0) return 0.0;
-    logEvidence +=
-        boost::math::lgamma(kEvidencePriorSize) - boost::math::lgamma(kEvidencePriorSize + throws);
+    logEvidence += LogGamma(kEvidencePriorSize) - LogGamma(kEvidencePriorSize + throws);
     return logEvidence / std::numbers::ln10;
 }
 
