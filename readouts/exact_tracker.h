@@ -13,6 +13,7 @@
 #include "readouts/exact_readouts.h"
 #include "readouts/expected_marks.h"
 #include "sim/dice_state.h"
+#include "stats/evidence.h"
 #include "stats/exact_distribution.h"
 #include "stats/sum_chances.h"
 
@@ -44,7 +45,8 @@ class ExactTracker {
     /// The chances of each sum of the same dice, for the bars' tips (BarTipOf()).
     const SumTable<SumChances>& chances() const { return chances_; }
     const StatisticTexts& tips() const { return tips_; }
-    /// The chart's description followed by what it says of the run (RunDescription()) and,
+    /// The chart's description, the evidence against the dice tested against (EvidenceText())
+    /// once there are throws, what the chart says of the run (RunDescription()) and,
     /// while the normal curve is shown, the shape of the sum (ShapeDescription()): nothing the
     /// chart says changes until the curve is asked for.
     const std::string& description() const { return description_; }
@@ -68,7 +70,8 @@ class ExactTracker {
     DiceInForce formedFor_;  ///< none before the first follow()
     ExactDistribution exact_;
     SumTable<SumChances> chances_{};
-    DiceInForce neededFor_;  ///< none before the first follow()
+    EvidenceAgainst evidence_;  ///< against exact_
+    DiceInForce neededFor_;     ///< none before the first follow()
     std::optional<std::int64_t> needed_;
     Told told_;
     StatisticTexts tips_;
