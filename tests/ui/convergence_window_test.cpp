@@ -17,6 +17,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -107,6 +109,32 @@ TEST_F(ConvergenceWindowTest, IsBuiltOnlyWhenFirstAskedFor) {
     EXPECT_TRUE(Convergence()->isWindow());
     EXPECT_FALSE(Convergence()->isModal());
     EXPECT_EQ(Convergence()->accessibleDescription(), "No throws yet.");
+}
+
+// The main window, 835 pixels wide, leaves no room beside it on the 800-pixel offscreen screen:
+// the convergence window overlaps it from the right and lies wholly on the screen.
+TEST_F(ConvergenceWindowTest, OpensWhollyOnTheMainWindowsScreen) {
+    ShowAndActivate();
+    Action("showConvergence")->trigger();
+    ASSERT_NE(Convergence(), nullptr);
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect placed = Convergence()->frameGeometry();
+    EXPECT_TRUE(available.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_EQ(placed.right(), available.right()) << "as far right as the screen allows";
+    EXPECT_EQ(placed.top(), std::max(window_->frameGeometry().top(), available.top()));
+}
+
+// Smaller than its minimum, the legends and axis labels would be cut short.
+TEST_F(ConvergenceWindowTest, CannotBeMadeSmallerThanItsTextsReadWhole) {
+    ChartedConvergenceWindow& charted = Charted();
+    const QSize smallest(ChartedConvergenceWindow::kMinimumWidth,
+                         ChartedConvergenceWindow::kMinimumHeight);
+    for (const QSize asked : {QSize(170, 130), QSize(280, 700), QSize(700, 120), QSize(0, 0)}) {
+        charted.resize(asked);
+        EXPECT_EQ(charted.size(), smallest.expandedTo(asked))
+            << asked.width() << "x" << asked.height();
+    }
 }
 
 TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {

@@ -22,6 +22,7 @@
 #include "readouts/record_table.h"
 #include "stats/test_level.h"
 #include "ui/chart_colours.h"
+#include "ui/second_window.h"
 
 namespace rollwick {
 namespace {
@@ -124,8 +125,9 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     : ConvergenceWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
     setObjectName(QStringLiteral("convergenceWindow"));
     setWindowTitle(QStringLiteral("Rollwick: Convergence"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(720, 640);
-    move(beside.frameGeometry().topRight() + QPoint(12, 0));
+    PlaceBeside(*this, beside);
 
     meanPlot_ =
         plotOf(QStringLiteral("Running mean of the sums"), "meanChart", QStringLiteral("Mean"));

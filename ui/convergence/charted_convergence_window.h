@@ -31,6 +31,12 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     /// shown.
     explicit ChartedConvergenceWindow(QWidget& beside);
 
+    /// The smallest size at which every title, legend entry and axis label of both plots reads
+    /// whole, found by trying sizes under X: narrower, the mean plot's legend is cut short;
+    /// lower, the fit plot loses its axis titles and labels first.
+    static constexpr int kMinimumWidth = 560;
+    static constexpr int kMinimumHeight = 580;
+
     void follow(const DiceState& state) override;
 
     /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.
