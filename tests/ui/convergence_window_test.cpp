@@ -25,7 +25,10 @@
 #include <vector>
 
 #include "readouts/record_table.h"
+#include "sim/run_sources.h"
 #include "sim/running_record.h"
+#include "sim/startup.h"
+#include "sim/stop_after.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
 #include "support/window_fixture.h"
@@ -89,12 +92,13 @@ class ConvergenceWindowTest : public testing::WindowTest {
         return points;
     }
     std::vector<RecordRow> Rows() const { return RecordRowsOf(window_->state()); }
-    /// A convergence window of the module's library, which the main window owns, shown and
-    /// following the main window's state, for what the program reaches only through its menu.
+    /// A convergence window of the module's library, which the main window owns, following the
+    /// main window's state and shown, as the main window opens it, for what the program
+    /// reaches only through its menu.
     ChartedConvergenceWindow& Charted() const {
         auto* charted = new ChartedConvergenceWindow(*window_);
-        charted->show();
         charted->follow(window_->state());
+        charted->show();
         return *charted;
     }
 };
@@ -135,6 +139,46 @@ TEST_F(ConvergenceWindowTest, CannotBeMadeSmallerThanItsTextsReadWhole) {
         EXPECT_EQ(charted.size(), smallest.expandedTo(asked))
             << asked.width() << "x" << asked.height();
     }
+}
+
+/// The count of the last point of the mean that `window` draws; 0 for none.
+double LastMeanDrawn(const ChartedConvergenceWindow& window) {
+    for (const auto* view : window.findChildren<QChartView*>()) {
+        for (const QAbstractSeries* series : view->chart()->series()) {
+            const auto* mean = qobject_cast<const QLineSeries*>(series);
+            if (mean && mean->objectName() == "mean" && mean->count() > 0) {
+                return mean->points().back().x();
+            }
+        }
+    }
+    return 0.0;
+}
+
+// Flat out, a point recorded just after a redraw waits for the next, a fraction of a second on;
+// the stop draws it at once, as the window's opening does.
+TEST_F(ConvergenceWindowTest, FlatOutItRedrawsAFewTimesASecondAndAtOnceAtTheStop) {
+    DiceState state = StartUp(kSeed);
+    SeededSources sources;
+    Command2Click(state);
+    Command2Click(state);  // flat out
+    Timer1Tick(state, sources);
+    auto* charted = new ChartedConvergenceWindow(*window_);
+    charted->follow(state);
+    charted->show();
+    EXPECT_EQ(LastMeanDrawn(*charted), double{kBurstThrows}) << "drawn as it opens";
+
+    for (int tick = 0; tick < 10 && ThrowCount(state.sumCounts) == kBurstThrows; ++tick) {
+        Timer1Tick(state, sources);
+    }
+    const auto latest = static_cast<double>(RecordRowsOf(state).back().throws);
+    ASSERT_GT(latest, double{kBurstThrows}) << "the second burst recorded no point";
+    charted->follow(state);
+    EXPECT_EQ(LastMeanDrawn(*charted), double{kBurstThrows}) << "redrawn at once, flat out";
+
+    ChooseStopAfter(state, ThrowCount(state.sumCounts));
+    ASSERT_TRUE(Stopped(state));
+    charted->follow(state);
+    EXPECT_EQ(LastMeanDrawn(*charted), latest) << "not drawn at the stop";
 }
 
 TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {

@@ -20,6 +20,7 @@
 
 #include "readouts/convergence_readouts.h"
 #include "readouts/record_table.h"
+#include "readouts/redraw_pace.h"
 #include "stats/test_level.h"
 #include "ui/chart_colours.h"
 #include "ui/second_window.h"
@@ -174,6 +175,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     drawMeans(empty);
     drawFit(empty);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
+    sinceDrawn_.start();
 }
 
 ChartedConvergenceWindow::Plot ChartedConvergenceWindow::plotOf(const QString& title,
@@ -197,8 +199,11 @@ void ChartedConvergenceWindow::beginDrawing(Plot& plot) const {
 }
 
 void ChartedConvergenceWindow::follow(const DiceState& state) {
-    std::vector<RecordRow> rows = RecordRowsOf(state);
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
+    const bool setUp = changes != changes_ || state.record.points.size() < rows_.size();
+    const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
+    if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), sinceDrawn)) return;
+    std::vector<RecordRow> rows = RecordRowsOf(state);
     if (rows == rows_ && changes == changes_) return;
     rows_ = std::move(rows);
     changes_ = std::move(changes);
@@ -206,6 +211,7 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     drawMeans(lines);
     drawFit(lines);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
+    sinceDrawn_.start();
 }
 
 void ChartedConvergenceWindow::drawMeans(const ConvergenceLines& lines) {

@@ -2,6 +2,7 @@
 // Rollwick: the convergence window drawn with Qt Charts.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -73,6 +74,7 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     /// One vertical line in `plot` at each change of the dice, across its values' range.
     void drawChanges(Plot& plot);
 
+    QElapsedTimer sinceDrawn_;  ///< started at the last redraw
     std::vector<RecordRow> rows_;
     std::vector<std::int64_t> changes_;
     Plot meanPlot_;
