@@ -65,11 +65,11 @@ SumSlot SlotOf(int diceCount, int s);
 void ResetHistogram(DiceState& state);
 
 /// The Reset command `Command3`: resets the histogram, stops continuous throwing and starts the
-/// next run (StartNextRun in sim/runs.h).
+/// next run (StartNextRun in sim/runs.h), whose seed moves on only if the last run threw.
 void Command3Click(DiceState& state);
 
 /// A change or a list choice of the dice choice box, whose text is `text`: selects the number
-/// of dice, resets the histogram and starts the next run.
+/// of dice, resets the histogram and starts the next run, as a Reset does.
 void CmbDiceChange(DiceState& state, std::string_view text);
 
 }  // namespace rollwick

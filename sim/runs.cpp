@@ -47,7 +47,8 @@ void StartWithSeed(DiceState& state, std::uint64_t seed) {
 }
 
 void StartNextRun(DiceState& state) {
-    StartWithSeed(state, NextSeed(state.seed));
+    const bool thrown = state.runMode.has_value();
+    StartWithSeed(state, thrown ? NextSeed(state.seed) : state.seed);
 }
 
 void RunAgain(DiceState& state) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: runs, from one reset to the next, each with its own 64-bit seed, so that a run can be
-// repeated. A Reset or a change of the number of dice starts the next run with a seed that
-// follows from the last one, so that a session started with one seed repeats as a whole; Run
-// Again starts the same seed once more, New Run a fresh one from the clock.
+// repeated. A run's seed is the one in force at its first throw, so that the seed shown types back
+// to the same run. A Reset or a change of the number of dice after throws starts the next run with
+// a seed that follows from the last one, so that a session started with one seed repeats as a
+// whole; Run Again starts the same seed once more, New Run a fresh one from the clock.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,10 @@ std::optional<std::uint64_t> SeedFromText(std::string_view text);
 /// from the command line or the clock. The histogram is left as it is.
 void StartWithSeed(DiceState& state, std::uint64_t seed);
 
-/// The run that a Reset or a change of the number of dice starts: NextSeed() of the last seed.
-/// The caller clears the histogram.
+/// The run that a Reset or a change of the number of dice starts: NextSeed() of the last seed
+/// once the run in force has thrown, and the same seed while it has not, so that setting up
+/// before the first throw leaves the seed shown the seed of the throws. The caller clears the
+/// histogram.
 void StartNextRun(DiceState& state);
 
 /// Run Again: Reset, the seed of the run in force once more, then throwing in the roll mode

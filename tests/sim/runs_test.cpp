@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <utility>
 
+#include "sim/face_labels.h"
+#include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/run_sources.h"
@@ -192,6 +195,98 @@ TEST(Runs, AResetStartsTheNextSeedSoASessionRepeats) {
     EXPECT_EQ(session(99), session(99));
     EXPECT_NE(NextSeed(99), 99u);
     EXPECT_NE(NextSeed(99), NextSeed(100));
+}
+
+struct SettingUpCase {
+    const char* name;
+    void (*setUp)(DiceState&);
+};
+
+class SettingUpKeepsTheSeed : public ::testing::TestWithParam<SettingUpCase> {};
+
+// Before the first throw nothing has been drawn with the seed, so setting up keeps it: the seed
+// shown is then the one the run's throws are drawn with, and typing it back repeats the run.
+TEST_P(SettingUpKeepsTheSeed, UntilTheFirstThrow) {
+    DiceState state = StartUp(42);
+    GetParam().setUp(state);
+    EXPECT_EQ(state.seed, 42u);
+    ChooseStopAfter(state, 100);
+    SeededSources sources;
+    ThrowToTheStop(state, sources, Start::FlatOut);
+
+    DiceState typedBack = StartUp(state.seed);
+    GetParam().setUp(typedBack);
+    ChooseStopAfter(typedBack, 100);
+    SeededSources typedBackSources;
+    ThrowToTheStop(typedBack, typedBackSources, Start::FlatOut);
+    EXPECT_EQ(Tally(typedBack), Tally(state)) << "the seed shown does not repeat the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SettingUpKeepsTheSeed,
+    ::testing::Values(
+        SettingUpCase{"Reset", [](DiceState& s) { Command3Click(s); }},
+        SettingUpCase{"TwoDice", [](DiceState& s) { CmbDiceChange(s, "Two Dice"); }},
+        SettingUpCase{"DiceTwiceAndReset",
+                      [](DiceState& s) {
+                          CmbDiceChange(s, "Five Dice");
+                          CmbDiceChange(s, "Three Dice");
+                          Command3Click(s);
+                      }},
+        SettingUpCase{"Weight", [](DiceState& s) { BtnProbsMouseDown(s, 5, MouseButton::Left); }},
+        SettingUpCase{"Label", [](DiceState& s) { ImgSmallMouseDown(s, 0, MouseButton::Left); }},
+        SettingUpCase{"TestAgainst", [](DiceState& s) { ChooseTestAgainst(s, true); }},
+        SettingUpCase{"StopAfter", [](DiceState& s) { ChooseStopAfter(s, 1'000); }},
+        // A press of Roll Once whose frames are cut short by a Reset throws nothing.
+        SettingUpCase{"FramesThenReset",
+                      [](DiceState& s) {
+                          SeededSources sources;
+                          Command1Click(s);
+                          Timer1Tick(s, sources);
+                          Command3Click(s);
+                      }}),
+    CaseName());
+
+// A later run of a session is typed back too: its seed, with the same setting-up, throws the
+// same counts from a fresh start.
+TEST(Runs, TheSeedShownForALaterRunRepeatsItFromAFreshStart) {
+    DiceState state = SeededState(42, "Two Dice", 100);
+    SeededSources sources;
+    ThrowToTheStop(state, sources, Start::FlatOut);
+    CmbDiceChange(state, "Three Dice");
+    const std::uint64_t shown = state.seed;
+    EXPECT_EQ(shown, NextSeed(42));
+    Command3Click(state);  // nothing thrown since the change
+    EXPECT_EQ(state.seed, shown);
+    ThrowToTheStop(state, sources, Start::FlatOut);
+
+    DiceState fresh = SeededState(shown, "Three Dice", 100);
+    SeededSources freshSources;
+    ThrowToTheStop(fresh, freshSources, Start::FlatOut);
+    EXPECT_EQ(Tally(fresh), Tally(state));
+}
+
+// The seed of the next run must be unrelated to the numbers of the last: were it the first
+// number of the throws' generator, which seeds the animation's frames, the new run's throws
+// would draw the numbers the last run's frames drew, one place on.
+TEST(Runs, TheNextRunsThrowsAreNotTheLastRunsFrames) {
+    DiceState state = SeededState(2'718, "One Die", 1);
+    SeededSources sources;
+    ThrowToTheStop(state, sources, Start::RollOnce);
+    SeededSources lastRun;
+    lastRun.follow(state);
+    std::set<std::uint64_t> lastFrames;
+    for (int draw = 0; draw < 64; ++draw) lastFrames.insert(lastRun.frames().nextBits());
+
+    Command3Click(state);
+    ASSERT_NE(state.seed, 2'718u);
+    sources.follow(state);
+    int shared = 0;
+    for (int draw = 0; draw < 64; ++draw) {
+        shared += lastFrames.contains(sources.throws().nextBits()) ? 1 : 0;
+    }
+    // Two unrelated streams of 64-bit numbers share none of 64 draws but by a chance of 2^-52.
+    EXPECT_EQ(shared, 0) << "the next run throws the numbers the last run's frames drew";
 }
 
 TEST(Runs, NewRunResetsWithTheSeedItIsGivenAndKeepsTheStopAfterNumber) {

@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QXYSeries>
 #include <algorithm>
@@ -28,7 +30,10 @@
 #include <vector>
 
 #include "readouts/record_table.h"
+#include "sim/run_sources.h"
 #include "sim/running_record.h"
+#include "sim/startup.h"
+#include "sim/stop_after.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
 #include "support/window_fixture.h"
@@ -93,12 +98,13 @@ class ConvergenceWindowTest : public testing::WindowTest {
         return points;
     }
     std::vector<RecordRow> Rows() const { return RecordRowsOf(window_->state()); }
-    /// A convergence window of the module's library, which the main window owns, shown and
-    /// following the main window's state, for what the program reaches only through its menu.
+    /// A convergence window of the module's library, which the main window owns, following the
+    /// main window's state and shown, as the main window opens it, for what the program
+    /// reaches only through its menu.
     ChartedConvergenceWindow& Charted() const {
         auto* charted = new ChartedConvergenceWindow(*window_);
-        charted->show();
         charted->follow(window_->state());
+        charted->show();
         return *charted;
     }
 };
@@ -113,6 +119,72 @@ TEST_F(ConvergenceWindowTest, IsBuiltOnlyWhenFirstAskedFor) {
     EXPECT_TRUE(Convergence()->isWindow());
     EXPECT_FALSE(Convergence()->isModal());
     EXPECT_EQ(Convergence()->accessibleDescription(), "No throws yet.");
+}
+
+// The main window, 835 pixels wide, leaves no room beside it on the 800-pixel offscreen screen:
+// the convergence window overlaps it from the right and lies wholly on the screen.
+TEST_F(ConvergenceWindowTest, OpensWhollyOnTheMainWindowsScreen) {
+    ShowAndActivate();
+    Action("showConvergence")->trigger();
+    ASSERT_NE(Convergence(), nullptr);
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect placed = Convergence()->frameGeometry();
+    EXPECT_TRUE(available.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_EQ(placed.right(), available.right()) << "as far right as the screen allows";
+    EXPECT_EQ(placed.top(), std::max(window_->frameGeometry().top(), available.top()));
+}
+
+// Smaller than its minimum, the legends and axis labels would be cut short.
+TEST_F(ConvergenceWindowTest, CannotBeMadeSmallerThanItsTextsReadWhole) {
+    ChartedConvergenceWindow& charted = Charted();
+    const QSize smallest(ChartedConvergenceWindow::kMinimumWidth,
+                         ChartedConvergenceWindow::kMinimumHeight);
+    for (const QSize asked : {QSize(170, 130), QSize(280, 700), QSize(700, 120), QSize(0, 0)}) {
+        charted.resize(asked);
+        EXPECT_EQ(charted.size(), smallest.expandedTo(asked))
+            << asked.width() << "x" << asked.height();
+    }
+}
+
+/// The count of the last point of the mean that `window` draws; 0 for none.
+double LastMeanDrawn(const ChartedConvergenceWindow& window) {
+    for (const auto* view : window.findChildren<QChartView*>()) {
+        for (const QAbstractSeries* series : view->chart()->series()) {
+            const auto* mean = qobject_cast<const QLineSeries*>(series);
+            if (mean && mean->objectName() == "mean" && mean->count() > 0) {
+                return mean->points().back().x();
+            }
+        }
+    }
+    return 0.0;
+}
+
+// Flat out, a point recorded just after a redraw waits for the next, a fraction of a second on;
+// the stop draws it at once, as the window's opening does.
+TEST_F(ConvergenceWindowTest, FlatOutItRedrawsAFewTimesASecondAndAtOnceAtTheStop) {
+    DiceState state = StartUp(kSeed);
+    SeededSources sources;
+    Command2Click(state);
+    Command2Click(state);  // flat out
+    Timer1Tick(state, sources);
+    auto* charted = new ChartedConvergenceWindow(*window_);
+    charted->follow(state);
+    charted->show();
+    EXPECT_EQ(LastMeanDrawn(*charted), double{kBurstThrows}) << "drawn as it opens";
+
+    for (int tick = 0; tick < 10 && ThrowCount(state.sumCounts) == kBurstThrows; ++tick) {
+        Timer1Tick(state, sources);
+    }
+    const auto latest = static_cast<double>(RecordRowsOf(state).back().throws);
+    ASSERT_GT(latest, double{kBurstThrows}) << "the second burst recorded no point";
+    charted->follow(state);
+    EXPECT_EQ(LastMeanDrawn(*charted), double{kBurstThrows}) << "redrawn at once, flat out";
+
+    ChooseStopAfter(state, ThrowCount(state.sumCounts));
+    ASSERT_TRUE(Stopped(state));
+    charted->follow(state);
+    EXPECT_EQ(LastMeanDrawn(*charted), latest) << "not drawn at the stop";
 }
 
 TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {

@@ -47,6 +47,15 @@ class Experiments : public testing::WindowTest {
         }
         ASSERT_TRUE(Stopped(window_->state()));
     }
+    /// Sets up a run as a user does before the first throw: Two Dice chosen from the dice
+    /// box's list, the first weight pressed, Stop After 1,000 and a Reset.
+    void SetUpTwoLoadedDice() const {
+        QTest::keyClick(Find<QComboBox>("cmbDice"), Qt::Key_Down);
+        ASSERT_EQ(window_->state().diceCount, 2);
+        Press("btnProbs(0)", Qt::LeftButton);
+        Action("stopAfter1000")->trigger();
+        Click("Command3");
+    }
     /// The CSV that Save Counts writes.
     QByteArray SavedCounts() const {
         QTemporaryDir folder;
@@ -126,6 +135,32 @@ TEST_F(Experiments, TheSeedShownAfterAResetRepeatsTheRunShown) {
     Action("stopAfter1000")->trigger();
     FlatOutToTheStop();
     EXPECT_EQ(window_->state().sumCounts, shown);
+}
+
+// The seed a window starts with stays the seed of its first run however the run is set up
+// before the first throw, and a seed shown for a later run, typed back with the same setting-up,
+// throws that run again. It guards against a change of the dice with nothing thrown moving on to
+// the next seed, so that --seed 42 showed another number, which typed back threw another run.
+TEST_F(Experiments, TheSeedGivenShowsAfterSettingUpAndALaterSeedShownRepeatsItsRun) {
+    OpenSeeded(42);
+    SetUpTwoLoadedDice();
+    EXPECT_TRUE(Description().endsWith("Seed of this run: 42.")) << Description().toStdString();
+    EXPECT_EQ(ThrowCount(window_->state().sumCounts), 0);
+
+    FlatOutToTheStop();
+    Click("Command3");
+    const std::uint64_t later = SeedShown();
+    EXPECT_NE(later, 42u) << "a Reset after throws moves to the next seed";
+    FlatOutToTheStop();
+    const auto shown = window_->state().sumCounts;
+    const auto weights = window_->state().faceWeights;
+
+    OpenSeeded(later);
+    SetUpTwoLoadedDice();
+    ASSERT_EQ(window_->state().faceWeights, weights) << "not the same setting-up";
+    EXPECT_EQ(SeedShown(), later);
+    FlatOutToTheStop();
+    EXPECT_EQ(window_->state().sumCounts, shown) << "the seed shown threw another run";
 }
 
 TEST_F(Experiments, NewRunClearsTheChartAndShowsAFreshSeed) {

@@ -21,10 +21,12 @@
 
 #include "readouts/convergence_readouts.h"
 #include "readouts/record_table.h"
+#include "readouts/redraw_pace.h"
 #include "stats/evidence.h"
 #include "stats/test_level.h"
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
+#include "ui/second_window.h"
 
 namespace rollwick {
 namespace {
@@ -129,8 +131,9 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     setWindowTitle(QStringLiteral("Rollwick: Convergence"));
     menu_->setObjectName(QStringLiteral("convergenceContextMenu"));
     OpenContextMenuOnShiftF10(*this);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(720, 640);
-    move(beside.frameGeometry().topRight() + QPoint(12, 0));
+    PlaceBeside(*this, beside);
 
     meanPlot_ =
         plotOf(QStringLiteral("Running mean of the sums"), "meanChart", QStringLiteral("Mean"));
@@ -192,6 +195,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     drawFit(empty);
     drawEvidence(empty);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
+    sinceDrawn_.start();
 }
 
 ChartedConvergenceWindow::Plot ChartedConvergenceWindow::plotOf(const QString& title,
@@ -215,8 +219,11 @@ void ChartedConvergenceWindow::beginDrawing(Plot& plot) const {
 }
 
 void ChartedConvergenceWindow::follow(const DiceState& state) {
-    std::vector<RecordRow> rows = RecordRowsOf(state);
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
+    const bool setUp = changes != changes_ || state.record.points.size() < rows_.size();
+    const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
+    if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), sinceDrawn)) return;
+    std::vector<RecordRow> rows = RecordRowsOf(state);
     if (rows == rows_ && changes == changes_) return;
     rows_ = std::move(rows);
     changes_ = std::move(changes);
@@ -225,6 +232,7 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     drawFit(lines);
     drawEvidence(lines);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
+    sinceDrawn_.start();
 }
 
 void ChartedConvergenceWindow::drawMeans(const ConvergenceLines& lines) {

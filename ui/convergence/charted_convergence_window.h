@@ -2,6 +2,7 @@
 // Rollwick: the convergence window drawn with Qt Charts.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,12 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     /// Builds the window for the main window `beside`, which owns it; it stays hidden until
     /// shown.
     explicit ChartedConvergenceWindow(QWidget& beside);
+
+    /// The smallest size at which every title, legend entry and axis label of both plots reads
+    /// whole, found by trying sizes under X: narrower, the mean plot's legend is cut short;
+    /// lower, the fit plot loses its axis titles and labels first.
+    static constexpr int kMinimumWidth = 560;
+    static constexpr int kMinimumHeight = 580;
 
     void follow(const DiceState& state) override;
 
@@ -71,6 +78,7 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     /// One vertical line in `plot` at each change of the dice, across its values' range.
     void drawChanges(Plot& plot);
 
+    QElapsedTimer sinceDrawn_;  ///< started at the last redraw
     std::vector<RecordRow> rows_;
     std::vector<std::int64_t> changes_;
     Plot meanPlot_;
