@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <utility>
+#include <tuple>
 
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
@@ -82,10 +83,11 @@ void ThrowToTheStop(DiceState& state, RunSources& sources, Start start, int extr
     ASSERT_TRUE(Stopped(state));
 }
 
-/// All that the counts' table of a run is made of: the counts, and the dice whose exact
-/// distribution stands beside them.
-std::pair<SumTable<std::int64_t>, DiceInForce> Tally(const DiceState& state) {
-    return {state.sumCounts, DiceInForceOf(state)};
+/// All that the counts' and the faces' tables of a run are made of: the counts, the face
+/// tallies, and the dice whose exact distribution stands beside them.
+std::tuple<SumTable<std::int64_t>, std::array<std::int64_t, kFaceCount>, DiceInForce> Tally(
+    const DiceState& state) {
+    return {state.sumCounts, state.faceTallies, DiceInForceOf(state)};
 }
 
 TEST(Runs, TheSameSeedAndPressesThrowTheSameAndAnotherSeedOtherwise) {
@@ -117,6 +119,7 @@ TEST(Runs, TheAnimationsFramesDoNotChangeWhatASeedThrows) {
     EXPECT_EQ(quick.sumCounts, slow.sumCounts);
     EXPECT_EQ(quick.sumCounts, keepRolling.sumCounts);
     EXPECT_EQ(quick.sumCounts, flatOut.sumCounts);
+    EXPECT_EQ(quick.faceTallies, flatOut.faceTallies);
     EXPECT_EQ(quick.lastFaces, flatOut.lastFaces) << "the last throw differs";
 }
 
