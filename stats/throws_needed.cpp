@@ -112,8 +112,8 @@ std::vector<std::int64_t> PoolingChanges(std::span<const double> tested, int sho
 
 }  // namespace
 
-double PowerOf(std::span<const double> thrown, std::span<const double> tested,
-               std::int64_t throws, int shows) {
+double PowerOf(std::span<const double> thrown, std::span<const double> tested, std::int64_t throws,
+               int shows) {
     const double n = static_cast<double>(throws);
     const Pooling pooling = PoolingOf(tested, n * shows);
     if (pooling.cells < 2) return 0.0;

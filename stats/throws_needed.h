@@ -26,8 +26,8 @@ inline constexpr std::int64_t kMostThrowsNeeded = 1'000'000'000;
 /// chi-square follows the noncentral chi-square distribution with the cells less one degrees of
 /// freedom and noncentrality M * sum((p1 - p0)^2 / p0). 0 when fewer than two cells can be
 /// formed. `thrown` must put no chance on an outcome where `tested` puts none.
-double PowerOf(std::span<const double> thrown, std::span<const double> tested,
-               std::int64_t throws, int shows = 1);
+double PowerOf(std::span<const double> thrown, std::span<const double> tested, std::int64_t throws,
+               int shows = 1);
 
 /// The least N from 1 to kMostThrowsNeeded at which PowerOf(thrown, tested, N, shows) reaches
 /// kPowerWanted; nothing when none does. Where a new cell opens, the power can fall back a

@@ -40,8 +40,7 @@ TEST(FaceReadouts, TellTheCountsTheExpectedCountsAndTheTest) {
     EXPECT_EQ(view.neededText,
               "About 63 throws tell these dice's faces from fair ones 8 times in 10 at the 5% "
               "level.");
-    EXPECT_NE(view.description.find("Face 1, labelled 1: 50, expected 45.71."),
-              std::string::npos)
+    EXPECT_NE(view.description.find("Face 1, labelled 1: 50, expected 45.71."), std::string::npos)
         << view.description;
     EXPECT_NE(view.description.find(view.testText), std::string::npos);
     EXPECT_NE(view.description.find(view.neededText), std::string::npos);

@@ -79,18 +79,20 @@ void Load(DiceState& state, const std::array<std::int16_t, kFaceCount>& weights)
     UpdateProbabilities(state);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dice, OneDieTallies,
-    ::testing::Values(OneDieCase{"StandardLabels", [](DiceState&) {}},
-                      OneDieCase{"StandardLabelsLoaded",
-                                 [](DiceState& s) { Load(s, {5, 1, 0, 2, 3, 9}); }},
-                      OneDieCase{"Example1Labels", [](DiceState& s) { SetExample1(s); }},
-                      OneDieCase{"Example1LabelsLoaded",
-                                 [](DiceState& s) {
-                                     SetExample1(s);
-                                     Load(s, {1, 4, 2, 1, 7, 3});
-                                 }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Dice, OneDieTallies,
+                         ::testing::Values(OneDieCase{"StandardLabels", [](DiceState&) {}},
+                                           OneDieCase{"StandardLabelsLoaded",
+                                                      [](DiceState& s) {
+                                                          Load(s, {5, 1, 0, 2, 3, 9});
+                                                      }},
+                                           OneDieCase{"Example1Labels",
+                                                      [](DiceState& s) { SetExample1(s); }},
+                                           OneDieCase{"Example1LabelsLoaded",
+                                                      [](DiceState& s) {
+                                                          SetExample1(s);
+                                                          Load(s, {1, 4, 2, 1, 7, 3});
+                                                      }}),
+                         CaseName());
 
 // With the standard labels each face's tally is its sum's count, face by face.
 TEST(FaceTallies, OfOneStandardDieAreTheCountsOfTheSums) {

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaceTestCase{"FairDie", {1, 1, 1, 1, 1, 1}, false, {10, 7, 12, 9, 11, 11}},
         FaceTestCase{"FairDieAsExpected", {1, 1, 1, 1, 1, 1}, false, {8, 8, 8, 8, 8, 8}},
         FaceTestCase{"LoadedDie", {2, 1, 1, 1, 1, 1}, false, {41, 14, 20, 25, 17, 23}},
-        FaceTestCase{"LoadedDieWithAFaceThatCannotShow", {3, 0, 1, 2, 1, 1}, false,
-                     {30, 0, 13, 17, 9, 11}},
+        FaceTestCase{
+            "LoadedDieWithAFaceThatCannotShow", {3, 0, 1, 2, 1, 1}, false, {30, 0, 13, 17, 9, 11}},
         // The labels change the sums, never which face a die showed.
         FaceTestCase{"Example1Labels", {1, 1, 1, 1, 1, 1}, true, {9, 14, 6, 12, 10, 9}},
         FaceTestCase{"Example1LabelsLoaded", {1, 3, 1, 1, 2, 1}, true, {10, 31, 12, 8, 19, 10}}),
