@@ -100,14 +100,19 @@ int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan, FaceTalli
 /// above the y axis. It never looks at the count: ThrowAndCount bounds it.
 template <typename Source>
 void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
+    // The faces are tallied apart from the state and added to it after the stretch: the state's
+    // own tallies could share memory with the counts of the sums as far as the compiler knows,
+    // so every count of a sum would make it read them afresh.
+    FaceTallies tallied{};
     for (std::int64_t i = 0; i < throws; ++i) {
-        const int s = ThrowDice(state, source, plan, state.faceTallies);
+        const int s = ThrowDice(state, source, plan, tallied);
         ++state.sumCounts[s];
         BarShape& bar = state.controls.shpBar[s];
         bar.top -= state.barStep;
         bar.height += state.barStep;
         if (bar.top < kAxisTop) RescaleBars(state);
     }
+    for (int k = 0; k < kFaceCount; ++k) state.faceTallies[k] += tallied[k];
 }
 
 /// The one place where a burst asks how many throws it may make before it must stop and look
