@@ -74,25 +74,26 @@ std::string StoppedText(const DiceState& state) {
     return "Stopped at " + GroupedCount(throws) + " throws, past the " + asked + " asked for.";
 }
 
-/// The power wanted and the level of the test, in the words the run's description gives them:
-/// "8 times in 10 at the 5% level".
+std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
+    const std::string distribution =
+        fairDice ? "the exact distribution of fair dice" : "the exact distribution";
+    if (!fit) return "Too few throws yet to test the fit to " + distribution + ".";
+    return "Fit to " + distribution + ": " + ChiSquareText(*fit) + ".";
+}
+
+}  // namespace
+
 std::string PowerAndLevelText() {
     return std::to_string(std::lround(kPowerWanted * 10)) + " times in 10 at the " +
            std::to_string(std::lround(kTestLevel * 100)) + "% level";
 }
 
-std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
-    const std::string distribution =
-        fairDice ? "the exact distribution of fair dice" : "the exact distribution";
-    if (!fit) return "Too few throws yet to test the fit to " + distribution + ".";
-    const std::string p = fit->pValue < 0.0001 ? "p < 0.0001" : "p = " + Rounded(fit->pValue, 4);
-    return "Fit to " + distribution + ": chi-square " + Rounded(fit->chiSquare, 2) + " on " +
-           std::to_string(fit->degreesOfFreedom) +
-           (fit->degreesOfFreedom == 1 ? " degree of freedom, " : " degrees of freedom, ") + p +
-           ".";
+std::string ChiSquareText(const GoodnessOfFit& fit) {
+    const std::string p = fit.pValue < 0.0001 ? "p < 0.0001" : "p = " + Rounded(fit.pValue, 4);
+    return "chi-square " + Rounded(fit.chiSquare, 2) + " on " +
+           std::to_string(fit.degreesOfFreedom) +
+           (fit.degreesOfFreedom == 1 ? " degree of freedom, " : " degrees of freedom, ") + p;
 }
-
-}  // namespace
 
 StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
                                const ExactDistribution& exact, ExactOf of) {

@@ -41,6 +41,14 @@ std::string ChartDescription(const DiceState& state, const std::optional<Goodnes
 /// and the run's seed.
 std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed);
 
+/// The power wanted and the level of the test, in the words the descriptions give them:
+/// "8 times in 10 at the 5% level".
+std::string PowerAndLevelText();
+
+/// A test's outcome in words: "chi-square 3.21 on 5 degrees of freedom, p = 0.6674", the
+/// p-value to four places and below 0.0001 said as "p < 0.0001".
+std::string ChiSquareText(const GoodnessOfFit& fit);
+
 /// The tooltip of Roll Once and the mode button while Stopped(): why they throw nothing, and
 /// what lets them throw again.
 std::string StoppedTip(const DiceState& state);

@@ -61,6 +61,10 @@ struct DiceState {
     /// Throws per sum, indexed by the sum itself (index 0 stays 0). 64-bit, so that days of
     /// throwing flat out never wrap.
     SumTable<std::int64_t> sumCounts{};
+    /// Throws per face and die: faceTallies[k] counts the dice that showed face k + 1 (the face
+    /// of weight button k, whatever its label) in the throws counted in `sumCounts`, so that
+    /// they add up to diceCount times the throws. Cleared with the counts.
+    std::array<std::int64_t, kFaceCount> faceTallies{};
     std::array<std::int16_t, kMaxDice> lastFaces{};  ///< value of each die in the latest throw
     /// The engine's countdown (its phases are named in sim/roll_engine.h): above 1 the frames
     /// still to show, 1 a throw on this tick, 0 at rest, below 0 the pause ticks left.

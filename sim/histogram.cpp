@@ -56,6 +56,7 @@ SumSlot SlotOf(int diceCount, int s) {
 
 void ResetHistogram(DiceState& state) {
     state.sumCounts.fill(0);
+    state.faceTallies.fill(0);
     ClearRecord(state);
     // faceProbs stay as the weights made them: a reset must not throw a loaded die fair.
     SetRollMode(state, state.rollMode);

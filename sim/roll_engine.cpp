@@ -15,18 +15,22 @@ namespace {
 
 /// Cells of equal width that split [0, 1) for the guide of a ThrowPlan.
 constexpr int kGuideCells = 1024;
+/// A guide cell that a bound cuts, whose face the comparisons decide.
+constexpr int kCutCell = 0;
+
+using FaceTallies = std::array<std::int64_t, kFaceCount>;
 
 /// What a throw needs, formed once per burst: the running sums of the first five face
 /// probabilities, in face order and in double precision (a die shows face k+1 for the smallest
 /// k with u < bounds[k], face 6 when there is none), the face labels, the number of dice, and a
-/// guide that gives the label of most numbers without the comparisons.
+/// guide that gives the face of most numbers without the comparisons.
 /// Kept apart from the state so that nothing has to be read again after each draw.
 struct ThrowPlan {
     std::array<double, kFaceCount - 1> bounds;
     std::array<std::int16_t, kFaceCount> labels;
     int dice;
-    /// For each cell [c / kGuideCells, (c + 1) / kGuideCells): the label of the face that every
-    /// u in it picks, or 0 where a bound lies inside the cell (labels are 1 to 6).
+    /// For each cell [c / kGuideCells, (c + 1) / kGuideCells): one more than the index of the
+    /// face that every u in it picks, or kCutCell where a bound lies inside the cell.
     std::array<int, kGuideCells> guide;
 };
 
@@ -46,7 +50,7 @@ ThrowPlan PlanThrows(const DiceState& state) {
         const double upper = static_cast<double>(c + 1) / kGuideCells;
         while (passed < kFaceCount - 1 && plan.bounds[passed] <= lower) ++passed;
         const bool cut = passed < kFaceCount - 1 && plan.bounds[passed] < upper;
-        plan.guide[c] = cut ? 0 : plan.labels[passed];
+        plan.guide[c] = cut ? kCutCell : passed + 1;
     }
     return plan;
 }
@@ -59,14 +63,14 @@ int FaceIndex(const ThrowPlan& plan, double u) {
     return int{u >= b[0]} + int{u >= b[1]} + int{u >= b[2]} + int{u >= b[3]} + int{u >= b[4]};
 }
 
-// The label of the face that u picks. Multiplying by a power of two is exact, so u falls in
+// The index of the face that u picks. Multiplying by a power of two is exact, so u falls in
 // cell floor(u * kGuideCells) without rounding. Five bounds cut at most five cells of the
-// 1024: almost every u takes its label from the guide, the few others from the comparisons,
+// 1024: almost every u takes its face from the guide, the few others from the comparisons,
 // and the branch between them is nearly always guessed right. Next to the five comparisons
 // and their sum this halves what a draw costs beyond the generator.
-int Label(const ThrowPlan& plan, double u) {
+int Face(const ThrowPlan& plan, double u) {
     const int guided = plan.guide[static_cast<std::ptrdiff_t>(u * kGuideCells)];
-    return guided != 0 ? guided : plan.labels[FaceIndex(plan, u)];
+    return guided != kCutCell ? guided - 1 : FaceIndex(plan, u);
 }
 
 // A flat-out burst of ten dice makes 100,000 draws. Through the UniformSource interface each
@@ -77,12 +81,15 @@ int Label(const ThrowPlan& plan, double u) {
 // scripted ones of the tests, is drawn from through the interface. Both instances are the same
 // code, so the numbers a source hands out decide the throws alike either way.
 
-/// One throw of all dice, shared by RollOnce and the burst.
+/// One throw of all dice, shared by RollOnce and the burst: each die's face is counted in
+/// `tallies` as it is chosen, and its label is what the die shows and adds to the sum.
 template <typename Source>
-int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan) {
+int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan, FaceTallies& tallies) {
     int sum = 0;
     for (int j = 0; j < plan.dice; ++j) {
-        const int v = Label(plan, source.next());
+        const int face = Face(plan, source.next());
+        ++tallies[face];
+        const int v = plan.labels[face];
         state.lastFaces[j] = static_cast<std::int16_t>(v);
         sum += v;
     }
@@ -93,14 +100,19 @@ int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan) {
 /// above the y axis. It never looks at the count: ThrowAndCount bounds it.
 template <typename Source>
 void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
+    // The faces are tallied apart from the state and added to it after the stretch: the state's
+    // own tallies could share memory with the counts of the sums as far as the compiler knows,
+    // so every count of a sum would make it read them afresh.
+    FaceTallies tallied{};
     for (std::int64_t i = 0; i < throws; ++i) {
-        const int s = ThrowDice(state, source, plan);
+        const int s = ThrowDice(state, source, plan, tallied);
         ++state.sumCounts[s];
         BarShape& bar = state.controls.shpBar[s];
         bar.top -= state.barStep;
         bar.height += state.barStep;
         if (bar.top < kAxisTop) RescaleBars(state);
     }
+    for (int k = 0; k < kFaceCount; ++k) state.faceTallies[k] += tallied[k];
 }
 
 /// The one place where a burst asks how many throws it may make before it must stop and look
@@ -207,7 +219,9 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
 }
 
 int RollOnce(DiceState& state, UniformSource& source) {
-    return ThrowDice(state, source, PlanThrows(state));
+    // The throw is not counted, so neither are its faces.
+    FaceTallies uncounted{};
+    return ThrowDice(state, source, PlanThrows(state), uncounted);
 }
 
 void RescaleBars(DiceState& state) {

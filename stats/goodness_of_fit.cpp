@@ -2,9 +2,8 @@
 #include "stats/goodness_of_fit.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <numeric>
 #include <vector>
-
-#include "stats/statistics.h"
 
 namespace rollwick {
 namespace {
@@ -17,11 +16,10 @@ struct Cell {
 
 }  // namespace
 
-Pooling PoolingOf(const SumTable<double>& probability, double throws) {
-    Pooling pooling;
-    pooling.cellOf.fill(-1);
+Pooling PoolingOf(std::span<const double> probability, double throws) {
+    Pooling pooling{.cellOf = std::vector<int>(probability.size(), -1)};
     double open = 0.0;  // expected throws of the cell not yet closed
-    for (int s = 1; s <= kMaxSum; ++s) {
+    for (std::size_t s = 0; s < probability.size(); ++s) {
         if (probability[s] <= 0.0) continue;
         pooling.cellOf[s] = pooling.cells;
         open += throws * probability[s];
@@ -42,13 +40,14 @@ double ChiSquarePValue(double chiSquare, int degreesOfFreedom) {
     return boost::math::cdf(boost::math::complement(distribution, chiSquare));
 }
 
-std::optional<GoodnessOfFit> FitOf(const SumTable<std::int64_t>& counts,
-                                   const SumTable<double>& probability) {
-    const double throws = static_cast<double>(ThrowCount(counts));
+std::optional<GoodnessOfFit> FitOf(std::span<const std::int64_t> counts,
+                                   std::span<const double> probability) {
+    const double throws =
+        static_cast<double>(std::accumulate(counts.begin(), counts.end(), std::int64_t{0}));
     const Pooling pooling = PoolingOf(probability, throws);
     if (pooling.cells < 2) return std::nullopt;
     std::vector<Cell> cells(static_cast<std::size_t>(pooling.cells));
-    for (int s = 1; s <= kMaxSum; ++s) {
+    for (std::size_t s = 0; s < probability.size(); ++s) {
         if (pooling.cellOf[s] < 0) continue;
         Cell& cell = cells[static_cast<std::size_t>(pooling.cellOf[s])];
         cell.observed += static_cast<double>(counts[s]);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: how well the thrown sums fit the exact distribution, by Pearson's chi-square test.
+// Rollwick: how well the thrown sums, or the faces the dice showed, fit the exact distribution,
+// by Pearson's chi-square test. An outcome is a sum (the tables of sums, index 0 unused) or a
+// face; the test knows only the chance and the count of each.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "stats/sums.h"
 
@@ -20,27 +24,28 @@ struct GoodnessOfFit {
     double pValue = 1.0;       ///< chance of a chi-square at least this large from the exact dice
 };
 
-/// Which cell of the test each sum falls in for `throws` throws expected to fall as
-/// `probability` (P(s) for s = 1 to 60, index 0 unused). Sums with P(s) > 0 are taken in
-/// ascending order, and neighbours pooled until each cell expects at least
-/// kLeastExpectedPerCell throws; a remainder at the top that expects fewer joins the cell
-/// below it. A sum with P(s) = 0 belongs to no cell. With fewer than two cells there is no test.
+/// Which cell of the test each outcome falls in for `throws` throws expected to fall as
+/// `probability` (the chance of each outcome: P(s) for s = 1 to 60 with index 0 unused, or the
+/// chance of each face). Outcomes with a chance above 0 are taken in ascending order, and
+/// neighbours pooled until each cell expects at least kLeastExpectedPerCell throws; a remainder
+/// at the top that expects fewer joins the cell below it. An outcome with no chance belongs to
+/// no cell. With fewer than two cells there is no test.
 struct Pooling {
-    SumTable<int> cellOf{};  ///< the cell of each sum, from 0; -1 for none
+    std::vector<int> cellOf;  ///< the cell of each outcome, from 0; -1 for none
     int cells = 0;
 };
-Pooling PoolingOf(const SumTable<double>& probability, double throws);
+Pooling PoolingOf(std::span<const double> probability, double throws);
 
 /// The chance that a chi-square variable with `degreesOfFreedom` (at least 1) degrees of freedom
 /// is at least `chiSquare` (not negative): the upper tail of its distribution.
 double ChiSquarePValue(double chiSquare, int degreesOfFreedom);
 
-/// Pearson's chi-square of `counts` (throws per sum, index 0 unused) against the expected
-/// counts N * P(s), where N is the number of throws, over the cells of PoolingOf(probability,
-/// N). Throws counted at a sum with P(s) = 0 (made before the die changed) count in N but
-/// belong to no cell. Empty when fewer than two cells can be formed: there are too few throws
-/// for a test.
-std::optional<GoodnessOfFit> FitOf(const SumTable<std::int64_t>& counts,
-                                   const SumTable<double>& probability);
+/// Pearson's chi-square of `counts` (throws per outcome, as many as `probability` holds)
+/// against the expected counts N * P(outcome), where N is the sum of the counts, over the cells
+/// of PoolingOf(probability, N). Throws counted at an outcome with no chance (made before the
+/// die changed) count in N but belong to no cell. Empty when fewer than two cells can be
+/// formed: there are too few throws for a test.
+std::optional<GoodnessOfFit> FitOf(std::span<const std::int64_t> counts,
+                                   std::span<const double> probability);
 
 }  // namespace rollwick

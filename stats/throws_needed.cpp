@@ -25,11 +25,12 @@ struct Departure {
     double perThrow = 0.0;  ///< sum((p1 - p0)^2 / p0) over the cells
 };
 
-Departure DepartureOf(const SumTable<double>& thrown, const SumTable<double>& tested,
-                      const Pooling& pooling) {
+/// With `shows` outcomes a throw, the noncentrality per throw is `shows` times that per outcome.
+Departure DepartureOf(std::span<const double> thrown, std::span<const double> tested,
+                      const Pooling& pooling, int shows) {
     std::vector<double> p1(static_cast<std::size_t>(pooling.cells));
     std::vector<double> p0(p1.size());
-    for (int s = 1; s <= kMaxSum; ++s) {
+    for (std::size_t s = 0; s < tested.size(); ++s) {
         if (pooling.cellOf[s] < 0) continue;
         p1[static_cast<std::size_t>(pooling.cellOf[s])] += thrown[s];
         p0[static_cast<std::size_t>(pooling.cellOf[s])] += tested[s];
@@ -38,6 +39,7 @@ Departure DepartureOf(const SumTable<double>& thrown, const SumTable<double>& te
     for (std::size_t c = 0; c < p0.size(); ++c) {
         departure.perThrow += (p1[c] - p0[c]) * (p1[c] - p0[c]) / p0[c];
     }
+    departure.perThrow *= shows;
     return departure;
 }
 
@@ -81,14 +83,15 @@ class WantedNonCentrality {
     std::map<int, double> known_;
 };
 
-/// The numbers of throws at or around which the pooling can change: a run of neighbouring sums
-/// closes a cell from the N at which it expects kLeastExpectedPerCell throws. The pooling adds
-/// the expected counts one sum at a time, which can round across that N, so the numbers either
-/// side of it are taken too. Between two of these numbers the pooling stays the same.
-std::vector<std::int64_t> PoolingChanges(const SumTable<double>& tested) {
+/// The numbers of throws, each showing `shows` outcomes, at or around which the pooling can
+/// change: a run of neighbouring outcomes closes a cell from the N at which it expects
+/// kLeastExpectedPerCell of them. The pooling adds the expected counts one outcome at a time,
+/// which can round across that N, so the numbers either side of it are taken too. Between two
+/// of these numbers the pooling stays the same.
+std::vector<std::int64_t> PoolingChanges(std::span<const double> tested, int shows) {
     std::vector<double> chances;
-    for (int s = 1; s <= kMaxSum; ++s) {
-        if (tested[s] > 0.0) chances.push_back(tested[s]);
+    for (const double chance : tested) {
+        if (chance > 0.0) chances.push_back(chance * shows);
     }
     std::vector<std::int64_t> changes{1};
     for (std::size_t first = 0; first < chances.size(); ++first) {
@@ -109,12 +112,12 @@ std::vector<std::int64_t> PoolingChanges(const SumTable<double>& tested) {
 
 }  // namespace
 
-double PowerOf(const SumTable<double>& thrown, const SumTable<double>& tested,
-               std::int64_t throws) {
+double PowerOf(std::span<const double> thrown, std::span<const double> tested, std::int64_t throws,
+               int shows) {
     const double n = static_cast<double>(throws);
-    const Pooling pooling = PoolingOf(tested, n);
+    const Pooling pooling = PoolingOf(tested, n * shows);
     if (pooling.cells < 2) return 0.0;
-    const Departure departure = DepartureOf(thrown, tested, pooling);
+    const Departure departure = DepartureOf(thrown, tested, pooling, shows);
     return Power(departure.degreesOfFreedom, n * departure.perThrow);
 }
 
@@ -122,16 +125,16 @@ double PowerOf(const SumTable<double>& thrown, const SumTable<double>& tested,
 // grows with N, so the power does too: each stretch is passed over unless the noncentrality at
 // its end reaches the wanted one, and there the least N follows from the noncentrality wanted.
 // The power is then checked at that N and its neighbours, which rounding can move by one.
-std::optional<std::int64_t> ThrowsNeededOf(const SumTable<double>& thrown,
-                                           const SumTable<double>& tested) {
-    const std::vector<std::int64_t> changes = PoolingChanges(tested);
+std::optional<std::int64_t> ThrowsNeededOf(std::span<const double> thrown,
+                                           std::span<const double> tested, int shows) {
+    const std::vector<std::int64_t> changes = PoolingChanges(tested, shows);
     WantedNonCentrality wanted;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const std::int64_t first = changes[i];
         const std::int64_t last = i + 1 < changes.size() ? changes[i + 1] - 1 : kMostThrowsNeeded;
-        const Pooling pooling = PoolingOf(tested, static_cast<double>(first));
+        const Pooling pooling = PoolingOf(tested, static_cast<double>(first) * shows);
         if (pooling.cells < 2) continue;
-        const Departure departure = DepartureOf(thrown, tested, pooling);
+        const Departure departure = DepartureOf(thrown, tested, pooling, shows);
         const double most = static_cast<double>(last) * departure.perThrow;
         // The wanted noncentrality grows with the degrees of freedom, so one already known for
         // fewer of them rules most stretches out without working out their own.
@@ -140,8 +143,8 @@ std::optional<std::int64_t> ThrowsNeededOf(const SumTable<double>& thrown,
         if (most < needed) continue;
         std::int64_t n =
             std::max(first, static_cast<std::int64_t>(std::ceil(needed / departure.perThrow)));
-        while (n <= last && PowerOf(thrown, tested, n) < kPowerWanted) ++n;
-        while (n > first && PowerOf(thrown, tested, n - 1) >= kPowerWanted) --n;
+        while (n <= last && PowerOf(thrown, tested, n, shows) < kPowerWanted) ++n;
+        while (n > first && PowerOf(thrown, tested, n - 1, shows) >= kPowerWanted) --n;
         if (n <= last) return n;
     }
     return std::nullopt;

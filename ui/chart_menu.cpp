@@ -74,6 +74,11 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
                               .proposedName = QStringLiteral("rollwick-chart.png"),
                               .save = [this](const QString& name) { saveChart(name); }});
     addExperimentActions();
+    menu_->addSeparator();
+    QAction* faces =
+        addAction(QStringLiteral("showFaceTallies"), QStringLiteral("Show Face Tallies"));
+    faces->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(faces, &QAction::triggered, this, hooks_.showFaces);
 }
 
 QAction* ChartMenu::addAction(const QString& name, const QString& text) {

@@ -36,6 +36,8 @@ struct ChartMenuHooks {
     std::function<void(bool shown)> showNormal = {};
     /// Opens the convergence window, or brings it to the front.
     std::function<void()> showConvergence = {};
+    /// Opens the window of the face tallies, or brings it to the front.
+    std::function<void()> showFaces = {};
     /// Stop After: the number of throws at which throwing stops, 0 for Never.
     std::function<void(std::int64_t throws)> stopAfter = {};
     /// Run Again and New Run.
@@ -67,7 +69,8 @@ struct ChartChoices {
 ///   10,000, 100,000 and 1,000,000 throws;
 /// - "Run Again" and "New Run";
 /// - "Test Against", a submenu of "The Dice in Force" (checked at start-up) and "Fair Dice";
-/// - "Hide the Weights", checkable, off at start-up.
+/// - "Hide the Weights", checkable, off at start-up;
+/// - "Show Face Tallies" (Ctrl+Shift+F).
 /// The file dialogs start in the folder last saved into, remembered for the session only and
 /// only once a save there succeeded.
 class ChartMenu final : public QObject {

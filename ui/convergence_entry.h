@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: the one function the convergence window's module exports, as the module defines it
-// and the program looks it up: its name and its type, said once for both.
+// Rollwick: the functions the second windows' module exports, one for each window, as the
+// module defines them and the program looks them up: their names and types, said once for both.
 #pragma once
 
 #include <QtGlobal>
 
 class QWidget;
 
-/// The function's name as the module defines it, with C linkage, so that the loader finds it
-/// under the name as written.
+/// The functions' names as the module defines them, with C linkage, so that the loader finds
+/// them under the names as written.
 #define ROLLWICK_NEW_CONVERGENCE_WINDOW RollwickNewConvergenceWindow
+#define ROLLWICK_NEW_FACES_WINDOW RollwickNewFacesWindow
 
 namespace rollwick {
 
 class ConvergenceWindow;
+class FacesWindow;
 
-/// The function: it builds the convergence window for `beside`, which owns it.
+/// Each function builds its window for `beside`, which owns it.
 using NewConvergenceWindowFunction = ConvergenceWindow* (*)(QWidget* beside);
+using NewFacesWindowFunction = FacesWindow* (*)(QWidget* beside);
 
-/// The function's name as the program looks it up in the module.
+/// The functions' names as the program looks them up in the module.
 inline constexpr char kNewConvergenceWindow[] = QT_STRINGIFY(ROLLWICK_NEW_CONVERGENCE_WINDOW);
+inline constexpr char kNewFacesWindow[] = QT_STRINGIFY(ROLLWICK_NEW_FACES_WINDOW);
 
 }  // namespace rollwick

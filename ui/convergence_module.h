@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: loading the convergence window's module, which alone links Qt Charts, so that the
-// program starts without it and loads it the first time the window is asked for.
+// Rollwick: loading the module of the second windows (the convergence window and the faces'
+// window), which alone links Qt Charts, so that the program starts without it and loads it the
+// first time one of them is asked for.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@ class QWidget;
 namespace rollwick {
 
 class ConvergenceWindow;
+class FacesWindow;
 
 /// The module's file in the program's own folder, where the build and the installation put it.
 /// Needs the application to exist.
@@ -22,5 +24,8 @@ QString ConvergenceModuleBesideTheProgram();
 /// loader's reason. The module stays loaded until the program ends.
 std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
                                                                const QString& moduleFile);
+
+/// The faces' window for `beside`, loaded and built as NewConvergenceWindow() builds its own.
+std::variant<FacesWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile);
 
 }  // namespace rollwick

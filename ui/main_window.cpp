@@ -36,6 +36,7 @@
 #include "ui/convergence_window.h"
 #include "ui/dot_view.h"
 #include "ui/face_actions.h"
+#include "ui/faces_window.h"
 #include "ui/fitted_caption.h"
 #include "ui/press_watcher.h"
 #include "ui/twips.h"
@@ -174,6 +175,7 @@ void MainWindow::buildControls() {
                  draw();
              },
          .showConvergence = [this] { showConvergence(); },
+         .showFaces = [this] { showFaces(); },
          .stopAfter =
              [this](std::int64_t throws) { handle([&] { ChooseStopAfter(state_, throws); }); },
          .runAgain = [this] { handle([&] { RunAgain(state_); }); },
@@ -400,23 +402,38 @@ void MainWindow::draw() {
                                                   : NormalCurve{});
     drawn_ = std::move(now);
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
+    if (faces_ && faces_->isVisible()) faces_->follow(state_);
+}
+
+template <typename Window>
+Window* MainWindow::windowMade(std::variant<Window*, QString> made, const char* failureName) {
+    if (const QString* failure = std::get_if<QString>(&made)) {
+        // The rest of the program works without the window: say why, and go on.
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), *failure,
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QLatin1String(failureName));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return nullptr;
+    }
+    return std::get<Window*>(made);
+}
+
+void MainWindow::showFaces() {
+    if (!faces_) faces_ = windowMade(NewFacesWindow(*this, convergenceModule_), "facesFailure");
+    if (!faces_) return;
+    faces_->follow(state_);
+    faces_->show();
+    faces_->raise();
+    faces_->activateWindow();
 }
 
 void MainWindow::showConvergence() {
     if (!convergence_) {
-        std::variant<ConvergenceWindow*, QString> made =
-            NewConvergenceWindow(*this, convergenceModule_);
-        if (const QString* failure = std::get_if<QString>(&made)) {
-            // The rest of the program works without the window: say why, and go on.
-            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), *failure,
-                                        QMessageBox::Ok, this);
-            box->setObjectName(QStringLiteral("convergenceFailure"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-            return;
-        }
-        convergence_ = std::get<ConvergenceWindow*>(made);
+        convergence_ =
+            windowMade(NewConvergenceWindow(*this, convergenceModule_), "convergenceFailure");
     }
+    if (!convergence_) return;
     convergence_->follow(state_);
     convergence_->show();
     convergence_->raise();

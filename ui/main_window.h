@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "pictures/dice_pictures.h"
@@ -28,6 +29,7 @@ namespace rollwick {
 class ChartMenu;
 class ChartView;
 class ConvergenceWindow;
+class FacesWindow;
 class DotView;
 
 /// Client area of the window in device-independent pixels (12525 x 10680 twips).
@@ -82,6 +84,12 @@ class MainWindow final : public QWidget {
     void draw();
     /// Opens the convergence window beside this one, building it the first time.
     void showConvergence();
+    /// Opens the window of the face tallies beside this one, building it the first time.
+    void showFaces();
+    /// The window `made` by the module, or, when it could not be made, none and a message box
+    /// named `failureName` that says why, without waiting for it to close.
+    template <typename Window>
+    Window* windowMade(std::variant<Window*, QString> made, const char* failureName);
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;
@@ -108,6 +116,7 @@ class MainWindow final : public QWidget {
     Overlays overlays_;
     ConvergenceWindow* convergence_ = nullptr;  ///< none until first shown
     QString convergenceModule_;
+    FacesWindow* faces_ = nullptr;  ///< none until first shown
 
     /// What the controls were last given, to redraw only what changed; none before the first
     /// draw.

@@ -148,6 +148,7 @@ TEST(RollOnce, CountsTheLabelOfEveryDieAndTouchesNothingElse) {
     EXPECT_EQ(RollOnce(state, source), 6 + 2 + 1);
     EXPECT_EQ(state.lastFaces, (std::array<std::int16_t, kMaxDice>{6, 2, 1}));
     EXPECT_EQ(ThrowCount(state.sumCounts), 0);
+    EXPECT_EQ(state.faceTallies, (std::array<std::int64_t, kFaceCount>{}));
     EXPECT_EQ(state.controls.shpBar[9].top, kAxisBottom);
     EXPECT_EQ(state.controls.bigDieShown, (std::array<std::int16_t, kBigDieCount>{1, 2, 3, 4}));
     EXPECT_EQ(state.rollState, 0);

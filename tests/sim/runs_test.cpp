@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "sim/face_labels.h"
@@ -85,10 +87,11 @@ void ThrowToTheStop(DiceState& state, RunSources& sources, Start start, int extr
     ASSERT_TRUE(Stopped(state));
 }
 
-/// All that the counts' table of a run is made of: the counts, and the dice whose exact
-/// distribution stands beside them.
-std::pair<SumTable<std::int64_t>, DiceInForce> Tally(const DiceState& state) {
-    return {state.sumCounts, DiceInForceOf(state)};
+/// All that the counts' and the faces' tables of a run are made of: the counts, the face
+/// tallies, and the dice whose exact distribution stands beside them.
+std::tuple<SumTable<std::int64_t>, std::array<std::int64_t, kFaceCount>, DiceInForce> Tally(
+    const DiceState& state) {
+    return {state.sumCounts, state.faceTallies, DiceInForceOf(state)};
 }
 
 TEST(Runs, TheSameSeedAndPressesThrowTheSameAndAnotherSeedOtherwise) {
@@ -120,6 +123,7 @@ TEST(Runs, TheAnimationsFramesDoNotChangeWhatASeedThrows) {
     EXPECT_EQ(quick.sumCounts, slow.sumCounts);
     EXPECT_EQ(quick.sumCounts, keepRolling.sumCounts);
     EXPECT_EQ(quick.sumCounts, flatOut.sumCounts);
+    EXPECT_EQ(quick.faceTallies, flatOut.faceTallies);
     EXPECT_EQ(quick.lastFaces, flatOut.lastFaces) << "the last throw differs";
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -89,6 +90,8 @@ TEST_P(StopAfterRun, StopsAtExactlyTheNumberAndThrowsNothingMore) {
     ExpectAtRest(state);
     // Sums and scale as the engine left them: every throw of 0.5 shows face 4 on every die.
     EXPECT_EQ(state.sumCounts[4 * c.dice], c.number);
+    EXPECT_EQ(state.faceTallies,
+              (std::array<std::int64_t, kFaceCount>{0, 0, 0, c.dice * c.number, 0, 0}));
     EXPECT_EQ(state.controls.lblStatistics[StatisticRowOf("Mean")],
               "Mean =  " + std::to_string(4 * c.dice));
 

@@ -131,8 +131,7 @@ class Pools : public ::testing::TestWithParam<PoolingCase> {};
 TEST_P(Pools, NeighboursUntilEachCellExpectsFive) {
     const PoolingCase& c = GetParam();
     const Pooling pooling = PoolingOf(ProbabilitiesOf(c.probability), c.throws);
-    SumTable<int> cellOf{};
-    cellOf.fill(-1);
+    std::vector<int> cellOf(kMaxSum + 1, -1);
     for (const auto& [sum, cell] : c.cellOf) cellOf[sum] = cell;
     EXPECT_EQ(pooling.cellOf, cellOf);
     EXPECT_EQ(pooling.cells, c.cells);

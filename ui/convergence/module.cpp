@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The convergence window's module: the one function the program looks up in it.
+// The second windows' module: the functions the program looks up in it, one for each window.
 #include <type_traits>
 
 #include "ui/convergence/charted_convergence_window.h"
+#include "ui/convergence/charted_faces_window.h"
 #include "ui/convergence_entry.h"
 
 extern "C" Q_DECL_EXPORT rollwick::ConvergenceWindow* ROLLWICK_NEW_CONVERGENCE_WINDOW(
@@ -10,4 +11,10 @@ extern "C" Q_DECL_EXPORT rollwick::ConvergenceWindow* ROLLWICK_NEW_CONVERGENCE_W
     static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_CONVERGENCE_WINDOW),
                                  rollwick::NewConvergenceWindowFunction>);
     return new rollwick::ChartedConvergenceWindow(*beside);
+}
+
+extern "C" Q_DECL_EXPORT rollwick::FacesWindow* ROLLWICK_NEW_FACES_WINDOW(QWidget* beside) {
+    static_assert(
+        std::is_same_v<decltype(&ROLLWICK_NEW_FACES_WINDOW), rollwick::NewFacesWindowFunction>);
+    return new rollwick::ChartedFacesWindow(*beside);
 }

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: what the faces' window shows, worked out from the state: each face's count beside
+// its expected count under the dice tested against, the face test, and the throws it needs.
+// Test Against and Hide the Weights apply as to the sums: while the weights are hidden the faces
+// are tested against fair dice and nothing is said of the throws needed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sim/dice_state.h"
+#include "stats/exact_distribution.h"
+
+namespace rollwick {
+
+/// One face, as the window draws it and its table lists it.
+struct FaceRow {
+    int face = 0;                        ///< 1 to 6: the face of weight button face - 1
+    int label = 0;                       ///< what the face counts as in the sums
+    std::int64_t count = 0;              ///< faceTallies
+    double observedFraction = 0.0;       ///< count over the faces shown; 0 while none are
+    double exactProbability = 0.0;       ///< the face's chance under the dice tested against
+    double expectedCount = 0.0;          ///< that chance times the faces shown
+    std::optional<double> contribution;  ///< (O - E)^2 / E; none while E is 0
+
+    friend bool operator==(const FaceRow&, const FaceRow&) = default;
+};
+
+/// Everything the faces' window shows.
+struct FaceView {
+    std::array<FaceRow, kFaceCount> rows{};
+    /// Each face by its number and label, for the bars: "Face 3 (1)".
+    std::array<std::string, kFaceCount> names{};
+    /// The face test, or why there is none yet, against the dice tested against.
+    std::string testText;
+    /// The throws the face test needs, while the weights show and the dice in force are not
+    /// fair; empty otherwise.
+    std::string neededText;
+    /// For assistive technology: the faces shown, each face's count and expected count, the
+    /// test and the throws needed.
+    std::string description;
+
+    friend bool operator==(const FaceView&, const FaceView&) = default;
+};
+
+/// True when every face of `dice` is as likely as every other: no number of throws tells its
+/// faces from fair ones.
+bool FacesFallAsFair(const DiceInForce& dice);
+
+/// The throws the face test needs to tell the faces of `dice` from fair ones (ThrowsNeededOf
+/// with a face of each die a throw); nothing when they fall as fair or no number up to
+/// kMostThrowsNeeded does.
+std::optional<std::int64_t> FaceThrowsNeededOf(const DiceInForce& dice);
+
+/// The view of `state`, `needed` being FaceThrowsNeededOf() the dice in force.
+FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed);
+
+/// Follows one state at the chart's pace, at the least cost: the throws needed are worked out
+/// again only when the dice in force change, the view only when the tallies or the dice and
+/// settings it tells of change.
+class FaceTracker {
+  public:
+    /// Brings the view in line with `state`; returns whether it changed.
+    bool follow(const DiceState& state);
+    const FaceView& view() const { return view_; }
+
+  private:
+    /// What the view is formed from.
+    struct Told {
+        std::array<std::int64_t, kFaceCount> tallies{};
+        DiceInForce against;
+        bool testAgainstFair = false;
+        bool weightsHidden = false;
+
+        friend bool operator==(const Told&, const Told&) = default;
+    };
+
+    bool followed_ = false;
+    DiceInForce neededFor_;
+    std::optional<std::int64_t> needed_;
+    Told told_;
+    FaceView view_;
+};
+
+}  // namespace rollwick

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+// The window of the face tallies: loaded and built only when first asked for, wholly on the
+// screen, drawing the tallies against their expected counts, and taking them out as text and
+// files.
+#include "ui/faces_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <string>
+
+#include "readouts/face_readouts.h"
+#include "readouts/face_table.h"
+#include "sim/histogram.h"
+#include "sim/roll_engine.h"
+#include "sim/test_against.h"
+#include "stats/statistics.h"
+#include "support/file_bytes.h"
+#include "support/window_fixture.h"
+#include "ui/convergence/charted_faces_window.h"
+
+namespace rollwick {
+namespace {
+
+constexpr std::uint64_t kSeed = 20'250'417;
+
+/// The module as the build makes it, beside the program.
+const QString kModule = QStringLiteral(ROLLWICK_CONVERGENCE_MODULE_FILE);
+
+class FacesWindowTest : public testing::WindowTest {
+  protected:
+    void SetUp() override {
+        OpenSeeded(kSeed);
+        window_->setConvergenceModule(kModule);
+    }
+    /// Throws `bursts` flat-out bursts of the dice in force.
+    void ThrowFlatOut() {
+        const std::int64_t before = ThrowCount(window_->state().sumCounts);
+        Click("Command2");
+        Click("Command2");  // flat out
+        // After a burst the engine pauses a few ticks before the next.
+        for (int tick = 0; tick < 10 && ThrowCount(window_->state().sumCounts) == before; ++tick) {
+            window_->timer1Tick();
+        }
+        Click("Command2");  // back to single throws
+        ASSERT_EQ(ThrowCount(window_->state().sumCounts), before + kBurstThrows);
+    }
+    FacesWindow* Faces() const {
+        return window_->findChild<FacesWindow*>(QStringLiteral("facesWindow"));
+    }
+    QChart* Chart() const {
+        for (auto* view : Faces()->findChildren<QChartView*>()) {
+            if (view->chart()->objectName() == QLatin1String("facesChart")) return view->chart();
+        }
+        ADD_FAILURE() << "no chart facesChart";
+        return nullptr;
+    }
+    QBarSet* Counts() const {
+        for (QAbstractSeries* series : Chart()->series()) {
+            if (auto* bars = qobject_cast<QBarSeries*>(series)) return bars->barSets().value(0);
+        }
+        ADD_FAILURE() << "no bars";
+        return nullptr;
+    }
+    QScatterSeries* Expected() const {
+        for (QAbstractSeries* series : Chart()->series()) {
+            if (series->objectName() == QLatin1String("expected")) {
+                return qobject_cast<QScatterSeries*>(series);
+            }
+        }
+        ADD_FAILURE() << "no expected marks";
+        return nullptr;
+    }
+    /// What the readouts say of the window's state, for the window to draw.
+    FaceView View() const {
+        const DiceState& state = window_->state();
+        return FaceViewOf(state, FaceThrowsNeededOf(DiceInForceOf(state)));
+    }
+    /// Expects the window to draw `view`: the bars, the marks, the names, the table, the texts
+    /// and the description.
+    void ExpectDrawn(const FaceView& view) const {
+        QBarSet* counts = Counts();
+        QScatterSeries* expected = Expected();
+        ASSERT_NE(counts, nullptr);
+        ASSERT_NE(expected, nullptr);
+        ASSERT_EQ(counts->count(), kFaceCount);
+        ASSERT_EQ(expected->count(), kFaceCount);
+        auto* table = Faces()->findChild<QTableWidget*>(QStringLiteral("facesTable"));
+        ASSERT_NE(table, nullptr);
+        auto* axis = qobject_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        for (int k = 0; k < kFaceCount; ++k) {
+            const FaceRow& row = view.rows[k];
+            EXPECT_EQ(counts->at(k), static_cast<double>(row.count)) << "face " << k + 1;
+            EXPECT_EQ(expected->at(k), QPointF(k, row.expectedCount)) << "face " << k + 1;
+            EXPECT_EQ(axis->at(k).toStdString(), view.names[k]);
+            EXPECT_EQ(table->verticalHeaderItem(k)->text().toStdString(), view.names[k]);
+            EXPECT_EQ(table->item(k, 0)->text().toStdString(), GroupedCount(row.count));
+            EXPECT_EQ(table->item(k, 1)->text().toStdString(), Rounded(row.expectedCount, 2));
+        }
+        EXPECT_EQ(Faces()->findChild<QLabel*>(QStringLiteral("faceTest"))->text().toStdString(),
+                  view.testText);
+        auto* needed = Faces()->findChild<QLabel*>(QStringLiteral("faceThrowsNeeded"));
+        EXPECT_EQ(needed->text().toStdString(), view.neededText);
+        EXPECT_EQ(needed->isVisible(), !view.neededText.empty());
+        EXPECT_EQ(Faces()->accessibleDescription().toStdString(), view.description);
+    }
+};
+
+TEST_F(FacesWindowTest, IsBuiltOnlyWhenFirstAskedForAndLiesWhollyOnTheScreen) {
+    window_->show();
+    EXPECT_EQ(Faces(), nullptr) << "nothing of the charts at start-up";
+    Action("showFaceTallies")->trigger();
+    ASSERT_NE(Faces(), nullptr);
+    EXPECT_TRUE(Faces()->isVisible());
+    EXPECT_TRUE(Faces()->isWindow());
+    EXPECT_FALSE(Faces()->isModal());
+    const QRect area = window_->screen()->availableGeometry();
+    const QRect frame = Faces()->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << "the window's frame (" << frame.x() << ", " << frame.y() << ", " << frame.width()
+        << " x " << frame.height() << ") leaves the screen's available area (" << area.x() << ", "
+        << area.y() << ", " << area.width() << " x " << area.height() << ")";
+    ExpectDrawn(View());
+}
+
+TEST_F(FacesWindowTest, DrawsTheTalliesOfALoadedDieAndFollowsTheRun) {
+    Find<QComboBox>(QStringLiteral("cmbDice"))->lineEdit()->setText(QStringLiteral("Two Dice"));
+    ASSERT_EQ(window_->state().diceCount, 2);
+    Press("btnProbs(0)", Qt::LeftButton);  // weights 2, 1, 1, 1, 1, 1
+    ThrowFlatOut();
+    Action("showFaceTallies")->trigger();
+    const FaceView first = View();
+    EXPECT_EQ(first.rows[0].count + first.rows[1].count + first.rows[2].count +
+                  first.rows[3].count + first.rows[4].count + first.rows[5].count,
+              2 * kBurstThrows);
+    EXPECT_FALSE(first.neededText.empty()) << "the weights show and the die is loaded";
+    ExpectDrawn(first);
+
+    ThrowFlatOut();
+    EXPECT_NE(View(), first);
+    ExpectDrawn(View());
+    Click("Command3");
+    ExpectDrawn(View());
+    EXPECT_EQ(Counts()->at(0), 0.0) << "a reset clears the tallies";
+}
+
+// While the weights are hidden the window draws what it would for fair dice with the same
+// tallies: the counts, but expected counts of fair dice and no throws needed.
+TEST_F(FacesWindowTest, HiddenWeightsShowTheCountsAndNothingOfTheWeights) {
+    Press("btnProbs(5)", Qt::LeftButton);
+    Press("btnProbs(5)", Qt::LeftButton);  // weights 1, 1, 1, 1, 1, 3
+    ThrowFlatOut();
+    Action("showFaceTallies")->trigger();
+    Action("hideTheWeights")->trigger();
+    ASSERT_TRUE(window_->state().weightsHidden);
+    DiceState fair = window_->state();
+    fair.faceWeights = {1, 1, 1, 1, 1, 1};
+    fair.faceProbs = FairDiceOf(DiceInForceOf(fair)).probs;
+    const FaceView shown = FaceViewOf(fair, std::nullopt);
+    EXPECT_EQ(View(), shown);
+    ExpectDrawn(shown);
+    EXPECT_GT(Counts()->at(5), Counts()->at(0)) << "the counts still show the loaded face";
+}
+
+TEST_F(FacesWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
+    QTemporaryDir folder;
+    window_->setConvergenceModule(folder.filePath(QStringLiteral("rollwick_convergence.so")));
+    Action("showFaceTallies")->trigger();
+    EXPECT_EQ(Faces(), nullptr);
+    auto* box = window_->findChild<QMessageBox*>(QStringLiteral("facesFailure"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith("The window of the face tallies could not be loaded from "));
+    EXPECT_TRUE(box->close());
+}
+
+TEST_F(FacesWindowTest, CopyTalliesGivesTheTableWithTheUsersDecimalPoint) {
+    ThrowFlatOut();
+    Action("showFaceTallies")->trigger();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Faces()->findChild<QAction*>(QStringLiteral("copyTallies"))->trigger();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              TabSeparatedText(FaceTableOf(View().rows), ","));
+}
+
+TEST_F(FacesWindowTest, SaveTalliesWritesTheTableAsCsvAndThePictureAsPng) {
+    ThrowFlatOut();
+    auto* charted = new ChartedFacesWindow(*window_);
+    charted->show();
+    charted->follow(window_->state());
+    QTemporaryDir folder;
+    const QString tallies = folder.filePath(QStringLiteral("faces.csv"));
+    ASSERT_TRUE(charted->saveTallies(tallies));
+    const std::string csv = testing::ReadBytes(tallies).toStdString();
+    EXPECT_EQ(csv, CsvText(FaceTableOf(View().rows)));
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
+              "face,label,count,observed_fraction,exact_probability,expected_count,contribution"
+              "\r\n");
+
+    const QString picture = folder.filePath(QStringLiteral("faces.png"));
+    ASSERT_TRUE(charted->savePicture(picture));
+    EXPECT_EQ(QImage(picture).size(), charted->grab().size());
+}
+
+}  // namespace
+}  // namespace rollwick
