@@ -14,16 +14,19 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <string>
 
 #include "readouts/face_readouts.h"
@@ -164,6 +167,29 @@ TEST_F(FacesWindowTest, DrawsTheTalliesOfALoadedDieAndFollowsTheRun) {
 
 // While the weights are hidden the window draws what it would for fair dice with the same
 // tallies: the counts, but expected counts of fair dice and no throws needed.
+TEST_F(FacesWindowTest, ShiftF10OpensItsMenuAsTheMenuKeyDoes) {
+    Action("showFaceTallies")->trigger();
+    FacesWindow* window = Faces();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("facesContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    QChartView* chart = window->findChildren<QChartView*>().value(0);
+    ASSERT_NE(chart, nullptr);
+    const QPoint middle = chart->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, chart->mapToGlobal(middle));
+    QApplication::sendEvent(chart, &menuKey);
+    ASSERT_TRUE(menu->isVisible());
+    const QRect byTheMenuKey = menu->geometry();
+    menu->close();
+
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menu->isVisible()) << "Shift+F10 opens the window's menu";
+    EXPECT_EQ(menu->geometry(), byTheMenuKey) << "it opens where the Menu key opens it";
+    menu->close();
+}
+
 TEST_F(FacesWindowTest, HiddenWeightsShowTheCountsAndNothingOfTheWeights) {
     Press("btnProbs(5)", Qt::LeftButton);
     Press("btnProbs(5)", Qt::LeftButton);  // weights 1, 1, 1, 1, 1, 3

@@ -24,8 +24,9 @@
 
 #include "readouts/exact_readouts.h"
 #include "readouts/face_table.h"
-#include "readouts/window_placement.h"
 #include "ui/chart_colours.h"
+#include "ui/context_menu_key.h"
+#include "ui/second_window.h"
 
 namespace rollwick {
 namespace {
@@ -35,18 +36,6 @@ constexpr int kHeight = 520;
 
 /// The table's columns after the face: its count, expected count and contribution.
 constexpr int kTableColumns = 3;
-
-/// Places `window`, frame and all, beside `main`, wholly on the available area of `main`'s
-/// screen. The frame is known once the window is shown, so it is placed then.
-void PlaceBeside(QWidget& window, const QWidget& main) {
-    const QRect frame = main.frameGeometry();
-    const QRect own = window.frameGeometry();
-    const QRect area = main.screen()->availableGeometry();
-    const ScreenRect placed =
-        PlacementBeside({frame.left(), frame.top(), frame.width(), frame.height()}, own.width(),
-                        own.height(), {area.left(), area.top(), area.width(), area.height()});
-    window.move(placed.left, placed.top);
-}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -133,6 +122,8 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
     QWidget::addAction(copy);
     menu_->addAction(copy);
     connect(copy, &QAction::triggered, this, [this] { copyTallies(); });
+    menu_->setObjectName(QStringLiteral("facesContextMenu"));
+    OpenContextMenuOnShiftF10(*this);
     saves_->addEntry(*menu_, {.objectName = "saveTalliesAs",
                               .title = QStringLiteral("Save Tallies As"),
                               .filter = QStringLiteral("CSV files (*.csv)"),
