@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the program. It answers --help and --version, takes the seed of its first run from
-// --seed or the clock, loads the dice pictures from the folder it is started in and opens the
+// --seed or the clock, or runs the experiments that --experiments asks for without a window,
+// loads the dice pictures from the folder it is started in and opens the
 // window, or reports the picture it could not load and ends.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <variant>
 
+#include "experiment_command.h"
 #include "pictures/dice_pictures.h"
 #include "sim/runs.h"
 #include "sim/uniform_source.h"
@@ -58,7 +60,7 @@ int ReportUsageError(const QString& reason) {
 const QString kSeedOption = QStringLiteral("seed");
 
 /// Gives `parser` the program's description and its options: --seed, --help, --help-all,
-/// --version.
+/// --version, and those of the experiments (AddExperimentOptions()).
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Throws dice and charts how their sums fall.\n"
@@ -73,6 +75,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
                        "and the same presses throw the same again.")
             .arg(rollwick::kLargestSeed),
         QStringLiteral("N")));
+    rollwick::AddExperimentOptions(parser);
 }
 
 /// What the command line asks for: to end at once with an exit status, or to run with a seed
@@ -149,6 +152,9 @@ int main(int argc, char** argv) {
     char commandName[] = "rollwick";
     argv[0] = commandName;
     // Answered before any window system is opened, these work in a terminal with no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (rollwick::AsksForExperiments(arguments)) return rollwick::RunExperimentsCommand(arguments);
     if (AsksOnlyForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
         return ReadCommandLine(QCoreApplication::arguments()).status.value_or(0);

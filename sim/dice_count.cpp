@@ -7,8 +7,6 @@
 namespace rollwick {
 namespace {
 
-constexpr std::array<std::int16_t, 8> kDiceOfChoice{1, 2, 3, 4, 5, 6, 8, 10};
-
 // Which big dice each choice shows, Image1(0) to Image1(3). From five dice on, Image1(2) makes
 // room for the three dots, which stand for the dice not drawn.
 constexpr std::array<std::array<bool, kBigDieCount>, 4> kFewDiceShown{{

@@ -13,6 +13,8 @@ namespace rollwick {
 inline constexpr std::array<std::string_view, 8> choiceNames{
     "One Die",   "Two Dice", "Three Dice", "Four Dice",
     "Five Dice", "Six Dice", "Eight Dice", "Ten Dice"};
+/// The number of dice of each choice, in the same order.
+inline constexpr std::array<std::int16_t, 8> kDiceOfChoice{1, 2, 3, 4, 5, 6, 8, 10};
 
 /// Accepts `controls.cmbDice` only when it equals a choice name exactly (with case); any other
 /// text is set back to the name of the choice in force. Sets `choiceIndex` and `diceCount` and

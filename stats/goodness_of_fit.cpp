@@ -2,6 +2,8 @@
 #include "stats/goodness_of_fit.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <cassert>
+#include <cstddef>
 #include <numeric>
 #include <vector>
 
@@ -40,26 +42,42 @@ double ChiSquarePValue(double chiSquare, int degreesOfFreedom) {
     return boost::math::cdf(boost::math::complement(distribution, chiSquare));
 }
 
-std::optional<GoodnessOfFit> FitOf(std::span<const std::int64_t> counts,
-                                   std::span<const double> probability) {
-    const double throws =
-        static_cast<double>(std::accumulate(counts.begin(), counts.end(), std::int64_t{0}));
-    const Pooling pooling = PoolingOf(probability, throws);
-    if (pooling.cells < 2) return std::nullopt;
-    std::vector<Cell> cells(static_cast<std::size_t>(pooling.cells));
+double ChiSquareCriticalValue(int degreesOfFreedom, double level) {
+    const boost::math::chi_squared_distribution<double> distribution(degreesOfFreedom);
+    return boost::math::quantile(boost::math::complement(distribution, level));
+}
+
+double PearsonChiSquare(std::span<const std::int64_t> counts, std::span<const double> probability,
+                        const Pooling& pooling, double throws) {
+    // A pooling has at most one cell per outcome, and there are never more outcomes than sums,
+    // so its cells fit a table of sums and the test allocates nothing, which matters at the
+    // hundreds of looks of an experiment.
+    assert(probability.size() <= SumTable<Cell>{}.size());
+    SumTable<Cell> cells{};
     for (std::size_t s = 0; s < probability.size(); ++s) {
         if (pooling.cellOf[s] < 0) continue;
         Cell& cell = cells[static_cast<std::size_t>(pooling.cellOf[s])];
         cell.observed += static_cast<double>(counts[s]);
         cell.expected += throws * probability[s];
     }
-
-    GoodnessOfFit fit;
-    for (const Cell& cell : cells) {
+    double chiSquare = 0.0;
+    for (int c = 0; c < pooling.cells; ++c) {
+        const Cell& cell = cells[static_cast<std::size_t>(c)];
         const double gap = cell.observed - cell.expected;
-        fit.chiSquare += gap * gap / cell.expected;
+        chiSquare += gap * gap / cell.expected;
     }
-    fit.degreesOfFreedom = static_cast<int>(cells.size()) - 1;
+    return chiSquare;
+}
+
+std::optional<GoodnessOfFit> FitOf(std::span<const std::int64_t> counts,
+                                   std::span<const double> probability) {
+    const double throws =
+        static_cast<double>(std::accumulate(counts.begin(), counts.end(), std::int64_t{0}));
+    const Pooling pooling = PoolingOf(probability, throws);
+    if (pooling.cells < 2) return std::nullopt;
+    GoodnessOfFit fit;
+    fit.chiSquare = PearsonChiSquare(counts, probability, pooling, throws);
+    fit.degreesOfFreedom = pooling.cells - 1;
     fit.pValue = ChiSquarePValue(fit.chiSquare, fit.degreesOfFreedom);
     return fit;
 }

@@ -40,6 +40,18 @@ Pooling PoolingOf(std::span<const double> probability, double throws);
 /// is at least `chiSquare` (not negative): the upper tail of its distribution.
 double ChiSquarePValue(double chiSquare, int degreesOfFreedom);
 
+/// The chi-square at which a variable with `degreesOfFreedom` (at least 1) degrees of freedom has
+/// an upper tail of `level` (0 < level < 1): a chi-square above it has a p-value below `level`.
+/// One quantile, formed once, in place of a p-value at each look at a fixed level.
+double ChiSquareCriticalValue(int degreesOfFreedom, double level);
+
+/// Pearson's chi-square of `counts` over the cells of `pooling` (at least two), against the
+/// expected counts `throws` * P(outcome) of `probability` (at most a table of sums' worth of
+/// outcomes); `throws` counts every throw, those at an outcome of no cell among them. The
+/// statistic of FitOf, for a pooling formed once.
+double PearsonChiSquare(std::span<const std::int64_t> counts, std::span<const double> probability,
+                        const Pooling& pooling, double throws);
+
 /// Pearson's chi-square of `counts` (throws per outcome, as many as `probability` holds)
 /// against the expected counts N * P(outcome), where N is the sum of the counts, over the cells
 /// of PoolingOf(probability, N). Throws counted at an outcome with no chance (made before the

@@ -4,8 +4,10 @@
 # a program that went on to run would fail on its pictures (status 1) rather than open a window:
 # --help and --version answer on standard output with status 0; --seed takes a number from 0 to
 # 2^64 - 1; any other argument of ours, or another seed, gets one usage line on standard error
-# and status 2; the toolkit's own arguments are not ours; the manual page describes every option
-# that --help lists.
+# and status 2; the toolkit's own arguments are not ours; --experiments runs without a display,
+# prints its shares and writes its CSV whole, the same for any number of threads, and refuses
+# each bad value on one line with status 2 and nothing written; the manual page describes every
+# option that --help lists.
 #   command_line_test.sh PROGRAM VERSION MANUAL_PAGE_SOURCE
 set -uo pipefail
 program=$(realpath "$1")
@@ -104,6 +106,85 @@ check help_without_a_display 0 "$help"                        ""             --h
 [ -z "$saved_display" ] || export DISPLAY=$saved_display
 unset QT_QPA_PLATFORM
 check qt_platform_argument 0 "rollwick $escaped_version"     ""              -platform offscreen -v
+
+# The experiments need no display: the X11 platform with no X server to reach, as above.
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+experiments_usage="Usage: rollwick --experiments K --throws N \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\] \[--seed S\] \[--threads T\] \[--csv FILE\]"
+mkdir "$work/csv"
+# refused NAME STDERR ARGUMENT...: a bad value, named on one line with status 2, and the CSV asked
+# for is not written.
+refused() {
+    local name=$1 reason=$2
+    shift 2
+    check "$name" 2 "" "rollwick: $reason $experiments_usage" "$@" --csv "$work/csv/$name.csv"
+    [ ! -e "$work/csv/$name.csv" ] || {
+        echo "FAIL $name wrote its CSV" >&2
+        failures=$((failures + 1))
+    }
+}
+refused experiments_zero "The experiments '0' are not a whole number from 1 to 10000000\." \
+    --experiments 0 --throws 10
+refused experiments_word "The experiments 'many' are not a whole number from 1 to 10000000\." \
+    --experiments many --throws 10
+refused experiments_too_many "The experiments '10000001' are not a whole number from 1 to 10000000\." \
+    --experiments 10000001 --throws 10
+refused experiments_missing "The option '--throws' works only with --experiments\." --throws 10
+refused throws_missing "--experiments needs --throws\." --experiments 10
+refused throws_zero "The throws '0' are not a whole number from 1 to 1000000000\." \
+    --experiments 10 --throws 0
+refused throws_negative "The throws '-5' are not a whole number from 1 to 1000000000\." \
+    --experiments 10 --throws=-5
+refused dice_seven "The dice '7' are not one of 1 to 6, 8 or 10\." \
+    --experiments 10 --throws 10 --dice 7
+refused dice_eleven "The dice '11' are not one of 1 to 6, 8 or 10\." \
+    --experiments 10 --throws 10 --dice 11
+weights_reason="are not six whole numbers from 0 to 32767, joined by commas, with a total from 1 to 32767\."
+refused weights_five "The weights '1,1,1,1,1' $weights_reason" \
+    --experiments 10 --throws 10 --weights 1,1,1,1,1
+refused weights_all_zero "The weights '0,0,0,0,0,0' $weights_reason" \
+    --experiments 10 --throws 10 --weights 0,0,0,0,0,0
+refused weights_total_too_large "The weights '32767,1,0,0,0,0' $weights_reason" \
+    --experiments 10 --throws 10 --weights 32767,1,0,0,0,0
+refused labels_zero "The labels '0,1,2,3,4,5' are not six whole numbers from 1 to 6, joined by commas\." \
+    --experiments 10 --throws 10 --labels 0,1,2,3,4,5
+refused against_other "The dice tested against 'loaded' are neither 'force' nor 'fair'\." \
+    --experiments 10 --throws 10 --against loaded
+refused threads_zero "The threads '0' are not a whole number from 1 to 1024\." \
+    --experiments 10 --throws 10 --threads 0
+refused experiments_seed "The seed '-1' is not a whole number from 0 to 18446744073709551615\." \
+    --experiments 10 --throws 10 --seed -1
+refused experiments_value_with_newline "The throws '1\?2' are not a whole number from 1 to 1000000000\." \
+    --experiments 10 --throws $'1\n2'
+refused experiments_unknown "Unknown option 'frobnicate'\." --experiments 10 --throws 10 --frobnicate
+check csv_nameless 2 "" "rollwick: The CSV file has no name\. $experiments_usage" \
+    --experiments 10 --throws 10 --csv ''
+
+# A good run prints its seed, the three shares with their intervals and the power, one line each.
+share="[0-9,]+ of 200 experiments of 140 throws rejected fair dice \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
+check experiments_run 0 \
+    "Seed of this run: 7\. At the end: $share When peeking: $share By the evidence: $share The test's power at 140 throws is 8[0-9.]+%\." \
+    "" --experiments 200 --throws 140 --dice 2 --weights 2,1,1,1,1,1 --seed 7 --csv "$work/csv/all.csv"
+# The CSV holds the header and one row per experiment; the same seed writes it byte for byte the
+# same on one thread as on every core.
+header="experiment,seed,chi_square,degrees_of_freedom,p_value,rejected_at_end,rejected_when_peeking,log10_evidence_max,rejected_by_evidence"
+[ "$(head -n 1 "$work/csv/all.csv" | tr -d '\r')" = "$header" ] ||
+    { echo "FAIL the CSV's header: $(head -n 1 "$work/csv/all.csv")" >&2; failures=$((failures + 1)); }
+[ "$(wc -l <"$work/csv/all.csv")" -eq 201 ] ||
+    { echo "FAIL the CSV does not hold 200 rows" >&2; failures=$((failures + 1)); }
+check experiments_one_thread 0 "Seed of this run: 7\. .*" "" --experiments 200 --throws 140 \
+    --dice 2 --weights 2,1,1,1,1,1 --seed 7 --threads 1 --csv "$work/csv/one.csv"
+cmp -s "$work/csv/all.csv" "$work/csv/one.csv" ||
+    { echo "FAIL one thread wrote another CSV than every core" >&2; failures=$((failures + 1)); }
+# A CSV that cannot be written is reported with the system's reason and status 1, and leaves
+# nothing behind.
+check csv_in_missing_folder 1 "" \
+    "rollwick: Could not save “$work/csv/missing/x\.csv”: No such file or directory\." \
+    --experiments 5 --throws 10 --seed 1 --csv "$work/csv/missing/x.csv"
+[ -z "$(ls -A "$work/empty")" ] ||
+    { echo "FAIL the experiments left files behind: $(ls -A "$work/empty")" >&2; failures=$((failures + 1)); }
+[ -z "$saved_display" ] || export DISPLAY=$saved_display
+unset QT_QPA_PLATFORM
 
 # Every option of ours that --help lists has an entry in the manual page's OPTIONS section,
 # which spells each hyphen "\-".

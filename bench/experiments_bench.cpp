@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The experiment repeated: one experiment of 10,000 throws of ten dice watched at every
+// checkpoint, held against FlatOutBurst/10 (the same throws flat out), and a run of experiments
+// on range(0) threads (0: every core) for the speed-up. The numpy peer of the same experiments
+// is bench/experiments_peer.py:
+//   taskset -c 3 build/dev/bench/rollwick_bench --benchmark_filter='Experiment|FlatOutBurst/10'
+//   taskset -c 3 /usr/bin/python3 bench/experiments_peer.py --experiments 10 --throws 10000 --dice
+//   10
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "sim/experiments.h"
+#include "sim/test_against.h"
+
+namespace rollwick {
+namespace {
+
+ExperimentPlan FairTenDice(std::int64_t experiments) {
+    DiceInForce fair{{}, {1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, 10};
+    fair.probs.fill(1.0 / kFaceCount);
+    return {fair, fair, 10'000, experiments, 7};
+}
+
+void OneExperiment(benchmark::State& run) {
+    const auto prepared = Prepare(FairTenDice(1));
+    std::int64_t experiment = 0;
+    for (auto _ : run) benchmark::DoNotOptimize(RunExperiment(*prepared, experiment++));
+    run.SetItemsProcessed(run.iterations() * 10'000);
+}
+BENCHMARK(OneExperiment)->Unit(benchmark::kMicrosecond);
+
+// 200 experiments of 10,000 throws of ten dice, on one thread and on every core.
+void ExperimentRun(benchmark::State& run) {
+    for (auto _ : run) {
+        const ExperimentRunner runner(FairTenDice(200), static_cast<int>(run.range(0)));
+        while (!runner.finished()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        benchmark::DoNotOptimize(runner.outcomes().data());
+    }
+    run.SetItemsProcessed(run.iterations() * 200);
+}
+BENCHMARK(ExperimentRun)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace rollwick

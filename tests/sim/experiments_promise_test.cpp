@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// What the levels promise, over a thousand experiments each of fair dice thrown ten thousand
+// times: too long for valgrind's run of the model's tests, so an executable of its own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "sim/experiments.h"
+#include "sim/test_against.h"
+#include "stats/share_interval.h"
+
+namespace rollwick {
+namespace {
+
+/// The interval a share of 1,000 experiments falls outside by chance once in a thousand runs.
+constexpr double kCheckConfidence = 0.999;
+
+TEST(ExperimentPromise, FairDiceAreRejectedOneTimeInTwentyAtTheEndButFarMoreWhenPeeking) {
+    DiceInForce fair{{}, {1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, 2};
+    fair.probs.fill(1.0 / kFaceCount);
+    const ExperimentPlan plan{fair, fair, 10'000, 1'000, 424'242};
+    const ExperimentRunner runner(plan, 0);
+    while (!runner.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const ExperimentShares shares = SharesOf(runner.outcomes());
+    const double k = static_cast<double>(shares.experiments);
+    std::printf(
+        "Of %lld experiments of fair dice: %lld rejected at the end, %lld when peeking, "
+        "%lld by the evidence\n",
+        static_cast<long long>(shares.experiments), static_cast<long long>(shares.atEnd),
+        static_cast<long long>(shares.whenPeeking), static_cast<long long>(shares.byEvidence));
+
+    // At the end the test holds its level: the count lies within the binomial 99.9% range of a
+    // 5% chance, that is the 5% lies within the share's 99.9% interval.
+    EXPECT_TRUE(Within(ShareIntervalOf(shares.atEnd, shares.experiments, kCheckConfidence), 0.05))
+        << shares.atEnd << " of 1,000 rejected at the end";
+    // Peeking at some 560 looks rejects fair dice far more often: well above the 99.9% range
+    // of 5%, whose top lies near 7.5%; a quarter is still far below what it gives.
+    EXPECT_GT(static_cast<double>(shares.whenPeeking) / k, 0.25)
+        << shares.whenPeeking << " of 1,000 rejected when peeking";
+    // Ville's inequality bounds the evidence's rejections at 5% however often it is looked at:
+    // at most 5% within the share's 99.9% interval.
+    EXPECT_LE(ShareIntervalOf(shares.byEvidence, shares.experiments, kCheckConfidence).low, 0.05)
+        << shares.byEvidence << " of 1,000 rejected by the evidence";
+}
+
+}  // namespace
+}  // namespace rollwick
