@@ -17,8 +17,12 @@ packages=(
   libgif-dev
   # the random number generator
   libpcg-cpp-dev
+  # the repeated experiments on every core
+  libtbb-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the benchmark's peer of the experiments
+  python3-numpy
   # saving into a read-only folder is tested as root by setting aside root's override
   libcap-dev
   # the real window under a virtual display

@@ -9,92 +9,18 @@
 #include "sim/running_record.h"
 #include "sim/statistic_captions.h"
 #include "sim/stop_after.h"
+#include "sim/test_against.h"
+#include "sim/throw_plan.h"
 
 namespace rollwick {
 namespace {
-
-/// Cells of equal width that split [0, 1) for the guide of a ThrowPlan.
-constexpr int kGuideCells = 1024;
-
-/// What a throw needs, formed once per burst: the running sums of the first five face
-/// probabilities, in face order and in double precision (a die shows face k+1 for the smallest
-/// k with u < bounds[k], face 6 when there is none), the face labels, the number of dice, and a
-/// guide that gives the label of most numbers without the comparisons.
-/// Kept apart from the state so that nothing has to be read again after each draw.
-struct ThrowPlan {
-    std::array<double, kFaceCount - 1> bounds;
-    std::array<std::int16_t, kFaceCount> labels;
-    int dice;
-    /// For each cell [c / kGuideCells, (c + 1) / kGuideCells): the label of the face that every
-    /// u in it picks, or 0 where a bound lies inside the cell (labels are 1 to 6).
-    std::array<int, kGuideCells> guide;
-};
-
-ThrowPlan PlanThrows(const DiceState& state) {
-    ThrowPlan plan{{}, state.faceLabels, state.diceCount, {}};
-    double total = 0.0;
-    for (int k = 0; k < kFaceCount - 1; ++k) {
-        total += state.faceProbs[k];
-        plan.bounds[k] = total;
-    }
-    // The bounds never decrease, so walking the cells upwards passes them in order: `passed`
-    // counts the bounds at or below the cell's lower edge, and the next bound cuts the cell when
-    // it lies below the upper edge.
-    int passed = 0;
-    for (int c = 0; c < kGuideCells; ++c) {
-        const double lower = static_cast<double>(c) / kGuideCells;
-        const double upper = static_cast<double>(c + 1) / kGuideCells;
-        while (passed < kFaceCount - 1 && plan.bounds[passed] <= lower) ++passed;
-        const bool cut = passed < kFaceCount - 1 && plan.bounds[passed] < upper;
-        plan.guide[c] = cut ? 0 : plan.labels[passed];
-    }
-    return plan;
-}
-
-// Probabilities are never negative, so the bounds never decrease and the faces passed
-// (u >= bound) always form a leading run: their number is the index of the strict comparison
-// chain's face. Counting them costs no branch on the random number.
-int FaceIndex(const ThrowPlan& plan, double u) {
-    const auto& b = plan.bounds;
-    return int{u >= b[0]} + int{u >= b[1]} + int{u >= b[2]} + int{u >= b[3]} + int{u >= b[4]};
-}
-
-// The label of the face that u picks. Multiplying by a power of two is exact, so u falls in
-// cell floor(u * kGuideCells) without rounding. Five bounds cut at most five cells of the
-// 1024: almost every u takes its label from the guide, the few others from the comparisons,
-// and the branch between them is nearly always guessed right. Next to the five comparisons
-// and their sum this halves what a draw costs beyond the generator.
-int Label(const ThrowPlan& plan, double u) {
-    const int guided = plan.guide[static_cast<std::ptrdiff_t>(u * kGuideCells)];
-    return guided != 0 ? guided : plan.labels[FaceIndex(plan, u)];
-}
-
-// A flat-out burst of ten dice makes 100,000 draws. Through the UniformSource interface each
-// would be a virtual call that nothing can inline, and it costs about as much as the generator
-// itself. So the throwing routines below are templates over the source's type, and the tick
-// picks the instance once per throw or burst (ThrowAndCountFrom): the program's own generator,
-// whose class is final, gets its draws inlined into the loop; any other source, such as the
-// scripted ones of the tests, is drawn from through the interface. Both instances are the same
-// code, so the numbers a source hands out decide the throws alike either way.
-
-/// One throw of all dice, shared by RollOnce and the burst.
-template <typename Source>
-int ThrowDice(DiceState& state, Source& source, const ThrowPlan& plan) {
-    int sum = 0;
-    for (int j = 0; j < plan.dice; ++j) {
-        const int v = Label(plan, source.next());
-        state.lastFaces[j] = static_cast<std::int16_t>(v);
-        sum += v;
-    }
-    return sum;
-}
 
 /// Counts `throws` throws, each growing its bar by one step and rescaling when the bar runs
 /// above the y axis. It never looks at the count: ThrowAndCount bounds it.
 template <typename Source>
 void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
     for (std::int64_t i = 0; i < throws; ++i) {
-        const int s = ThrowDice(state, source, plan);
+        const int s = ThrowDice(source, plan, state.lastFaces.data());
         ++state.sumCounts[s];
         BarShape& bar = state.controls.shpBar[s];
         bar.top -= state.barStep;
@@ -117,7 +43,7 @@ std::int64_t ThrowsBeforeLooking(const DiceState& state) {
 /// each, so that it sees every checkpoint the stretches end on.
 template <typename Source>
 void ThrowAndCount(DiceState& state, Source& source, std::int64_t throws) {
-    const ThrowPlan plan = PlanThrows(state);
+    const ThrowPlan plan = PlanThrows(DiceInForceOf(state));
     KeepRecord(state);
     while (throws > 0) {
         const std::int64_t stretch = std::min(throws, ThrowsBeforeLooking(state));
@@ -207,7 +133,7 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
 }
 
 int RollOnce(DiceState& state, UniformSource& source) {
-    return ThrowDice(state, source, PlanThrows(state));
+    return ThrowDice(source, PlanThrows(DiceInForceOf(state)), state.lastFaces.data());
 }
 
 void RescaleBars(DiceState& state) {

@@ -2,7 +2,7 @@
 #include "stats/goodness_of_fit.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
-#include <vector>
+#include <cstddef>
 
 #include "stats/statistics.h"
 
@@ -42,25 +42,39 @@ double ChiSquarePValue(double chiSquare, int degreesOfFreedom) {
     return boost::math::cdf(boost::math::complement(distribution, chiSquare));
 }
 
-std::optional<GoodnessOfFit> FitOf(const SumTable<std::int64_t>& counts,
-                                   const SumTable<double>& probability) {
-    const double throws = static_cast<double>(ThrowCount(counts));
-    const Pooling pooling = PoolingOf(probability, throws);
-    if (pooling.cells < 2) return std::nullopt;
-    std::vector<Cell> cells(static_cast<std::size_t>(pooling.cells));
+double ChiSquareCriticalValue(int degreesOfFreedom, double level) {
+    const boost::math::chi_squared_distribution<double> distribution(degreesOfFreedom);
+    return boost::math::quantile(boost::math::complement(distribution, level));
+}
+
+double PearsonChiSquare(const SumTable<std::int64_t>& counts, const SumTable<double>& probability,
+                        const Pooling& pooling, double throws) {
+    // A pooling has at most one cell per sum, so its cells fit a table of sums and the test
+    // allocates nothing, which matters at the hundreds of looks of an experiment.
+    SumTable<Cell> cells{};
     for (int s = 1; s <= kMaxSum; ++s) {
         if (pooling.cellOf[s] < 0) continue;
         Cell& cell = cells[static_cast<std::size_t>(pooling.cellOf[s])];
         cell.observed += static_cast<double>(counts[s]);
         cell.expected += throws * probability[s];
     }
-
-    GoodnessOfFit fit;
-    for (const Cell& cell : cells) {
+    double chiSquare = 0.0;
+    for (int c = 0; c < pooling.cells; ++c) {
+        const Cell& cell = cells[static_cast<std::size_t>(c)];
         const double gap = cell.observed - cell.expected;
-        fit.chiSquare += gap * gap / cell.expected;
+        chiSquare += gap * gap / cell.expected;
     }
-    fit.degreesOfFreedom = static_cast<int>(cells.size()) - 1;
+    return chiSquare;
+}
+
+std::optional<GoodnessOfFit> FitOf(const SumTable<std::int64_t>& counts,
+                                   const SumTable<double>& probability) {
+    const double throws = static_cast<double>(ThrowCount(counts));
+    const Pooling pooling = PoolingOf(probability, throws);
+    if (pooling.cells < 2) return std::nullopt;
+    GoodnessOfFit fit;
+    fit.chiSquare = PearsonChiSquare(counts, probability, pooling, throws);
+    fit.degreesOfFreedom = pooling.cells - 1;
     fit.pValue = ChiSquarePValue(fit.chiSquare, fit.degreesOfFreedom);
     return fit;
 }

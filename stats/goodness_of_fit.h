@@ -35,6 +35,17 @@ Pooling PoolingOf(const SumTable<double>& probability, double throws);
 /// is at least `chiSquare` (not negative): the upper tail of its distribution.
 double ChiSquarePValue(double chiSquare, int degreesOfFreedom);
 
+/// The chi-square at which a variable with `degreesOfFreedom` (at least 1) degrees of freedom has
+/// an upper tail of `level` (0 < level < 1): a chi-square above it has a p-value below `level`.
+/// One quantile, formed once, in place of a p-value at each look at a fixed level.
+double ChiSquareCriticalValue(int degreesOfFreedom, double level);
+
+/// Pearson's chi-square of `counts` over the cells of `pooling` (at least two), against the
+/// expected counts `throws` * P(s) of `probability`; `throws` counts every throw, those at a sum
+/// of no cell among them. The statistic of FitOf, for a pooling formed once.
+double PearsonChiSquare(const SumTable<std::int64_t>& counts, const SumTable<double>& probability,
+                        const Pooling& pooling, double throws);
+
 /// Pearson's chi-square of `counts` (throws per sum, index 0 unused) against the expected
 /// counts N * P(s), where N is the number of throws, over the cells of PoolingOf(probability,
 /// N). Throws counted at a sum with P(s) = 0 (made before the die changed) count in N but
