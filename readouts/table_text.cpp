@@ -27,6 +27,7 @@ std::string NumberText(double value, std::string_view decimalPoint) {
 
 std::string FieldText(const TableField& field, std::string_view decimalPoint) {
     if (const auto* whole = std::get_if<std::int64_t>(&field)) return std::to_string(*whole);
+    if (const auto* bits = std::get_if<std::uint64_t>(&field)) return std::to_string(*bits);
     if (const auto* number = std::get_if<double>(&field)) return NumberText(*number, decimalPoint);
     return {};
 }

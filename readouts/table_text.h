@@ -11,8 +11,9 @@
 
 namespace rollwick {
 
-/// One field of a table: nothing, a whole number, or a number with a fractional part.
-using TableField = std::variant<std::monostate, std::int64_t, double>;
+/// One field of a table: nothing, a whole number, a whole number of 64 bits without a sign (a
+/// seed), or a number with a fractional part.
+using TableField = std::variant<std::monostate, std::int64_t, std::uint64_t, double>;
 
 /// A table of fields under a header. The header's names hold no separator, quote or line end.
 struct Table {
