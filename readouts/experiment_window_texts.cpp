@@ -42,8 +42,8 @@ std::string ProgressText(std::int64_t done, std::int64_t experiments,
                          std::chrono::duration<double> elapsed) {
     if (done >= experiments) {
         // A run over in seconds is timed to a tenth, since its machine's speed is what it shows.
-        const std::string took = elapsed.count() < 120 ? Rounded(elapsed.count(), 1) + " seconds"
-                                                       : Span(elapsed);
+        const std::string took =
+            elapsed.count() < 120 ? Rounded(elapsed.count(), 1) + " seconds" : Span(elapsed);
         return Plural(experiments, "experiment") + " done in " + took + ".";
     }
     std::string text = GroupedCount(done) + " of " + Plural(experiments, "experiment") + " done";
@@ -59,6 +59,16 @@ std::string ProgressText(std::int64_t done, std::int64_t experiments,
 std::string CancelledText(std::int64_t done, std::int64_t experiments) {
     return "Cancelled after " + GroupedCount(done) + " of " + Plural(experiments, "experiment") +
            ".";
+}
+
+std::string ExperimentsSeedText(std::uint64_t seed) {
+    return "Seed of these experiments: " + std::to_string(seed) + ".";
+}
+
+std::string ExperimentsDescription(const ExperimentTexts& texts, std::uint64_t seed) {
+    std::string text = texts.atEnd + ". ";
+    if (texts.power) text += *texts.power + ". ";
+    return text + texts.whenPeeking + ". " + texts.byEvidence + ". " + ExperimentsSeedText(seed);
 }
 
 }  // namespace rollwick

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: the texts of Repeat the Experiment in the chart's menu, and of the results window's
-// progress while its experiments run.
+// Rollwick: the texts of Repeat the Experiment in the chart's menu, and those of the results
+// window beyond the shares: its progress while the experiments run, their seed and the
+// window's description.
 #pragma once
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "readouts/experiment_readouts.h"
 
 namespace rollwick {
 
@@ -31,5 +34,12 @@ std::string ProgressText(std::int64_t done, std::int64_t experiments,
 
 /// The progress line once the experiments were cancelled with `done` of `experiments` done.
 std::string CancelledText(std::int64_t done, std::int64_t experiments);
+
+/// "Seed of these experiments: 1234.", the seed that the command line's --seed takes back.
+std::string ExperimentsSeedText(std::uint64_t seed);
+
+/// The results window's description once its experiments are done: each share's line as a
+/// sentence, the power's (when there is one) after the share at the end, then the seed's.
+std::string ExperimentsDescription(const ExperimentTexts& texts, std::uint64_t seed);
 
 }  // namespace rollwick

@@ -8,6 +8,25 @@
 #include "ui/convergence_entry.h"
 
 namespace rollwick {
+namespace {
+
+/// The function `name` of the module `moduleFile`, loaded once; or, when it cannot be had, a
+/// sentence that names `window` (what the function builds), the file and the loader's reason.
+template <typename Function>
+std::variant<Function, QString> ModuleFunction(const QString& moduleFile, const char* name,
+                                               const QString& window) {
+    // A QLibrary that goes out of scope leaves its library loaded, as the window made with it
+    // needs; nothing here unloads it.
+    QLibrary module(moduleFile);
+    const auto function = reinterpret_cast<Function>(module.resolve(name));
+    if (!function) {
+        return QStringLiteral("The %1 could not be loaded from %2: %3")
+            .arg(window, QDir::toNativeSeparators(moduleFile), module.errorString());
+    }
+    return function;
+}
+
+}  // namespace
 
 QString ConvergenceModuleBesideTheProgram() {
     return QDir(QCoreApplication::applicationDirPath())
@@ -16,16 +35,18 @@ QString ConvergenceModuleBesideTheProgram() {
 
 std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
                                                                const QString& moduleFile) {
-    // A QLibrary that goes out of scope leaves its library loaded, as the window made with it
-    // needs; nothing here unloads it.
-    QLibrary module(moduleFile);
-    const auto make =
-        reinterpret_cast<NewConvergenceWindowFunction>(module.resolve(kNewConvergenceWindow));
-    if (!make) {
-        return QStringLiteral("The convergence window could not be loaded from %1: %2")
-            .arg(QDir::toNativeSeparators(moduleFile), module.errorString());
-    }
-    return make(&beside);
+    const auto make = ModuleFunction<NewConvergenceWindowFunction>(
+        moduleFile, kNewConvergenceWindow, QStringLiteral("convergence window"));
+    if (const QString* failure = std::get_if<QString>(&make)) return *failure;
+    return std::get<NewConvergenceWindowFunction>(make)(&beside);
+}
+
+std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
+    QWidget& beside, const QString& moduleFile, const ExperimentRequest& request) {
+    const auto make = ModuleFunction<NewExperimentResultsWindowFunction>(
+        moduleFile, kNewExperimentResultsWindow, QStringLiteral("results window"));
+    if (const QString* failure = std::get_if<QString>(&make)) return *failure;
+    return std::get<NewExperimentResultsWindowFunction>(make)(&beside, request);
 }
 
 }  // namespace rollwick

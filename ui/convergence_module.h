@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: loading the convergence window's module, which alone links Qt Charts, so that the
-// program starts without it and loads it the first time the window is asked for.
+// program starts without it and loads it the first time one of its windows is asked for.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,8 @@ class QWidget;
 namespace rollwick {
 
 class ConvergenceWindow;
+class ExperimentResultsWindow;
+struct ExperimentRequest;
 
 /// The module's file in the program's own folder, where the build and the installation put it.
 /// Needs the application to exist.
@@ -22,5 +24,10 @@ QString ConvergenceModuleBesideTheProgram();
 /// loader's reason. The module stays loaded until the program ends.
 std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
                                                                const QString& moduleFile);
+
+/// Loads the module `moduleFile` as NewConvergenceWindow() does, and builds with it a results
+/// window for `beside`, which owns the window, that runs `request` from then on.
+std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
+    QWidget& beside, const QString& moduleFile, const ExperimentRequest& request);
 
 }  // namespace rollwick

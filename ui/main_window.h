@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -29,6 +30,7 @@ class ChartMenu;
 class ChartView;
 class ConvergenceWindow;
 class DotView;
+class ExperimentResultsWindow;
 
 /// Client area of the window in device-independent pixels (12525 x 10680 twips).
 inline constexpr int kClientWidth = 835;
@@ -57,8 +59,8 @@ class MainWindow final : public QWidget {
     /// The state the window draws.
     const DiceState& state() const { return state_; }
 
-    /// Where "Show Convergence" loads the convergence window from, until it has been built; by
-    /// default the module beside the program.
+    /// Where "Show Convergence" loads the convergence window from, until it has been built, and
+    /// "Repeat the Experiment" its results windows; by default the module beside the program.
     void setConvergenceModule(const QString& file) { convergenceModule_ = file; }
 
   protected:
@@ -82,6 +84,10 @@ class MainWindow final : public QWidget {
     void draw();
     /// Opens the convergence window beside this one, building it the first time.
     void showConvergence();
+    /// Opens a results window beside this one that runs `experiments` experiments of the Stop
+    /// After number of throws of the dice in force, each from a seed of its own derived from one
+    /// fresh from the clock.
+    void repeatExperiment(std::int64_t experiments);
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;
@@ -108,6 +114,10 @@ class MainWindow final : public QWidget {
     Overlays overlays_;
     ConvergenceWindow* convergence_ = nullptr;  ///< none until first shown
     QString convergenceModule_;
+    /// The results windows open, which follow whether the weights are hidden. The module's
+    /// classes have no meta-objects of the program's, so the window keeps them itself rather
+    /// than finding them among its children by type.
+    std::vector<QPointer<ExperimentResultsWindow>> results_;
 
     /// What the controls were last given, to redraw only what changed; none before the first
     /// draw.

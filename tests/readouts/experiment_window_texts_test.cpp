@@ -29,14 +29,14 @@ TEST_P(RepeatEntry, NamesTheExperimentsAndTheirThrows) {
     EXPECT_EQ(RepeatEntryText(c.experiments, c.stopAfter), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, RepeatEntry,
-    ::testing::Values(EntryCase{"Never", 1'000, 0, "1,000 experiments"},
-                      EntryCase{"Hundred", 100, 1'000, "100 experiments of 1,000 throws"},
-                      EntryCase{"TenThousand", 10'000, 1'000'000,
-                                "10,000 experiments of 1,000,000 throws"},
-                      EntryCase{"OneOfOne", 1, 1, "1 experiment of 1 throw"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Entries, RepeatEntry,
+                         ::testing::Values(EntryCase{"Never", 1'000, 0, "1,000 experiments"},
+                                           EntryCase{"Hundred", 100, 1'000,
+                                                     "100 experiments of 1,000 throws"},
+                                           EntryCase{"TenThousand", 10'000, 1'000'000,
+                                                     "10,000 experiments of 1,000,000 throws"},
+                                           EntryCase{"OneOfOne", 1, 1, "1 experiment of 1 throw"}),
+                         CaseName());
 
 TEST(RepeatUnavailable, OnlyWhileStopAfterIsNeverAndSaysWhatToChoose) {
     ASSERT_TRUE(RepeatUnavailableWhy(0).has_value());
@@ -68,8 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProgressCase{"NoneDoneYet", 0, 1'000, 0.3, "0 of 1,000 experiments done."},
         // 100 in 2 s: 900 more take 18 s.
-        ProgressCase{"SecondsLeft", 100, 1'000, 2.0, "100 of 1,000 experiments done, about 18 "
-                                                     "seconds left."},
+        ProgressCase{"SecondsLeft", 100, 1'000, 2.0,
+                     "100 of 1,000 experiments done, about 18 "
+                     "seconds left."},
         ProgressCase{"LastSecondRoundsUp", 999, 1'000, 10.0,
                      "999 of 1,000 experiments done, about 1 second left."},
         // 10 in 60 s: 9,990 more take 59,940 s, 999 minutes, past two hours.
@@ -89,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cancelled, SaysHowManyWereDone) {
     EXPECT_EQ(CancelledText(120, 1'000), "Cancelled after 120 of 1,000 experiments.");
     EXPECT_EQ(CancelledText(0, 1), "Cancelled after 0 of 1 experiment.");
+}
+
+TEST(ExperimentsSeed, IsTheNumberWhole) {
+    EXPECT_EQ(ExperimentsSeedText(18'446'744'073'709'551'615u),
+              "Seed of these experiments: 18446744073709551615.");
+}
+
+TEST(ExperimentsDescription, ReadsEachShareWithThePowerAfterTheShareAtTheEnd) {
+    ExperimentTexts texts{"At the end: a", "When peeking: b", "By the evidence: c", "Power d"};
+    EXPECT_EQ(ExperimentsDescription(texts, 7),
+              "At the end: a. Power d. When peeking: b. By the evidence: c. Seed of these "
+              "experiments: 7.");
+    texts.power.reset();
+    EXPECT_EQ(ExperimentsDescription(texts, 7),
+              "At the end: a. When peeking: b. By the evidence: c. Seed of these experiments: 7.");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The convergence window's module: the one function the program looks up in it.
+// The Qt Charts module: the functions the program looks up in it.
 #include <type_traits>
 
 #include "ui/convergence/charted_convergence_window.h"
+#include "ui/convergence/charted_experiment_results_window.h"
 #include "ui/convergence_entry.h"
 
 extern "C" Q_DECL_EXPORT rollwick::ConvergenceWindow* ROLLWICK_NEW_CONVERGENCE_WINDOW(
@@ -10,4 +11,11 @@ extern "C" Q_DECL_EXPORT rollwick::ConvergenceWindow* ROLLWICK_NEW_CONVERGENCE_W
     static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_CONVERGENCE_WINDOW),
                                  rollwick::NewConvergenceWindowFunction>);
     return new rollwick::ChartedConvergenceWindow(*beside);
+}
+
+extern "C" Q_DECL_EXPORT rollwick::ExperimentResultsWindow* ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW(
+    QWidget* beside, const rollwick::ExperimentRequest& request) {
+    static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW),
+                                 rollwick::NewExperimentResultsWindowFunction>);
+    return new rollwick::ChartedExperimentResultsWindow(*beside, request);
 }
