@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The cost of one flat-out tick as the user sees it: a burst of 10,000 throws of ten dice with
 // its statistics, the window's redraw from the state, and the repaint of what that changed,
-// offscreen. It must stay well inside the 20 ms between two ticks: its median under 1 ms.
+// offscreen. It must stay well inside the 20 ms between two ticks: its median under 1 ms, also
+// while a results window's experiments run on the other cores.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
+#include <QThread>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "offscreen_application.h"
 #include "pictures/dice_pictures.h"
+#include "sim/experiments.h"
 #include "sim/run_sources.h"
+#include "sim/test_against.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -37,7 +43,19 @@ void PaintPending(QWidget& window) {
     QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
 }
 
-void FlatOutTickWithWindow(benchmark::State& state) {
+/// Ten dice, 10,000 experiments of a million throws of the window's dice: more than any
+/// measure lasts, so that the experiments run from its first iteration to its last.
+rollwick::ExperimentPlan EndlessPlanOf(const rollwick::DiceState& dice) {
+    return {.thrown = rollwick::DiceInForceOf(dice),
+            .tested = rollwick::DiceTestedAgainstOf(dice),
+            .throws = 1'000'000,
+            .experiments = 10'000,
+            .seed = 20'240'601};
+}
+
+/// With `experimentsRunning`, the experiments run on every core but one while the window throws
+/// flat out, as Repeat the Experiment runs them.
+void FlatOutTickWithWindow(benchmark::State& state, bool experimentsRunning) {
     rollwick::bench::OffscreenApplication();
     const auto pictures = rollwick::DicePictures::load(QDir(QStringLiteral(ROLLWICK_PICTURES_DIR)));
     if (const auto* error = std::get_if<rollwick::PictureError>(&pictures)) {
@@ -56,6 +74,11 @@ void FlatOutTickWithWindow(benchmark::State& state) {
     QApplication::processEvents();
     PaintCounter chartPaints;
     window.findChild<QWidget*>(QStringLiteral("chart"))->installEventFilter(&chartPaints);
+    std::optional<rollwick::ExperimentRunner> experiments;
+    if (experimentsRunning) {
+        experiments.emplace(EndlessPlanOf(window.state()),
+                            std::max(1, QThread::idealThreadCount() - 1));
+    }
 
     for (auto _ : state) {
         // Flat out, a burst lands on one tick in six; the five pause ticks between change
@@ -68,9 +91,15 @@ void FlatOutTickWithWindow(benchmark::State& state) {
         state.SkipWithError("the window did not throw ten dice flat out");
     } else if (chartPaints.paints < state.iterations()) {
         state.SkipWithError("the chart was not repainted after every burst");
+    } else if (experiments && experiments->finished()) {
+        state.SkipWithError("the experiments did not run through the measure");
     }
 }
-BENCHMARK(FlatOutTickWithWindow)
+BENCHMARK_CAPTURE(FlatOutTickWithWindow, Alone, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FlatOutTickWithWindow, WhileExperimentsRun, true)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -14,6 +14,7 @@
 
 #include "readouts/counts_table.h"
 #include "readouts/exact_readouts.h"
+#include "readouts/experiment_window_texts.h"
 #include "sim/stop_after.h"
 #include "ui/save_file.h"
 
@@ -79,6 +80,7 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
         addAction(QStringLiteral("showFaceTallies"), QStringLiteral("Show Face Tallies"));
     faces->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(faces, &QAction::triggered, this, hooks_.showFaces);
+    addRepeatActions();
 }
 
 QAction* ChartMenu::addAction(const QString& name, const QString& text) {
@@ -139,11 +141,42 @@ void ChartMenu::addExperimentActions() {
             [this](bool hidden) { hooks_.hideWeights(hidden); });
 }
 
+void ChartMenu::addRepeatActions() {
+    menu_->addSeparator();
+    // The tooltip of a disabled entry is all that says why it cannot be chosen.
+    menu_->setToolTipsVisible(true);
+    repeat_ = menu_->addMenu(QStringLiteral("Repeat the Experiment"));
+    repeat_->setObjectName(QStringLiteral("repeatExperimentMenu"));
+    repeat_->setToolTipsVisible(true);
+    for (const std::int64_t experiments : kRepeatChoices) {
+        QAction* entry =
+            addAction(repeat_, QStringLiteral("repeatExperiment") + QString::number(experiments),
+                      QString::fromStdString(RepeatEntryText(experiments, 0)));
+        connect(entry, &QAction::triggered, this,
+                [this, experiments] { hooks_.repeatExperiment(experiments); });
+        repeatEntries_.emplace_back(experiments, entry);
+    }
+    showRepeatable(0);
+}
+
+void ChartMenu::showRepeatable(std::int64_t stopAfter) {
+    const std::optional<std::string> why = RepeatUnavailableWhy(stopAfter);
+    const QString tip = why ? QString::fromStdString(*why) : QString();
+    repeat_->menuAction()->setEnabled(!why);
+    repeat_->menuAction()->setToolTip(tip);
+    for (const auto& [experiments, entry] : repeatEntries_) {
+        entry->setText(QString::fromStdString(RepeatEntryText(experiments, stopAfter)));
+        entry->setEnabled(!why);
+        entry->setToolTip(tip);
+    }
+}
+
 void ChartMenu::showChoices(const ChartChoices& choices) {
     for (const auto& [throws, entry] : stopAfter_) entry->setChecked(throws == choices.stopAfter);
     (choices.testAgainstFair ? fairDice_ : diceInForce_)->setChecked(true);
     diceInForce_->setEnabled(!choices.weightsHidden);
     hideWeights_->setChecked(choices.weightsHidden);
+    showRepeatable(choices.stopAfter);
 }
 
 void ChartMenu::popup(const QPoint& globalPos) {

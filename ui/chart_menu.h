@@ -47,6 +47,8 @@ struct ChartMenuHooks {
     std::function<void(bool fair)> testAgainst = {};
     /// Hide the Weights: hides (true) or shows (false) the weights.
     std::function<void(bool hidden)> hideWeights = {};
+    /// Repeat the Experiment: `experiments` experiments of the Stop After number of throws.
+    std::function<void(std::int64_t experiments)> repeatExperiment = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
@@ -71,6 +73,8 @@ struct ChartChoices {
 /// - "Test Against", a submenu of "The Dice in Force" (checked at start-up) and "Fair Dice";
 /// - "Hide the Weights", checkable, off at start-up;
 /// - "Show Face Tallies" (Ctrl+Shift+F).
+/// - "Repeat the Experiment", a submenu of kRepeatChoices experiments of the Stop After number
+///   of throws, which cannot be chosen while Stop After is Never; its tooltip then says why.
 /// The file dialogs start in the folder last saved into, remembered for the session only and
 /// only once a save there succeeded.
 class ChartMenu final : public QObject {
@@ -106,6 +110,11 @@ class ChartMenu final : public QObject {
     QAction* addAction(QMenu* into, const QString& name, const QString& text);
     /// Stop After, Run Again, New Run, Test Against and Hide the Weights.
     void addExperimentActions();
+    /// Repeat the Experiment's submenu.
+    void addRepeatActions();
+    /// Enables Repeat the Experiment's entries for Stop After at `stopAfter`, and names their
+    /// throws; while it is Never, disables them with a tooltip that says why.
+    void showRepeatable(std::int64_t stopAfter);
 
     QWidget& window_;
     ChartMenuHooks hooks_;
@@ -115,6 +124,8 @@ class ChartMenu final : public QObject {
     QAction* diceInForce_ = nullptr;
     QAction* fairDice_ = nullptr;
     QAction* hideWeights_ = nullptr;
+    QMenu* repeat_ = nullptr;
+    std::vector<std::pair<std::int64_t, QAction*>> repeatEntries_;  ///< each number and its entry
 };
 
 }  // namespace rollwick

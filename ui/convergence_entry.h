@@ -11,11 +11,14 @@ class QWidget;
 /// them under the names as written.
 #define ROLLWICK_NEW_CONVERGENCE_WINDOW RollwickNewConvergenceWindow
 #define ROLLWICK_NEW_FACES_WINDOW RollwickNewFacesWindow
+#define ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW RollwickNewExperimentResultsWindow
 
 namespace rollwick {
 
 class ConvergenceWindow;
+class ExperimentResultsWindow;
 class FacesWindow;
+struct ExperimentRequest;
 
 /// Each function builds its window for `beside`, which owns it.
 using NewConvergenceWindowFunction = ConvergenceWindow* (*)(QWidget* beside);
@@ -24,5 +27,12 @@ using NewFacesWindowFunction = FacesWindow* (*)(QWidget* beside);
 /// The functions' names as the program looks them up in the module.
 inline constexpr char kNewConvergenceWindow[] = QT_STRINGIFY(ROLLWICK_NEW_CONVERGENCE_WINDOW);
 inline constexpr char kNewFacesWindow[] = QT_STRINGIFY(ROLLWICK_NEW_FACES_WINDOW);
+
+/// The function that builds a results window for `beside`, which owns it, running `request`.
+using NewExperimentResultsWindowFunction =
+    ExperimentResultsWindow* (*)(QWidget* beside, const ExperimentRequest& request);
+/// The function's name as the program looks it up in the module.
+inline constexpr char kNewExperimentResultsWindow[] =
+    QT_STRINGIFY(ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW);
 
 }  // namespace rollwick

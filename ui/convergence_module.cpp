@@ -10,20 +10,20 @@
 namespace rollwick {
 namespace {
 
-/// The window that the function `name` of the module `moduleFile`, of type `Make`, builds for
-/// `beside`; or why there is none, naming the window as `title` does.
-template <typename Make>
-auto NewWindow(QWidget& beside, const QString& moduleFile, const char* name, const char* title)
-    -> std::variant<decltype(std::declval<Make>()(nullptr)), QString> {
+/// The function `name` of the module `moduleFile`, loaded once; or, when it cannot be had, a
+/// sentence that names `window` (what the function builds), the file and the loader's reason.
+template <typename Function>
+std::variant<Function, QString> ModuleFunction(const QString& moduleFile, const char* name,
+                                               const QString& window) {
     // A QLibrary that goes out of scope leaves its library loaded, as the window made with it
     // needs; nothing here unloads it.
     QLibrary module(moduleFile);
-    const auto make = reinterpret_cast<Make>(module.resolve(name));
-    if (!make) {
+    const auto function = reinterpret_cast<Function>(module.resolve(name));
+    if (!function) {
         return QStringLiteral("The %1 could not be loaded from %2: %3")
-            .arg(QLatin1String(title), QDir::toNativeSeparators(moduleFile), module.errorString());
+            .arg(window, QDir::toNativeSeparators(moduleFile), module.errorString());
     }
-    return make(&beside);
+    return function;
 }
 
 }  // namespace
@@ -35,13 +35,25 @@ QString ConvergenceModuleBesideTheProgram() {
 
 std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
                                                                const QString& moduleFile) {
-    return NewWindow<NewConvergenceWindowFunction>(beside, moduleFile, kNewConvergenceWindow,
-                                                   "convergence window");
+    const auto make = ModuleFunction<NewConvergenceWindowFunction>(
+        moduleFile, kNewConvergenceWindow, QStringLiteral("convergence window"));
+    if (const QString* failure = std::get_if<QString>(&make)) return *failure;
+    return std::get<NewConvergenceWindowFunction>(make)(&beside);
 }
 
 std::variant<FacesWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile) {
-    return NewWindow<NewFacesWindowFunction>(beside, moduleFile, kNewFacesWindow,
-                                             "window of the face tallies");
+    const auto make = ModuleFunction<NewFacesWindowFunction>(
+        moduleFile, kNewFacesWindow, QStringLiteral("window of the face tallies"));
+    if (const QString* failure = std::get_if<QString>(&make)) return *failure;
+    return std::get<NewFacesWindowFunction>(make)(&beside);
+}
+
+std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
+    QWidget& beside, const QString& moduleFile, const ExperimentRequest& request) {
+    const auto make = ModuleFunction<NewExperimentResultsWindowFunction>(
+        moduleFile, kNewExperimentResultsWindow, QStringLiteral("results window"));
+    if (const QString* failure = std::get_if<QString>(&make)) return *failure;
+    return std::get<NewExperimentResultsWindowFunction>(make)(&beside, request);
 }
 
 }  // namespace rollwick

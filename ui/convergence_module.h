@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: loading the module of the second windows (the convergence window and the faces'
-// window), which alone links Qt Charts, so that the program starts without it and loads it the
-// first time one of them is asked for.
+// Rollwick: loading the module of the second windows (the convergence window, the faces' window
+// and the results windows), which alone links Qt Charts, so that the program starts without it
+// and loads it the first time one of them is asked for.
 #pragma once
 
 #include <QString>
@@ -12,7 +12,9 @@ class QWidget;
 namespace rollwick {
 
 class ConvergenceWindow;
+class ExperimentResultsWindow;
 class FacesWindow;
+struct ExperimentRequest;
 
 /// The module's file in the program's own folder, where the build and the installation put it.
 /// Needs the application to exist.
@@ -27,5 +29,9 @@ std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
 
 /// The faces' window for `beside`, loaded and built as NewConvergenceWindow() builds its own.
 std::variant<FacesWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile);
+/// Loads the module `moduleFile` as NewConvergenceWindow() does, and builds with it a results
+/// window for `beside`, which owns the window, that runs `request` from then on.
+std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
+    QWidget& beside, const QString& moduleFile, const ExperimentRequest& request);
 
 }  // namespace rollwick

@@ -8,8 +8,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +37,7 @@
 #include "ui/convergence_module.h"
 #include "ui/convergence_window.h"
 #include "ui/dot_view.h"
+#include "ui/experiment_results_window.h"
 #include "ui/face_actions.h"
 #include "ui/faces_window.h"
 #include "ui/fitted_caption.h"
@@ -126,6 +129,14 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
     picture->setAccessibleName(QStringLiteral("Die showing %1").arg(value));
 }
 
+/// Says in a message box over `window`, named `name`, why a window of the module could not be
+/// made; the rest of the program works without it, so it goes on.
+/// The threads of repeated experiments: every core but one, which the window keeps for
+/// throwing and answering while they run.
+int ThreadsBesideTheWindow() {
+    return std::max(1, QThread::idealThreadCount() - 1);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
@@ -181,7 +192,8 @@ void MainWindow::buildControls() {
          .runAgain = [this] { handle([&] { RunAgain(state_); }); },
          .newRun = [this] { handle([&] { NewRun(state_, ClockSeed()); }); },
          .testAgainst = [this](bool fair) { handle([&] { ChooseTestAgainst(state_, fair); }); },
-         .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); }});
+         .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); },
+         .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); }});
 
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
@@ -403,6 +415,9 @@ void MainWindow::draw() {
     drawn_ = std::move(now);
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
     if (faces_ && faces_->isVisible()) faces_->follow(state_);
+    for (const QPointer<ExperimentResultsWindow>& results : results_) {
+        if (results) results->showWeightsHidden(state_.weightsHidden);
+    }
 }
 
 template <typename Window>
@@ -438,6 +453,27 @@ void MainWindow::showConvergence() {
     convergence_->show();
     convergence_->raise();
     convergence_->activateWindow();
+}
+
+void MainWindow::repeatExperiment(std::int64_t experiments) {
+    const ExperimentRequest request{.plan = {.thrown = DiceInForceOf(state_),
+                                             .tested = DiceTestedAgainstOf(state_),
+                                             .throws = state_.stopAfter,
+                                             .experiments = experiments,
+                                             .seed = ClockSeed()},
+                                    .threads = ThreadsBesideTheWindow(),
+                                    .testedAgainstFair = TestedAgainstFairDice(state_),
+                                    .weightsHidden = state_.weightsHidden};
+    ExperimentResultsWindow* results = windowMade(
+        NewExperimentResultsWindow(*this, convergenceModule_, request), "experimentResultsFailure");
+    if (!results) return;
+    // A closed window deletes itself, and its pointer turns null.
+    std::erase_if(results_,
+                  [](const QPointer<ExperimentResultsWindow>& window) { return !window; });
+    results_.emplace_back(results);
+    results->show();
+    results->raise();
+    results->activateWindow();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -31,6 +32,7 @@ class ChartView;
 class ConvergenceWindow;
 class FacesWindow;
 class DotView;
+class ExperimentResultsWindow;
 
 /// Client area of the window in device-independent pixels (12525 x 10680 twips).
 inline constexpr int kClientWidth = 835;
@@ -59,8 +61,8 @@ class MainWindow final : public QWidget {
     /// The state the window draws.
     const DiceState& state() const { return state_; }
 
-    /// Where "Show Convergence" loads the convergence window from, until it has been built; by
-    /// default the module beside the program.
+    /// Where "Show Convergence" loads the convergence window from, until it has been built, and
+    /// "Repeat the Experiment" its results windows; by default the module beside the program.
     void setConvergenceModule(const QString& file) { convergenceModule_ = file; }
 
   protected:
@@ -90,6 +92,10 @@ class MainWindow final : public QWidget {
     /// named `failureName` that says why, without waiting for it to close.
     template <typename Window>
     Window* windowMade(std::variant<Window*, QString> made, const char* failureName);
+    /// Opens a results window beside this one that runs `experiments` experiments of the Stop
+    /// After number of throws of the dice in force, each from a seed of its own derived from one
+    /// fresh from the clock.
+    void repeatExperiment(std::int64_t experiments);
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;
@@ -117,6 +123,10 @@ class MainWindow final : public QWidget {
     ConvergenceWindow* convergence_ = nullptr;  ///< none until first shown
     QString convergenceModule_;
     FacesWindow* faces_ = nullptr;  ///< none until first shown
+    /// The results windows open, which follow whether the weights are hidden. The module's
+    /// classes have no meta-objects of the program's, so the window keeps them itself rather
+    /// than finding them among its children by type.
+    std::vector<QPointer<ExperimentResultsWindow>> results_;
 
     /// What the controls were last given, to redraw only what changed; none before the first
     /// draw.

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "ui/convergence/charted_convergence_window.h"
+#include "ui/convergence/charted_experiment_results_window.h"
 #include "ui/convergence/charted_faces_window.h"
 #include "ui/convergence_entry.h"
 
@@ -17,4 +18,11 @@ extern "C" Q_DECL_EXPORT rollwick::FacesWindow* ROLLWICK_NEW_FACES_WINDOW(QWidge
     static_assert(
         std::is_same_v<decltype(&ROLLWICK_NEW_FACES_WINDOW), rollwick::NewFacesWindowFunction>);
     return new rollwick::ChartedFacesWindow(*beside);
+}
+
+extern "C" Q_DECL_EXPORT rollwick::ExperimentResultsWindow* ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW(
+    QWidget* beside, const rollwick::ExperimentRequest& request) {
+    static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW),
+                                 rollwick::NewExperimentResultsWindowFunction>);
+    return new rollwick::ChartedExperimentResultsWindow(*beside, request);
 }

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "readouts/experiment_window_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "readouts/exact_readouts.h"
+
+namespace rollwick {
+namespace {
+
+std::string Plural(std::int64_t count, const std::string& one) {
+    return GroupedCount(count) + " " + one + (count == 1 ? "" : "s");
+}
+
+/// A span of time as a user reads it on a progress line: whole seconds under two minutes, whole
+/// minutes under two hours, hours beyond; rounded up, so that the last second reads "1 second"
+/// rather than "0 seconds".
+std::string Span(std::chrono::duration<double> span) {
+    const double seconds = std::ceil(std::max(span.count(), 1e-9));
+    if (seconds < 120) return Plural(static_cast<std::int64_t>(seconds), "second");
+    const double minutes = std::ceil(seconds / 60);
+    if (minutes < 120) return Plural(static_cast<std::int64_t>(minutes), "minute");
+    return Plural(static_cast<std::int64_t>(std::ceil(minutes / 60)), "hour");
+}
+
+}  // namespace
+
+std::string RepeatEntryText(std::int64_t experiments, std::int64_t stopAfter) {
+    std::string text = Plural(experiments, "experiment");
+    if (stopAfter > 0) text += " of " + Plural(stopAfter, "throw");
+    return text;
+}
+
+std::optional<std::string> RepeatUnavailableWhy(std::int64_t stopAfter) {
+    if (stopAfter > 0) return std::nullopt;
+    return "Each experiment throws the Stop After number of throws: choose one under Stop After "
+           "first.";
+}
+
+std::string ProgressText(std::int64_t done, std::int64_t experiments,
+                         std::chrono::duration<double> elapsed) {
+    if (done >= experiments) {
+        // A run over in seconds is timed to a tenth, since its machine's speed is what it shows.
+        const std::string took =
+            elapsed.count() < 120 ? Rounded(elapsed.count(), 1) + " seconds" : Span(elapsed);
+        return Plural(experiments, "experiment") + " done in " + took + ".";
+    }
+    std::string text = GroupedCount(done) + " of " + Plural(experiments, "experiment") + " done";
+    if (done > 0) {
+        const double perExperiment = elapsed.count() / static_cast<double>(done);
+        const std::chrono::duration<double> left{perExperiment *
+                                                 static_cast<double>(experiments - done)};
+        text += ", about " + Span(left) + " left";
+    }
+    return text + ".";
+}
+
+std::string CancelledText(std::int64_t done, std::int64_t experiments) {
+    return "Cancelled after " + GroupedCount(done) + " of " + Plural(experiments, "experiment") +
+           ".";
+}
+
+std::string ExperimentsSeedText(std::uint64_t seed) {
+    return "Seed of these experiments: " + std::to_string(seed) + ".";
+}
+
+std::string ExperimentsDescription(const ExperimentTexts& texts, std::uint64_t seed) {
+    std::string text = texts.atEnd + ". ";
+    if (texts.power) text += *texts.power + ". ";
+    return text + texts.whenPeeking + ". " + texts.byEvidence + ". " + ExperimentsSeedText(seed);
+}
+
+}  // namespace rollwick

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+#include "ui/convergence/charted_experiment_results_window.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <chrono>
+
+#include "readouts/experiment_readouts.h"
+#include "readouts/experiment_window_texts.h"
+#include "ui/chart_colours.h"
+#include "ui/context_menu_key.h"
+#include "ui/save_file.h"
+#include "ui/second_window.h"
+
+namespace rollwick {
+namespace {
+
+QString FromText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// A label for a line of the results, which a user may select to copy a share or the seed.
+QLabel* ResultLabel(QWidget& window, const char* name) {
+    auto* label = new QLabel(&window);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+/// The count per bin of `experiments` whose p-values spread evenly over [0, 1].
+double UniformCount(std::int64_t experiments) {
+    return static_cast<double>(experiments) / kPValueBins;
+}
+
+}  // namespace
+
+ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
+                                                               const ExperimentRequest& request)
+    : ExperimentResultsWindow(beside),
+      plan_(request.plan),
+      testedAgainstFair_(request.testedAgainstFair),
+      weightsHidden_(request.weightsHidden),
+      progressTimer_(new QTimer(this)),
+      progress_(new QProgressBar(this)),
+      progressText_(new QLabel(this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      menu_(new QMenu(this)),
+      saves_(new WindowSaves(*this)) {
+    setObjectName(QStringLiteral("experimentResultsWindow"));
+    setWindowTitle(QStringLiteral("Rollwick: Repeated Experiments"));
+    menu_->setObjectName(QStringLiteral("experimentResultsContextMenu"));
+    OpenContextMenuOnShiftF10(*this);
+
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setAccessibleName(QStringLiteral("Experiments done"));
+    // The bar counts the experiments, which fit an int: the menu offers at most 10,000.
+    progress_->setRange(0, static_cast<int>(std::min<std::int64_t>(plan_.experiments, 1 << 30)));
+    progressText_->setObjectName(QStringLiteral("progressText"));
+    cancel_->setObjectName(QStringLiteral("cancel"));
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+
+    auto* chart = new QChart;
+    chart->setObjectName(QStringLiteral("pValueChart"));
+    chart->setTitle(QStringLiteral("Final p-values of the experiments"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    counts_ = new QBarSet(QStringLiteral("Experiments in each twentieth"));
+    counts_->setObjectName(QStringLiteral("pValueCounts"));
+    counts_->setColor(kBarColour);
+    counts_->setBorderColor(kBarColour);
+    for (int bin = 0; bin < kPValueBins; ++bin) counts_->append(0.0);
+    auto* bars = new QBarSeries;
+    bars->setBarWidth(1.0);
+    bars->append(counts_);
+    chart->addSeries(bars);
+    // The bars stand on a category axis of their bins, kept out of sight; the p-values' own
+    // axis, over the same width, labels them.
+    auto* bins = new QBarCategoryAxis;
+    for (int bin = 0; bin < kPValueBins; ++bin) bins->append(QString::number(bin));
+    chart->addAxis(bins, Qt::AlignBottom);
+    bars->attachAxis(bins);
+    bins->setVisible(false);
+    auto* pValues = new QValueAxis;
+    pValues->setRange(0.0, 1.0);
+    pValues->setTickCount(11);
+    pValues->setLabelFormat(QStringLiteral("%.1f"));
+    pValues->setTitleText(QStringLiteral("Final p-value"));
+    chart->addAxis(pValues, Qt::AlignBottom);
+    countsAxis_ = new QValueAxis;
+    countsAxis_->setTitleText(QStringLiteral("Experiments"));
+    countsAxis_->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(countsAxis_, Qt::AlignLeft);
+    bars->attachAxis(countsAxis_);
+    uniform_ = new QLineSeries;
+    uniform_->setObjectName(QStringLiteral("uniformLine"));
+    uniform_->setName(QStringLiteral("Spread evenly, as the dice tested against would give"));
+    uniform_->setPen(QPen(kExpectedMarkColour, 2.0, Qt::DashLine));
+    chart->addSeries(uniform_);
+    uniform_->attachAxis(pValues);
+    uniform_->attachAxis(countsAxis_);
+    const double uniform = UniformCount(plan_.experiments);
+    uniform_->replace({{0.0, uniform}, {1.0, uniform}});
+    countsAxis_->setRange(0.0, 2.0 * uniform);
+    auto* view = new QChartView(chart, this);
+    view->setAccessibleName(chart->title());
+
+    atEnd_ = ResultLabel(*this, "atEnd");
+    power_ = ResultLabel(*this, "power");
+    whenPeeking_ = ResultLabel(*this, "whenPeeking");
+    byEvidence_ = ResultLabel(*this, "byEvidence");
+    seed_ = ResultLabel(*this, "seed");
+    seed_->setText(FromText(ExperimentsSeedText(plan_.seed)));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* running = new QHBoxLayout;
+    running->addWidget(progress_, 1);
+    running->addWidget(cancel_);
+    layout->addLayout(running);
+    layout->addWidget(progressText_);
+    layout->addWidget(view, 1);
+    auto* shares = new QGridLayout;
+    shares->addWidget(atEnd_, 0, 0);
+    shares->addWidget(power_, 0, 1);
+    shares->addWidget(whenPeeking_, 1, 0);
+    shares->addWidget(byEvidence_, 2, 0);
+    shares->addWidget(seed_, 3, 0);
+    shares->setColumnStretch(0, 3);
+    shares->setColumnStretch(1, 2);
+    layout->addLayout(shares);
+
+    copy_ = new QAction(QStringLiteral("Copy Results"), this);
+    copy_->setObjectName(QStringLiteral("copyResults"));
+    QWidget::addAction(copy_);
+    menu_->addAction(copy_);
+    connect(copy_, &QAction::triggered, this, [this] { copyResults(); });
+    saveResults_ =
+        saves_->addEntry(*menu_, {.objectName = "saveResultsAs",
+                                  .title = QStringLiteral("Save Results As"),
+                                  .filter = QStringLiteral("CSV files (*.csv)"),
+                                  .proposedName = QStringLiteral("rollwick-experiments.csv"),
+                                  .save = [this](const QString& name) { saveResults(name); }});
+    saves_->addEntry(*menu_, {.objectName = "savePictureAs",
+                              .title = QStringLiteral("Save Picture As"),
+                              .filter = QStringLiteral("PNG pictures (*.png)"),
+                              .proposedName = QStringLiteral("rollwick-experiments.png"),
+                              .save = [this](const QString& name) { savePicture(name); }});
+    copy_->setEnabled(false);
+    saveResults_->setEnabled(false);
+
+    resize(720, 600);
+    PlaceBeside(*this, beside);
+
+    runner_ = std::make_unique<ExperimentRunner>(plan_, request.threads);
+    sinceStart_.start();
+    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+    progressTimer_->start(kProgressIntervalMs);
+    showProgress();
+}
+
+ChartedExperimentResultsWindow::~ChartedExperimentResultsWindow() {
+    stopRunning();
+}
+
+void ChartedExperimentResultsWindow::stopRunning() {
+    progressTimer_->stop();
+    if (!runner_ || runner_->finished()) return;
+    runner_->cancel();
+    runner_.reset();  // waits for the workers
+}
+
+bool ChartedExperimentResultsWindow::finished() const {
+    return !runner_ || runner_->finished();
+}
+
+void ChartedExperimentResultsWindow::showProgress() {
+    if (!runner_ || resultsShown_) return;
+    const std::int64_t done = runner_->done();
+    progress_->setValue(static_cast<int>(std::min<std::int64_t>(done, progress_->maximum())));
+    const bool finished = runner_->finished();
+    std::string text;
+    if (finished && runner_->cancelled()) {
+        text = CancelledText(done, plan_.experiments);
+    } else {
+        const std::chrono::duration<double> elapsed =
+            std::chrono::milliseconds{sinceStart_.elapsed()};
+        text = ProgressText(finished ? plan_.experiments : done, plan_.experiments, elapsed);
+    }
+    progressText_->setText(FromText(text));
+    if (!finished) {
+        setAccessibleDescription(FromText(text));
+        return;
+    }
+    progressTimer_->stop();
+    cancel_->setEnabled(false);
+    if (runner_->cancelled()) {
+        setAccessibleDescription(FromText(text));
+    } else {
+        showResults();
+    }
+}
+
+void ChartedExperimentResultsWindow::cancel() {
+    if (!runner_) return;
+    runner_->cancel();
+    cancel_->setEnabled(false);
+    showProgress();
+}
+
+void ChartedExperimentResultsWindow::showResults() {
+    resultsShown_ = true;
+    const auto bins = PValueBinsOf(runner_->outcomes());
+    double most = 0.0;
+    for (int bin = 0; bin < kPValueBins; ++bin) {
+        const auto count = static_cast<double>(bins[static_cast<std::size_t>(bin)]);
+        counts_->replace(bin, count);
+        most = std::max(most, count);
+    }
+    countsAxis_->setRange(0.0, 1.1 * std::max(most, UniformCount(plan_.experiments)));
+    copy_->setEnabled(true);
+    saveResults_->setEnabled(true);
+    showShares();
+}
+
+void ChartedExperimentResultsWindow::showShares() {
+    if (!resultsShown_) return;
+    const ExperimentTexts texts = ExperimentTextsOf(
+        plan_, SharesOf(runner_->outcomes()), weightsHidden_, TestedDiceName(testedAgainstFair_));
+    atEnd_->setText(FromText(texts.atEnd));
+    power_->setText(texts.power ? FromText(*texts.power) : QString());
+    power_->setVisible(texts.power.has_value());
+    whenPeeking_->setText(FromText(texts.whenPeeking));
+    byEvidence_->setText(FromText(texts.byEvidence));
+    setAccessibleDescription(FromText(ExperimentsDescription(texts, plan_.seed)));
+}
+
+void ChartedExperimentResultsWindow::showWeightsHidden(bool hidden) {
+    if (hidden == weightsHidden_) return;
+    weightsHidden_ = hidden;
+    showShares();
+}
+
+void ChartedExperimentResultsWindow::copyResults() const {
+    if (!resultsShown_) return;
+    const std::string text = TabSeparatedText(ExperimentTableOf(runner_->outcomes()),
+                                              QLocale().decimalPoint().toStdString());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool ChartedExperimentResultsWindow::saveResults(const QString& fileName) {
+    if (!resultsShown_) return false;
+    const std::string csv = CsvText(ExperimentTableOf(runner_->outcomes()));
+    return saves_->saveBytes(fileName, QByteArray::fromStdString(csv));
+}
+
+bool ChartedExperimentResultsWindow::savePicture(const QString& fileName) {
+    return saves_->savePicture(fileName);
+}
+
+void ChartedExperimentResultsWindow::contextMenuEvent(QContextMenuEvent* event) {
+    menu_->popup(event->globalPos());
+}
+
+void ChartedExperimentResultsWindow::closeEvent(QCloseEvent* event) {
+    stopRunning();
+    event->accept();
+}
+
+}  // namespace rollwick

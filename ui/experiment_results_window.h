@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: the results window of Repeat the Experiment as the main window knows it. It plots
+// with Qt Charts, so it is made in the convergence window's module (ui/convergence/) by the
+// module's second function (ui/convergence_entry.h), and the main window sees it through this
+// class, which offers what the main window calls and no more.
+#pragma once
+
+#include <QWidget>
+
+#include "sim/experiments.h"
+
+namespace rollwick {
+
+/// What a results window runs, and how it says it.
+struct ExperimentRequest {
+    ExperimentPlan plan;
+    int threads = 0;                 ///< the runner's threads, 0 for every core
+    bool testedAgainstFair = false;  ///< whether plan.tested is fair dice (TestedAgainstFairDice)
+    /// Whether the weights are hidden as the experiments start (see showWeightsHidden()).
+    bool weightsHidden = false;
+};
+
+/// A window of its own beside the main window, not modal, that runs the experiments of its
+/// request from the moment it is made: it shows their progress with Cancel while they run, and
+/// their results once they are done. Closing it cancels the experiments, waits for them to stop
+/// and deletes the window. Its context menu holds "Copy Results", "Save Results As…" and "Save
+/// Picture As…".
+class ExperimentResultsWindow : public QWidget {
+  public:
+    /// Withholds (true) or shows the test's power at the experiments' throws, which would tell
+    /// hidden weights; the shares rejected show either way.
+    virtual void showWeightsHidden(bool hidden) = 0;
+
+  protected:
+    /// A window owned by the main window `beside`, hidden until shown, deleted once closed.
+    explicit ExperimentResultsWindow(QWidget& beside) : QWidget(&beside, Qt::Window) {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+};
+
+}  // namespace rollwick
