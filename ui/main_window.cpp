@@ -16,7 +16,7 @@
 #include <variant>
 
 #include "readouts/counts_table.h"
-#include "readouts/normal_curve.h"
+#include "readouts/redraw_pace.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
@@ -366,7 +366,7 @@ void MainWindow::draw() {
         lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0).topLeft());
     }
 
-    chart_->showBars(c.shpBar);
+    chart_->showBars(c.shpBar, ThrowsOnAndOn(state_));
 
     if (changed(&WindowView::cmbDiceTip)) cmbDice_->setToolTip(FromState(now.cmbDiceTip));
     if (comboShows_ != c.cmbDice || changed(&WindowView::choiceIndex)) {
@@ -390,9 +390,8 @@ void MainWindow::draw() {
     if (changed(&WindowView::chartDescription)) {
         chart_->setAccessibleDescription(FromState(now.chartDescription));
     }
-    chart_->showMarks(overlays_.exactMarks ? exactTracker_.marks(state_) : ExpectedMarks{});
-    chart_->showNormalCurve(overlays_.normalCurve ? NormalCurveOf(state_, exactTracker_.exact())
-                                                  : NormalCurve{});
+    chart_->showMarks(exactTracker_.marks());
+    chart_->showNormalCurve(exactTracker_.curve());
     drawn_ = std::move(now);
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
 }

@@ -45,20 +45,22 @@ class TrackerAfterADiceChange : public ::testing::TestWithParam<DiceChangeCase> 
 TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
     DiceState state = Thrown();
     ExactTracker tracker;
-    ASSERT_TRUE(tracker.follow(state));
+    const Overlays marksShown{.exactMarks = true};
+    ASSERT_TRUE(tracker.follow(state, marksShown));
     const std::string before = tracker.tips()[StatisticRowOf("Mean")];
 
     GetParam().change(state);
-    EXPECT_TRUE(tracker.follow(state)) << "the texts must be formed again";
+    EXPECT_TRUE(tracker.follow(state, marksShown)) << "the texts must be formed again";
 
     const ExactDistribution expected = ExactDistributionOf(DiceInForceOf(state));
     EXPECT_EQ(tracker.exact().probability, expected.probability);
     EXPECT_EQ(tracker.exact().mean, expected.mean);
     EXPECT_NE(tracker.tips()[StatisticRowOf("Mean")], before);
     ExactTracker fresh;
-    fresh.follow(state);
+    fresh.follow(state, marksShown);
     EXPECT_EQ(tracker.description(), fresh.description());
-    EXPECT_EQ(tracker.marks(state), fresh.marks(state));
+    EXPECT_EQ(tracker.marks(), fresh.marks());
+    EXPECT_EQ(tracker.marks(), ExpectedMarksOf(state, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
