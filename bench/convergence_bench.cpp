@@ -15,6 +15,7 @@
 #include "sim/running_record.h"
 #include "sim/startup.h"
 #include "sim/test_against.h"
+#include "stats/evidence.h"
 #include "stats/exact_distribution.h"
 #include "stats/statistics.h"
 #include "ui/convergence/charted_convergence_window.h"
@@ -78,6 +79,20 @@ void RecordACheckpoint(benchmark::State& run) {
     }
 }
 BENCHMARK(RecordACheckpoint)->Unit(benchmark::kMicrosecond);
+
+// The evidence alone at a point of ten dice after a million throws: one log-gamma per sum
+// thrown, the rest formed once for the dice.
+void EvidenceOfACheckpoint(benchmark::State& run) {
+    DiceState state = StartUp(0);
+    CmbDiceChange(state, "Ten Dice");
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    for (int s = 10; s <= kMaxSum; ++s) {
+        state.sumCounts[s] = static_cast<std::int64_t>(1e6 * exact.probability[s]);
+    }
+    const EvidenceAgainst evidence(exact.probability);
+    for (auto _ : run) benchmark::DoNotOptimize(evidence.log10Of(state.sumCounts));
+}
+BENCHMARK(EvidenceOfACheckpoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rollwick

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "sim/dice_state.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/running_record.h"
 #include "sim/startup.h"
 #include "sim/statistic_captions.h"
 #include "sim/uniform_source.h"
@@ -29,10 +31,17 @@ namespace {
 constexpr std::uint64_t kSeed = 20'240'601;
 constexpr std::array<double, kFaceCount> kLoadedDie{0.1, 0.3, 0.05, 0.25, 0.2, 0.1};
 
+/// When the running record's next point falls due in a benchmark's bursts.
+enum class PointsDue {
+    AsTheRunGoes,  ///< by the record's own rule: once in many bursts once the counts are large
+    EveryBurst,    ///< halfway through every burst, so that each one records a point
+    Never,         ///< never, as though there were no record
+};
+
 // One flat-out tick from rest: a burst of 10,000 throws of range(0) dice of a loaded die,
 // their bars, the big dice and the statistics captions. The histogram keeps growing from tick
 // to tick, as it does on screen.
-void FlatOutBurst(benchmark::State& run) {
+void FlatOutBurstOf(benchmark::State& run, PointsDue due) {
     DiceState state = StartUp(0);
     state.diceCount = static_cast<std::int16_t>(run.range(0));
     ResetHistogram(state);
@@ -41,11 +50,33 @@ void FlatOutBurst(benchmark::State& run) {
     Pcg64Source source(kSeed);
     for (auto _ : run) {
         state.rollState = 0;
+        if (due == PointsDue::EveryBurst) {
+            state.record.nextCheckpoint = ThrowCount(state.sumCounts) + kBurstThrows / 2;
+        } else if (due == PointsDue::Never) {
+            state.record.nextCheckpoint = std::numeric_limits<std::int64_t>::max();
+        }
         Timer1Tick(state, source);
     }
     run.SetItemsProcessed(run.iterations() * kBurstThrows);
 }
+
+void FlatOutBurst(benchmark::State& run) {
+    FlatOutBurstOf(run, PointsDue::AsTheRunGoes);
+}
 BENCHMARK(FlatOutBurst)->Arg(10)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The record's points cost the fit and the evidence each; these two hold the burst that records
+// one in every burst, the most the record's rule asks from a million throws on, and the one
+// that records none, against the burst as it runs.
+void FlatOutBurstRecordingEach(benchmark::State& run) {
+    FlatOutBurstOf(run, PointsDue::EveryBurst);
+}
+BENCHMARK(FlatOutBurstRecordingEach)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void FlatOutBurstRecordingNone(benchmark::State& run) {
+    FlatOutBurstOf(run, PointsDue::Never);
+}
+BENCHMARK(FlatOutBurstRecordingNone)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // range(0) uniform numbers from the program's own generator and nothing else.
 void UniformDraws(benchmark::State& run) {
@@ -114,9 +145,13 @@ struct Ratio {
     const char* floor;
 };
 
-// Targets: each burst at most 1.5 times its draws; the peer at least 8 times the ten-dice burst.
+// Targets: each burst at most 1.5 times its draws; the ten-dice burst with the record within
+// 2% of the one without; the peer at least 8 times the ten-dice burst.
 constexpr Ratio kRatios[] = {
     {"FlatOutBurst/10", "UniformDraws/100000"},
+    {"FlatOutBurst/10", "FlatOutBurstRecordingNone/10"},
+    {"FlatOutBurstRecordingEach/10", "FlatOutBurstRecordingNone/10"},
+    {"FlatOutBurstRecordingEach/10", "UniformDraws/100000"},
     {"FlatOutBurst/1", "UniformDraws/10000"},
     {"PeerBurst", "FlatOutBurst/10"},
     {"FormExactDistribution/1", "FlatOutBurst/10"},
@@ -124,6 +159,7 @@ constexpr Ratio kRatios[] = {
     {"FitPerRedraw", "FlatOutBurst/10"},
     {"ExactReadoutsPerRedraw", "FlatOutBurst/10"},
     {"RecordACheckpoint", "FlatOutBurst/1"},
+    {"EvidenceOfACheckpoint", "FlatOutBurst/10"},
 };
 
 /// Hands every report to the display reporter that Google Benchmark's flags chose, and keeps

@@ -29,7 +29,8 @@ struct LinePoint {
     friend bool operator==(const LinePoint&, const LinePoint&) = default;
 };
 
-/// The lines of the two plots, each in order of the throws.
+/// The lines of the three plots, each in order of the throws. A withheld row (RecordRow) gives
+/// its mean alone: nothing of the exact mean, the band, the p-value or the evidence.
 struct ConvergenceLines {
     /// The mean of the throws through every `rows.size() / kLinePoints`-th point (every point
     /// when there are fewer than twice kLinePoints), and through the first and last of each
@@ -49,6 +50,16 @@ struct ConvergenceLines {
     /// highest, with a twentieth of that span to spare either side, or 1 where there is no span.
     double meanAxisLow = -1.0;
     double meanAxisHigh = 1.0;
+    /// log10 of the evidence through the same points as the p-value; an infinite evidence is
+    /// drawn at the top of its axis.
+    std::vector<LinePoint> evidence;
+    /// For each segment whose evidence reached kEvidenceToReject at any of its rows, the first
+    /// such row: the run's decision, marked however the evidence moves after it.
+    std::vector<LinePoint> evidenceCrossings;
+    /// The range of the evidence's axis: from the least finite log10 E, or 0, to the greatest,
+    /// or log10 kEvidenceToReject, with a tenth of that span to spare either side.
+    double evidenceAxisLow = 0.0;
+    double evidenceAxisHigh = 1.0;
 };
 
 /// The lines through `rows`, as RecordRowsOf() gives them, where `changes` holds the count at

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "readouts/evidence_readouts.h"
 #include "readouts/exact_readouts.h"
+#include "stats/evidence.h"
 #include "stats/test_level.h"
 
 namespace rollwick {
@@ -34,12 +36,20 @@ std::string TestLevelTitle() {
     return Rounded(100 * kTestLevel, 2) + "% level";
 }
 
+std::string EvidenceLevelTitle() {
+    return Rounded(kEvidenceToReject, 0) + " to 1";
+}
+
 std::string ConvergenceDescription(const std::vector<RecordRow>& rows) {
     if (rows.empty()) return "No throws yet.";
     const RecordRow& last = rows.back();
-    return "After " + GroupedCount(last.throws) + (last.throws == 1 ? " throw" : " throws") +
-           " the mean is " + Rounded(last.mean, 2) + ", " + FromTheExact(last) + "; " +
-           PValueText(last);
+    const std::string thrown = "After " + GroupedCount(last.throws) +
+                               (last.throws == 1 ? " throw" : " throws") + " the mean is " +
+                               Rounded(last.mean, 2);
+    if (last.withheld) return thrown;
+    std::string text = thrown + ", " + FromTheExact(last) + "; " + PValueText(last);
+    if (last.log10Evidence) text += "; evidence " + OddsText(*last.log10Evidence);
+    return text;
 }
 
 }  // namespace rollwick

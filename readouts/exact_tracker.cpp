@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "readouts/evidence_readouts.h"
 #include "readouts/normal_curve.h"
 #include "sim/histogram.h"
 #include "sim/test_against.h"
+#include "stats/evidence.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"
 #include "stats/throws_needed.h"
@@ -18,6 +20,7 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
     if (newExact) {
         formedFor_ = against;
         exact_ = ExactDistributionOf(against);
+        evidence_ = EvidenceAgainst(exact_.probability);
     }
     const DiceInForce inForce = DiceInForceOf(state);
     const bool newNeeded = inForce != neededFor_;
@@ -39,8 +42,12 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
     told_ = told;
     const ExactOf of = TestedAgainstFairDice(state) ? ExactOf::FairDice : ExactOf::DiceInForce;
     tips_ = StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact_, of);
-    description_ = ChartDescription(state, FitOf(state.sumCounts, exact_.probability)) + " " +
-                   RunDescription(state, needed_);
+    description_ = ChartDescription(state, FitOf(state.sumCounts, exact_.probability)) + " ";
+    if (ThrowCount(state.sumCounts) > 0) {
+        description_ +=
+            EvidenceText(evidence_.log10Of(state.sumCounts), TestedAgainstFairDice(state)) + " ";
+    }
+    description_ += RunDescription(state, needed_);
     if (told.shapeTold) description_ += " " + ShapeDescription(exact_);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "readouts/normal_curve.h"
 #include "readouts/redraw_pace.h"
 #include "sim/dice_state.h"
+#include "stats/evidence.h"
 #include "stats/exact_distribution.h"
 
 namespace rollwick {
@@ -45,7 +46,8 @@ class ExactTracker {
     /// The distribution of the dice tested against at the last follow().
     const ExactDistribution& exact() const { return exact_; }
     const StatisticTexts& tips() const { return tips_; }
-    /// The chart's description followed by what it says of the run (RunDescription()) and,
+    /// The chart's description, the evidence against the dice tested against (EvidenceText())
+    /// once there are throws, what the chart says of the run (RunDescription()) and,
     /// while the normal curve is shown, the shape of the sum (ShapeDescription()): nothing the
     /// chart says changes until the curve is asked for.
     const std::string& description() const { return description_; }
@@ -69,7 +71,8 @@ class ExactTracker {
 
     DiceInForce formedFor_;  ///< none before the first follow()
     ExactDistribution exact_;
-    DiceInForce neededFor_;  ///< none before the first follow()
+    EvidenceAgainst evidence_;  ///< against exact_
+    DiceInForce neededFor_;     ///< none before the first follow()
     std::optional<std::int64_t> needed_;
     Told told_;
     StatisticTexts tips_;

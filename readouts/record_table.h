@@ -10,8 +10,9 @@
 namespace rollwick {
 
 /// The rows under the header "throws", "mean", "exact_mean", "band_low", "band_high",
-/// "p_value", the throws as a whole number and the p-value empty where there is none; for
-/// CsvText() and TabSeparatedText().
+/// "p_value", "log10_evidence", the throws as a whole number, the p-value empty where there is
+/// none and an infinite evidence as "inf"; a withheld row (RecordRow) has everything after its
+/// mean empty. For CsvText() and TabSeparatedText().
 Table RecordTableOf(const std::vector<RecordRow>& rows);
 
 }  // namespace rollwick

@@ -27,14 +27,16 @@ RecordSegment SegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t 
             .labels = dice.labels,
             .probability = exact.probability,
             .exactMean = exact.mean,
-            .exactSd = exact.sd};
+            .exactSd = exact.sd,
+            .evidence = EvidenceAgainst(exact.probability)};
 }
 
 RecordedPoint PointOf(const DiceState& state, std::int64_t throws, const RecordSegment& segment) {
     const std::optional<GoodnessOfFit> fit = FitOf(state.sumCounts, segment.probability);
     return {.throws = throws,
             .mean = StatisticsOf(state.sumCounts).mean,
-            .pValue = fit ? std::optional<double>(fit->pValue) : std::nullopt};
+            .pValue = fit ? std::optional<double>(fit->pValue) : std::nullopt,
+            .log10Evidence = segment.evidence.log10Of(state.sumCounts)};
 }
 
 /// Records a point at `throws`, the present count, in the last segment, and counts the next
@@ -43,6 +45,13 @@ void RecordPoint(DiceState& state, std::int64_t throws) {
     RunningRecord& record = state.record;
     record.points.push_back(PointOf(state, throws, record.segments.back()));
     record.nextCheckpoint = NextCheckpointAfter(throws);
+}
+
+/// Fair dice have every face equally likely, so their probabilities tell nothing of weights
+/// that are hidden.
+bool TestedAgainstWeights(const RecordSegment& segment) {
+    return std::any_of(segment.probs.begin(), segment.probs.end(),
+                       [&](double p) { return p != segment.probs.front(); });
 }
 
 bool HasPointAt(const RunningRecord& record, std::int64_t throws) {
@@ -95,6 +104,15 @@ std::vector<RecordRow> RecordRowsOf(const DiceState& state) {
     rows.reserve(record.points.size() + 1);
     const auto add = [&](const RecordedPoint& point, std::size_t segmentIndex) {
         const RecordSegment& segment = record.segments[segmentIndex];
+        if (state.weightsHidden && TestedAgainstWeights(segment)) {
+            rows.push_back({.throws = point.throws,
+                            .mean = point.mean,
+                            .pValue = std::nullopt,
+                            .segment = segmentIndex,
+                            .log10Evidence = std::nullopt,
+                            .withheld = true});
+            return;
+        }
         const double standardError = segment.exactSd / std::sqrt(static_cast<double>(point.throws));
         const double halfBand = kBandStandardErrors * standardError;
         rows.push_back({.throws = point.throws,
@@ -104,7 +122,8 @@ std::vector<RecordRow> RecordRowsOf(const DiceState& state) {
                         .bandLow = segment.exactMean - halfBand,
                         .bandHigh = segment.exactMean + halfBand,
                         .pValue = point.pValue,
-                        .segment = segmentIndex});
+                        .segment = segmentIndex,
+                        .log10Evidence = point.log10Evidence});
     };
     std::size_t segmentIndex = 0;
     for (std::size_t i = 0; i < record.points.size(); ++i) {

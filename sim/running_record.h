@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "stats/evidence.h"
 #include "stats/sums.h"
 
 namespace rollwick {
@@ -24,6 +25,9 @@ struct RecordedPoint {
     /// The p-value of the fit to the dice tested against at that count; none while there are
     /// too few throws for the test.
     std::optional<double> pValue;
+    /// log10 of the evidence against the dice tested against at that count (EvidenceAgainst):
+    /// 0 before any throw, +infinity once a sum they cannot throw has been thrown.
+    double log10Evidence = 0.0;
 };
 
 /// A stretch of the running record over which the dice tested against stayed the same. The
@@ -36,6 +40,7 @@ struct RecordSegment {
     SumTable<double> probability{};                 ///< P(s) of their sum
     double exactMean = 0.0;
     double exactSd = 0.0;
+    EvidenceAgainst evidence;  ///< formed once for these dice
 };
 
 /// How the throws since the last reset closed in on the exact distribution: points at the
@@ -70,7 +75,10 @@ void ClearRecord(DiceState& state);
 /// How far the band around the exact mean reaches either side of it, in standard errors.
 inline constexpr double kBandStandardErrors = 2.0;
 
-/// One point of the record as it is read, with the exact values of its segment.
+/// One point of the record as it is read, with the exact values of its segment. While the
+/// weights are hidden, a segment tested against dice that are not fair has everything formed
+/// against those dice withheld: `withheld` is set, the exact mean, the standard error and the
+/// band are 0, and the p-value and the evidence are empty, so that no view can show them.
 struct RecordRow {
     std::int64_t throws = 0;
     double mean = 0.0;
@@ -82,6 +90,8 @@ struct RecordRow {
     double bandHigh = 0.0;  ///< exact mean + kBandStandardErrors standard errors
     std::optional<double> pValue;
     std::size_t segment = 0;  ///< the index of its segment in the record
+    std::optional<double> log10Evidence{};
+    bool withheld = false;
 
     friend bool operator==(const RecordRow&, const RecordRow&) = default;
 };
@@ -89,6 +99,8 @@ struct RecordRow {
 /// Every recorded point in order of the count, then one at the present count formed from the
 /// counts as they stand, unless the last segment has a point there already; nothing while
 /// there are no throws. Read after KeepRecord(), it always ends at the count the chart shows.
+/// While `state.weightsHidden`, the rows of segments tested against dice that are not fair are
+/// withheld (RecordRow); showing the weights again gives them back whole.
 std::vector<RecordRow> RecordRowsOf(const DiceState& state);
 
 /// The counts at which the dice tested against changed while the counts were kept: where each

@@ -4,16 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "sim/dice_state.h"
+#include "sim/face_weights.h"
+#include "sim/roll_engine.h"
+#include "sim/startup.h"
+#include "sim/stop_after.h"
+#include "sim/test_against.h"
+#include "sim/uniform_source.h"
+#include "stats/exact_distribution.h"
 #include "support/case_name.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
+
+constexpr std::uint64_t kSeed = 20'250'415;
 
 /// A record of `count` points at 1, 2, 3, ... throws, with a p-value from the fourth point on;
 /// the points from `secondSegmentFrom` on (when it is less than `count`) lie in a second
@@ -131,6 +143,100 @@ TEST(ConvergenceLines, TheMeansAxisSparesATwentiethOfItsSpanEitherSide) {
     const ConvergenceLines flat = ConvergenceLinesOf(still, {});
     EXPECT_EQ(flat.meanAxisLow, 6.0) << "no span, 1 either side";
     EXPECT_EQ(flat.meanAxisHigh, 8.0);
+}
+
+// A change of the dice at 150 throws, with throws after it: the record's first point of the
+// new dice stands at the next checkpoint, 152, so the step at the change and a step at that
+// point draw apart, where with no throws after the change both would stand at 150.
+TEST(ConvergenceLines, TheExactMeanStepsAtTheChangeNotAtThePointAfterIt) {
+    DiceState state = StartUp(0);
+    Pcg64Source source(kSeed);
+    const auto throwFlatOutTo = [&](std::int64_t throws) {
+        ChooseStopAfter(state, throws);
+        if (state.rollMode != RollMode::FlatOut) {
+            Command2Click(state);
+            Command2Click(state);
+        }
+        while (!Stopped(state)) Timer1Tick(state, source);
+    };
+    throwFlatOutTo(150);
+    const double fairMean = ExactDistributionOf(DiceInForceOf(state)).mean;
+    BtnProbsMouseDown(state, 5, MouseButton::Left);
+    const double loadedMean = ExactDistributionOf(DiceInForceOf(state)).mean;
+    throwFlatOutTo(400);
+
+    const std::vector<RecordRow> rows = RecordRowsOf(state);
+    const auto firstAfter = std::find_if(rows.begin(), rows.end(),
+                                         [](const RecordRow& row) { return row.segment == 1; });
+    ASSERT_NE(firstAfter, rows.end());
+    ASSERT_EQ(firstAfter->throws, 152) << "the first checkpoint after the change";
+    const ConvergenceLines lines = ConvergenceLinesOf(rows, DiceChangesOf(state.record));
+    EXPECT_EQ(lines.exactMean, (std::vector<LinePoint>{{1.0, fairMean},
+                                                       {150.0, fairMean},
+                                                       {150.0, fairMean},
+                                                       {150.0, loadedMean},
+                                                       {152.0, loadedMean},
+                                                       {400.0, loadedMean}}));
+}
+
+/// A record of fair dice's log10 evidence `evidence`, one point per throw, the points from
+/// `secondSegmentFrom` on in a second segment.
+std::vector<RecordRow> EvidenceRecord(const std::vector<double>& evidence,
+                                      std::size_t secondSegmentFrom = SIZE_MAX) {
+    std::vector<RecordRow> rows = Record(evidence.size(), secondSegmentFrom);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].log10Evidence = evidence[i];
+    return rows;
+}
+
+// A crossing is a decision: the first point at or past 20 to 1 stays marked when the evidence
+// falls back and crosses again, and each dice tested against make their own decision.
+TEST(ConvergenceLines, MarkTheFirstCrossingOfTwentyToOneInEachSegment) {
+    const double twenty = std::log10(20.0);
+    const std::vector<RecordRow> rows =
+        EvidenceRecord({0.1, 1.0, twenty, 0.5, 2.0, -0.5, 1.0, 3.0}, 6);
+    const ConvergenceLines lines = ConvergenceLinesOf(rows, {6});
+    EXPECT_EQ(lines.evidenceCrossings, (std::vector<LinePoint>{{3.0, twenty}, {8.0, 3.0}}));
+    EXPECT_EQ(lines.evidence.size(), rows.size());
+    // From -0.5 to 3, with a tenth of the span either side.
+    EXPECT_DOUBLE_EQ(lines.evidenceAxisLow, -0.5 - 0.35);
+    EXPECT_DOUBLE_EQ(lines.evidenceAxisHigh, 3.0 + 0.35);
+}
+
+// An infinite evidence has no place on the axis, so it is drawn at its top, and the axis spans
+// the finite evidence and the 20-to-1 line.
+TEST(ConvergenceLines, DrawInfiniteEvidenceAtTheTopOfItsAxis) {
+    const double twenty = std::log10(20.0);
+    const std::vector<RecordRow> rows =
+        EvidenceRecord({-1.0, std::numeric_limits<double>::infinity()});
+    const ConvergenceLines lines = ConvergenceLinesOf(rows, {});
+    const double margin = (twenty + 1.0) / 10;
+    EXPECT_DOUBLE_EQ(lines.evidenceAxisHigh, twenty + margin);
+    EXPECT_EQ(lines.evidence.back(), (LinePoint{2.0, lines.evidenceAxisHigh}));
+    EXPECT_EQ(lines.evidenceCrossings, (std::vector<LinePoint>{{2.0, lines.evidenceAxisHigh}}));
+}
+
+// Withheld rows give their means alone; the exact mean starts at the first row shown, with no
+// step from a withheld one.
+TEST(ConvergenceLines, WithheldRowsDrawOnlyTheirMeans) {
+    std::vector<RecordRow> rows = EvidenceRecord({3.0, 3.0, 3.0, 3.0, 0.0, 0.0}, 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        rows[i] = {.throws = rows[i].throws,
+                   .mean = rows[i].mean,
+                   .pValue = std::nullopt,
+                   .segment = 0,
+                   .withheld = true};
+    }
+    const ConvergenceLines lines = ConvergenceLinesOf(rows, {4});
+    EXPECT_EQ(lines.mean.size(), 6u);
+    EXPECT_EQ(lines.exactMean, (std::vector<LinePoint>{{4.0, 4.0}, {5.0, 4.0}, {6.0, 4.0}}));
+    EXPECT_EQ(lines.bandLow.size(), 2u);
+    EXPECT_EQ(lines.pValue.size(), 2u);
+    EXPECT_EQ(lines.evidence.size(), 2u);
+    EXPECT_TRUE(lines.evidenceCrossings.empty()) << "the withheld evidence crossed";
+    // The means run from 4 down to 3 + 1/6 and the band shown from 3.3 to 3.7; the withheld
+    // band, out to 4.5, takes no part in the axis.
+    const double span = 4.0 - (3.0 + 1.0 / 6);
+    EXPECT_DOUBLE_EQ(lines.meanAxisHigh, 4.0 + span / 20);
 }
 
 TEST(ConvergenceLines, NoRecordDrawsNoLines) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/case_name.h"
 
 namespace rollwick {
@@ -57,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
                         "After 20 throws the mean is 6, against the exact 6, which cannot vary; "
                         "p = 1"}),
     CaseName());
+
+TEST(ConvergenceDescription, GivesTheEvidenceAfterTheFit) {
+    RecordRow last = Row(12'345, 8.27, 8.25, 0.025, 0.41);
+    last.log10Evidence = std::log10(0.1234);
+    EXPECT_EQ(ConvergenceDescription({last}),
+              "After 12,345 throws the mean is 8.27, 0.8 standard errors above the exact 8.25; "
+              "p = 0.41; evidence 0.12 to 1");
+}
+
+// While the weights are hidden, a point formed against them tells only what was thrown.
+TEST(ConvergenceDescription, AWithheldPointGivesOnlyTheThrowsAndTheMean) {
+    RecordRow last = Row(400, 8.27, 8.25, 0.025, 0.41);
+    last.withheld = true;
+    EXPECT_EQ(ConvergenceDescription({last}), "After 400 throws the mean is 8.27");
+}
 
 TEST(ConvergenceDescription, SaysSoBeforeTheFirstThrow) {
     EXPECT_EQ(ConvergenceDescription({}), "No throws yet.");

@@ -17,6 +17,7 @@
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
+#include "stats/evidence.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"
@@ -92,6 +93,10 @@ TEST(RunningRecord, EachPointHoldsTheStatisticsAndFitOfARunStoppedThere) {
         ASSERT_EQ(ThrowCount(stopped.sumCounts), row.throws);
         EXPECT_EQ(row.mean, StatisticsOf(stopped.sumCounts).mean) << "after " << row.throws;
         EXPECT_EQ(row.pValue, FitNow(stopped)) << "after " << row.throws;
+        EXPECT_EQ(row.log10Evidence,
+                  Log10EvidenceOf(stopped.sumCounts,
+                                  ExactDistributionOf(DiceInForceOf(stopped)).probability))
+            << "after " << row.throws;
     }
     // Three dice need a few dozen throws before two pooled cells expect five throws each.
     EXPECT_FALSE(rows.front().pValue.has_value());
@@ -198,6 +203,53 @@ TEST(RunningRecord, TwoChangesWithoutAThrowBetweenLeaveOneNewSegment) {
     EXPECT_EQ(rows[40].segment, 1u);
     EXPECT_EQ(rows[40].exactMean, ExactDistributionOf(DiceInForceOf(state)).mean);
     EXPECT_EQ(rows[40].pValue, FitNow(state));
+}
+
+// While the weights are hidden, the points tested against the loaded dice keep only the throws
+// and their mean; the points against fair dice keep everything; shown again, the rows are those
+// of before the hiding.
+TEST(RunningRecord, HiddenWeightsWithholdWhatWasFormedAgainstThem) {
+    DiceState state = LoadedThreeDice();
+    Pcg64Source source(kSeed);
+    ThrowFlatOut(state, source, kBurstThrows);
+    const std::vector<RecordRow> shown = RecordRowsOf(state);
+    HideTheWeights(state, true);
+    ThrowFlatOut(state, source, 2 * kBurstThrows);
+    const std::vector<RecordRow> hidden = RecordRowsOf(state);
+    ASSERT_GT(hidden.size(), shown.size());
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        const RecordRow& row = hidden[i];
+        const bool loaded = row.segment == 0;
+        EXPECT_EQ(row.withheld, loaded) << "row " << i;
+        if (loaded) {
+            EXPECT_EQ(row.mean, shown[i].mean) << "row " << i;
+            EXPECT_EQ(row.exactMean, 0.0) << "row " << i;
+            EXPECT_EQ(row.bandLow, 0.0) << "row " << i;
+            EXPECT_EQ(row.bandHigh, 0.0) << "row " << i;
+            EXPECT_EQ(row.standardError, 0.0) << "row " << i;
+            EXPECT_FALSE(row.pValue.has_value()) << "row " << i;
+            EXPECT_FALSE(row.log10Evidence.has_value()) << "row " << i;
+        } else {
+            EXPECT_EQ(row.exactMean, ExactDistributionOf(FairDiceOf(DiceInForceOf(state))).mean);
+            EXPECT_TRUE(row.log10Evidence.has_value()) << "row " << i;
+        }
+    }
+    HideTheWeights(state, false);
+    const std::vector<RecordRow> again = RecordRowsOf(state);
+    ASSERT_GE(again.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(again[i], shown[i]) << "row " << i;
+}
+
+// Fair dice tested against fair dice hide nothing, whatever the weights they stand for.
+TEST(RunningRecord, HiddenWeightsLeaveTheFairDiceTestedAgainst) {
+    DiceState state = LoadedThreeDice();
+    ChooseTestAgainst(state, true);
+    Pcg64Source source(kSeed);
+    ThrowFlatOut(state, source, kBurstThrows);
+    HideTheWeights(state, true);
+    for (const RecordRow& row : RecordRowsOf(state)) {
+        EXPECT_FALSE(row.withheld) << "after " << row.throws;
+    }
 }
 
 TEST(RunningRecord, AChangeBeforeAnyThrowStartsNoSegment) {

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QXYSeries>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -64,24 +66,25 @@ class ConvergenceWindowTest : public testing::WindowTest {
     ConvergenceWindow* Convergence() const {
         return window_->findChild<ConvergenceWindow*>(QStringLiteral("convergenceWindow"));
     }
-    /// Every line of the window's charts named `name`, the edges of its areas among them.
-    QList<QLineSeries*> Lines(const QString& name) const {
-        QList<QLineSeries*> lines;
+    /// Every line or set of points of the window's charts named `name`, the edges of its areas
+    /// among them.
+    QList<QXYSeries*> Lines(const QString& name) const {
+        QList<QXYSeries*> lines;
         for (auto* view : Convergence()->findChildren<QChartView*>()) {
             for (QAbstractSeries* series : view->chart()->series()) {
-                QList<QLineSeries*> parts{qobject_cast<QLineSeries*>(series)};
+                QList<QXYSeries*> parts{qobject_cast<QXYSeries*>(series)};
                 if (auto* area = qobject_cast<QAreaSeries*>(series)) {
                     parts = {area->upperSeries(), area->lowerSeries()};
                 }
-                for (QLineSeries* line : parts) {
+                for (QXYSeries* line : parts) {
                     if (line && line->objectName() == name) lines << line;
                 }
             }
         }
         return lines;
     }
-    QLineSeries* Series(const char* name) const {
-        const QList<QLineSeries*> lines = Lines(QLatin1String(name));
+    QXYSeries* Series(const char* name) const {
+        const QList<QXYSeries*> lines = Lines(QLatin1String(name));
         EXPECT_EQ(lines.size(), 1) << "series " << name;
         return lines.value(0);
     }
@@ -246,8 +249,8 @@ TEST_F(ConvergenceWindowTest, FollowsTheRunAndAChangeOfTheDieDrawsALine) {
     Action("showConvergence")->trigger();
     Press("btnProbs(5)", Qt::LeftButton);  // the counts stay; the die changes
     const auto lines = Lines(QStringLiteral("diceChange"));
-    ASSERT_EQ(lines.size(), 2u) << "one line in each plot";
-    for (QLineSeries* line : lines) {
+    ASSERT_EQ(lines.size(), 3u) << "one line in each plot";
+    for (QXYSeries* line : lines) {
         ASSERT_EQ(line->count(), 2);
         EXPECT_EQ(line->at(0).x(), double{kBurstThrows});
         EXPECT_EQ(line->at(1).x(), double{kBurstThrows});
@@ -257,6 +260,85 @@ TEST_F(ConvergenceWindowTest, FollowsTheRunAndAChangeOfTheDieDrawsALine) {
     Click("Command3");
     EXPECT_TRUE(Points("mean").empty()) << "a reset clears the plots";
     EXPECT_TRUE(Lines(QStringLiteral("diceChange")).empty());
+}
+
+// Fair dice tested against themselves: the evidence runs through the record's points, with the
+// 20-to-1 line across the plot.
+TEST_F(ConvergenceWindowTest, TheEvidencePlotHoldsTheRecordsEvidenceAndTheTwentyToOneLine) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    std::vector<std::pair<double, double>> evidence;
+    for (const RecordRow& row : Rows()) {
+        ASSERT_TRUE(row.log10Evidence.has_value());
+        evidence.emplace_back(static_cast<double>(row.throws), *row.log10Evidence);
+    }
+    EXPECT_EQ(Points("evidence"), evidence);
+    const auto level = Points("twentyToOne");
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_EQ(level.front(), std::make_pair(1.0, std::log10(20.0)));
+    EXPECT_EQ(level.back(), std::make_pair(double{kBurstThrows}, std::log10(20.0)));
+    // The seeded burst of a fair die stays below 20 to 1, so nothing is marked.
+    EXPECT_TRUE(Points("evidenceCrossing").empty());
+    EXPECT_TRUE(Convergence()->accessibleDescription().contains("; evidence "))
+        << Convergence()->accessibleDescription().toStdString();
+}
+
+// A die loaded 1:1:1:1:1:3 tested against itself after a fair die's throws: the counts of the
+// fair throws tell against it, the mark stands at the first point that reached 20 to 1.
+TEST_F(ConvergenceWindowTest, TheFirstCrossingOfTwentyToOneIsMarked) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    Press("btnProbs(5)", Qt::LeftButton);
+    Press("btnProbs(5)", Qt::LeftButton);
+    const auto crossing = Points("evidenceCrossing");
+    ASSERT_EQ(crossing.size(), 1u);
+    EXPECT_EQ(crossing.front().first, double{kBurstThrows}) << "at the change, the first point";
+}
+
+// While the weights are hidden nothing formed against the loaded dice is copied or drawn, for
+// the points before the hiding as well; shown again, it all comes back.
+TEST_F(ConvergenceWindowTest, HiddenWeightsLeaveNothingOfThemInThePointsOrThePlots) {
+    Pcg64Source generator(kSeed);
+    std::vector<double> numbers(2 * kBurstThrows);  // a number for each die of each throw
+    for (double& u : numbers) u = generator.next();
+    OpenWithTheModule(numbers);
+    Find<QComboBox>("cmbDice")->setEditText(QStringLiteral("Two Dice"));
+    Press("btnProbs(5)", Qt::LeftButton);
+    Press("btnProbs(5)", Qt::LeftButton);  // 1:1:1:1:1:3, exact mean 8.25
+    Click("Command2");
+    Click("Command2");
+    window_->timer1Tick();
+    Action("showConvergence")->trigger();
+    // The exact means the copied points give, row by row.
+    const auto copiedExactMeans = [&] {
+        Convergence()->findChild<QAction*>(QStringLiteral("copyPoints"))->trigger();
+        QStringList means;
+        const QStringList lines =
+            QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            means << lines[i].split(QLatin1Char('\t')).value(2);
+        }
+        return means;
+    };
+    const QStringList shown = copiedExactMeans();
+    ASSERT_GT(shown.size(), 100);
+    EXPECT_EQ(shown.count(QStringLiteral("8.25")), shown.size());
+
+    Action("hideTheWeights")->trigger();
+    const QStringList hidden = copiedExactMeans();
+    ASSERT_EQ(hidden.size(), shown.size() + 1) << "the throws and means stay, and the fair dice "
+                                                  "tested against since have a point";
+    EXPECT_EQ(hidden.count(QString()), hidden.size() - 1) << "all but the fair dice's point";
+    EXPECT_EQ(hidden.back(), QStringLiteral("7"));
+    for (const auto& [n, exact] : Points("exactMean")) EXPECT_EQ(exact, 7.0) << "fair, after " << n;
+    for (const auto& [n, low] : Points("bandLow")) EXPECT_LT(low, 7.0) << n;
+    for (const auto& [n, high] : Points("bandHigh")) EXPECT_GT(high, 7.0) << n;
+    EXPECT_LE(Points("pValue").size(), 1u) << "only the point of the fair dice";
+    EXPECT_LE(Points("evidence").size(), 1u);
+
+    Action("hideTheWeights")->trigger();
+    EXPECT_EQ(copiedExactMeans().count(QStringLiteral("8.25")), shown.size());
+    EXPECT_GT(Points("pValue").size(), 100u);
 }
 
 TEST_F(ConvergenceWindowTest, ClosingOnlyHidesItAndReopeningShowsTheSameWindowInStep) {
@@ -293,7 +375,8 @@ TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     ASSERT_TRUE(charted.savePoints(points));
     const std::string csv = testing::ReadBytes(points).toStdString();
     EXPECT_EQ(csv, CsvText(RecordTableOf(Rows())));
-    EXPECT_EQ(csv.substr(0, 50), "throws,mean,exact_mean,band_low,band_high,p_value\r");
+    EXPECT_EQ(csv.substr(0, 66),
+              "throws,mean,exact_mean,band_low,band_high,p_value,log10_evidence\r\n");
 
     const QString picture = folder.filePath(QStringLiteral("convergence.png"));
     ASSERT_TRUE(charted.savePicture(picture));

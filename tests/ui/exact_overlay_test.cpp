@@ -47,7 +47,9 @@ TEST_F(ExactOverlay, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
     // The seed of the run follows what the chart shows, so that the run can be repeated.
     const QString description =
         "Histogram of the sums of 3 throws of one die. Most frequent sum: 6 (3 throws). Too few "
-        "throws yet to test the fit to the exact distribution. Seed of this run: " +
+        "throws yet to test the fit to the exact distribution. Evidence against these dice: 1.5 "
+        "to 1; at 20 to 1 or more they are rejected at the 5% level, however often you look. "
+        "Seed of this run: " +
         QString::number(testing::kWindowSeed) + ".";
     EXPECT_EQ(accessible->text(QAccessible::Description), description);
 

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QMenu>
+#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "readouts/convergence_readouts.h"
 #include "readouts/record_table.h"
 #include "readouts/redraw_pace.h"
+#include "stats/evidence.h"
 #include "stats/test_level.h"
 #include "ui/chart_colours.h"
 #include "ui/second_window.h"
@@ -152,9 +154,23 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
                         kLevelColour, Qt::DashLine);
     pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"), kNormalCurveColour);
 
+    evidencePlot_ = plotOf(QStringLiteral("Evidence against the dice tested against"),
+                           "evidenceChart", QStringLiteral("log10 evidence"));
+    QChart& evidenceChart = *evidencePlot_.chart;
+    twentyToOne_ = Line(evidenceChart, "twentyToOne", QString::fromStdString(EvidenceLevelTitle()),
+                        kLevelColour, Qt::DashLine);
+    evidence_ = Line(evidenceChart, "evidence", QStringLiteral("Evidence"), kNormalCurveColour);
+    crossings_ =
+        Add(evidenceChart, new QScatterSeries, "evidenceCrossing",
+            QStringLiteral("First reached ") + QString::fromStdString(EvidenceLevelTitle()));
+    crossings_->setColor(kExpectedMarkColour);
+    crossings_->setBorderColor(kExpectedMarkColour);
+    crossings_->setMarkerSize(8.0);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(meanPlot_.view, 3);
     layout->addWidget(fitPlot_.view, 2);
+    layout->addWidget(evidencePlot_.view, 2);
 
     auto* copy = new QAction(QStringLiteral("Copy Points"), this);
     copy->setObjectName(QStringLiteral("copyPoints"));
@@ -174,6 +190,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     const ConvergenceLines empty = ConvergenceLinesOf(rows_, changes_);
     drawMeans(empty);
     drawFit(empty);
+    drawEvidence(empty);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
     sinceDrawn_.start();
 }
@@ -214,6 +231,7 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     const ConvergenceLines lines = ConvergenceLinesOf(rows_, changes_);
     drawMeans(lines);
     drawFit(lines);
+    drawEvidence(lines);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
     sinceDrawn_.start();
 }
@@ -234,6 +252,17 @@ void ChartedConvergenceWindow::drawFit(const ConvergenceLines& lines) {
     fivePercent_->replace(
         {{fitPlot_.throws->min(), kTestLevel}, {fitPlot_.throws->max(), kTestLevel}});
     drawChanges(fitPlot_);
+}
+
+void ChartedConvergenceWindow::drawEvidence(const ConvergenceLines& lines) {
+    beginDrawing(evidencePlot_);
+    evidencePlot_.values->setRange(lines.evidenceAxisLow, lines.evidenceAxisHigh);
+    evidence_->replace(PointsOf(lines.evidence));
+    crossings_->replace(PointsOf(lines.evidenceCrossings));
+    const double level = std::log10(kEvidenceToReject);
+    twentyToOne_->replace(
+        {{evidencePlot_.throws->min(), level}, {evidencePlot_.throws->max(), level}});
+    drawChanges(evidencePlot_);
 }
 
 void ChartedConvergenceWindow::drawChanges(Plot& plot) {

@@ -18,14 +18,17 @@ class QChartView;
 class QLineSeries;
 class QLogValueAxis;
 class QMenu;
+class QScatterSeries;
 class QValueAxis;
 
 namespace rollwick {
 
 /// Every series has an object name: "mean" (a point for each of the record's), "exactMean",
 /// "bandLow" and "bandHigh" (the edges of the area "band", through a few hundred of the record's
-/// points) in the chart "meanChart"; "pValue" and "fivePercent" in "fitChart"; and one
-/// "diceChange" line in each chart for each change of the dice tested against.
+/// points) in the chart "meanChart"; "pValue" and "fivePercent" in "fitChart"; "evidence",
+/// "twentyToOne" and the points "evidenceCrossing" (where each segment's evidence first reached
+/// 20 to 1) in "evidenceChart"; and one "diceChange" line in each chart for each change of the
+/// dice tested against.
 class ChartedConvergenceWindow final : public ConvergenceWindow {
   public:
     /// Builds the window for the main window `beside`, which owns it; it stays hidden until
@@ -54,7 +57,7 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    /// One of the window's two plots: a chart of values against the throws on a logarithmic
+    /// One of the window's three plots: a chart of values against the throws on a logarithmic
     /// axis, with a vertical line at each change of the dice.
     struct Plot {
         QChartView* view = nullptr;
@@ -71,6 +74,7 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     void beginDrawing(Plot& plot) const;
     void drawMeans(const ConvergenceLines& lines);
     void drawFit(const ConvergenceLines& lines);
+    void drawEvidence(const ConvergenceLines& lines);
     /// One vertical line in `plot` at each change of the dice, across its values' range.
     void drawChanges(Plot& plot);
 
@@ -86,6 +90,10 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     Plot fitPlot_;
     QLineSeries* pValue_ = nullptr;
     QLineSeries* fivePercent_ = nullptr;
+    Plot evidencePlot_;
+    QLineSeries* evidence_ = nullptr;
+    QLineSeries* twentyToOne_ = nullptr;
+    QScatterSeries* crossings_ = nullptr;
     QMenu* menu_ = nullptr;
     WindowSaves* saves_ = nullptr;  ///< owned by the window
 };

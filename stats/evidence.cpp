@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "stats/evidence.h"
+
+#include <boost/math/special_functions/gamma.hpp>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace rollwick {
+namespace {
+
+// Boost works a double's log-gamma in long double by default; a double's own precision is
+// ample for a sum of some sixty terms, and at a point of the record every burst, several times
+// faster.
+using DoublePrecision = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+
+double LogGamma(double x) {
+    return boost::math::lgamma(x, DoublePrecision());
+}
+
+}  // namespace
+
+EvidenceAgainst::EvidenceAgainst(const SumTable<double>& probability) {
+    for (int s = 1; s <= kMaxSum; ++s) {
+        if (!(probability[s] > 0.0)) continue;
+        alpha_[s] = kEvidencePriorSize * probability[s];
+        logGammaAlpha_[s] = LogGamma(alpha_[s]);
+        logProbability_[s] = std::log(probability[s]);
+    }
+}
+
+double EvidenceAgainst::log10Of(const SumTable<std::int64_t>& counts) const {
+    // Each factor is taken as its logarithm: the gamma functions overflow a double from about
+    // 171 throws and P(s)^n underflows long before that.
+    double throws = 0.0;
+    double logEvidence = 0.0;
+    for (int s = 1; s <= kMaxSum; ++s) {
+        if (counts[s] == 0) continue;
+        if (alpha_[s] == 0.0) return std::numeric_limits<double>::infinity();
+        const auto n = static_cast<double>(counts[s]);
+        throws += n;
+        logEvidence += LogGamma(alpha_[s] + n) - logGammaAlpha_[s] - n * logProbability_[s];
+    }
+    if (throws == 0.0) return 0.0;
+    logEvidence += LogGamma(kEvidencePriorSize) - LogGamma(kEvidencePriorSize + throws);
+    return logEvidence / std::numbers::ln10;
+}
+
+double Log10EvidenceOf(const SumTable<std::int64_t>& counts, const SumTable<double>& probability) {
+    return EvidenceAgainst(probability).log10Of(counts);
+}
+
+}  // namespace rollwick
