@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: when what follows the run is drawn again. Thrown on and on, the counts change at
 // nearly every tick, mostly by less than a pixel of anything drawn; what is drawn again only when
-// it would move by a pixel, or a plot drawn a few times a second, looks no slower and costs a
+// it would move by a pixel, or a plot drawn about once a second, looks no slower and costs a
 // fraction of one drawn at every tick. At rest everything stands exactly where the counts put it.
 #pragma once
 
@@ -15,9 +15,10 @@
 
 namespace rollwick {
 
-/// The least time between two redraws of a plot while the dice are thrown on and on: four a
-/// second.
-inline constexpr std::chrono::milliseconds kLeastRedrawInterval{250};
+/// The least time between two redraws of a plot while the dice are thrown on and on: once a
+/// second. Each redraw of the convergence window lays out its three plots of a few thousand
+/// points whole, which drawn more often than this costs the program most of its share of a core.
+inline constexpr std::chrono::milliseconds kLeastRedrawInterval{1000};
 
 /// True while the dice of `state` are thrown on and on: Keep Rolling or flat out, and not
 /// stopped by Stop After.

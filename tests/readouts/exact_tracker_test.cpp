@@ -188,5 +188,45 @@ TEST(ExactTracker, TellsNothingOfHiddenWeights) {
     }
 }
 
+// Thrown on and on, the marks and the curve stay as formed while the count moves them by less
+// than a pixel, and are formed again once it would move them by one; at rest they stand exactly
+// where the counts put them. A tracker that held them at rest would leave them a throw behind.
+TEST(ExactTrackerOverlays, HoldWhileOnAndOnUnderAPixelAndStandExactAtRest) {
+    DiceState state = StartUp(0);
+    CmbDiceChange(state, "Two Dice");
+    state.sumCounts[7] = 10'000;
+    state.barStep = 0.3;  // the tallest mark 500 twips high: a pixel at 300 throws more
+    state.rollMode = RollMode::FlatOut;
+    const Overlays both{.exactMarks = true, .normalCurve = true};
+    ExactTracker tracker;
+    tracker.follow(state, both);
+    const ExactDistribution& exact = tracker.exact();
+    ASSERT_EQ(tracker.marks(), ExpectedMarksOf(state, exact));
+    ASSERT_EQ(tracker.curve(), NormalCurveOf(state, exact));
+    const ExpectedMarks formed = tracker.marks();
+    const NormalCurve curve = tracker.curve();
+
+    state.sumCounts[7] += 200;
+    tracker.follow(state, both);
+    EXPECT_EQ(tracker.marks(), formed) << "formed again for less than a pixel";
+    EXPECT_EQ(tracker.curve(), curve) << "formed again for less than a pixel";
+    ASSERT_NE(ExpectedMarksOf(state, exact), formed) << "the counts moved nothing";
+
+    state.sumCounts[7] += 200;
+    tracker.follow(state, both);
+    EXPECT_EQ(tracker.marks(), ExpectedMarksOf(state, exact)) << "held past a pixel";
+    EXPECT_EQ(tracker.curve(), NormalCurveOf(state, exact)) << "held past a pixel";
+
+    ++state.sumCounts[7];
+    state.rollMode = RollMode::SingleThrows;
+    tracker.follow(state, both);
+    EXPECT_EQ(tracker.marks(), ExpectedMarksOf(state, exact)) << "not exact at rest";
+    EXPECT_EQ(tracker.curve(), NormalCurveOf(state, exact)) << "not exact at rest";
+
+    tracker.follow(state, {});
+    EXPECT_EQ(tracker.marks(), ExpectedMarks{}) << "marks hidden";
+    EXPECT_TRUE(tracker.curve().empty()) << "curve hidden";
+}
+
 }  // namespace
 }  // namespace rollwick
