@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "readouts/exact_tracker.h"
 
+#include <algorithm>
+
 #include "readouts/evidence_readouts.h"
 #include "readouts/normal_curve.h"
+#include "sim/histogram.h"
 #include "sim/test_against.h"
 #include "stats/evidence.h"
 #include "stats/goodness_of_fit.h"
@@ -29,6 +32,7 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
                       : ThrowsNeededOf(ExactDistributionOf(inForce).probability,
                                        ExactDistributionOf(FairDiceOf(inForce)).probability);
     }
+    followOverlays(state, overlays);
     const Told told{.counts = state.sumCounts,
                     .stopAfter = state.stopAfter,
                     .seed = state.seed,
@@ -47,6 +51,36 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
     description_ += RunDescription(state, needed_);
     if (told.shapeTold) description_ += " " + ShapeDescription(exact_);
     return true;
+}
+
+namespace {
+
+/// How far above the x axis the highest of `marks` and `curve` reaches, in twips.
+double TallestOf(const ExpectedMarks& marks, const NormalCurve& curve) {
+    double top = kAxisBottom;
+    for (const ExpectedMark& mark : marks) {
+        if (mark.visible) top = std::min(top, mark.y);
+    }
+    for (const CurvePiece& piece : curve) {
+        top = std::min({top, piece.from.y, piece.control1.y, piece.control2.y, piece.to.y});
+    }
+    return kAxisBottom - top;
+}
+
+}  // namespace
+
+void ExactTracker::followOverlays(const DiceState& state, const Overlays& overlays) {
+    const OverlayScale now{.throws = ThrowCount(state.sumCounts),
+                           .barStep = state.barStep,
+                           .testedAgainst = formedFor_,
+                           .marksShown = overlays.exactMarks,
+                           .curveShown = overlays.normalCurve};
+    if (!FormsOverlaysAgain(overlaysFor_, now, TallestOf(marks_, curve_), ThrowsOnAndOn(state))) {
+        return;
+    }
+    overlaysFor_ = now;
+    marks_ = overlays.exactMarks ? ExpectedMarksOf(state, exact_) : ExpectedMarks{};
+    curve_ = overlays.normalCurve ? NormalCurveOf(state, exact_) : NormalCurve{};
 }
 
 }  // namespace rollwick

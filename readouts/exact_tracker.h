@@ -2,7 +2,9 @@
 // Rollwick: the exact side of what the window shows, kept in step with the state at the least
 // cost: the distribution of the dice tested against, and the chances of its sums, are formed
 // again only when those dice change, the throws needed to tell the dice in force from fair ones
-// only when the dice in force change, and the texts only when what they tell changes.
+// only when the dice in force change, the texts only when what they tell changes, and the marks
+// and the curve over the bars only when they would move (FormsOverlaysAgain in
+// readouts/redraw_pace.h).
 #pragma once
 
 #include <array>
@@ -12,6 +14,8 @@
 
 #include "readouts/exact_readouts.h"
 #include "readouts/expected_marks.h"
+#include "readouts/normal_curve.h"
+#include "readouts/redraw_pace.h"
 #include "sim/dice_state.h"
 #include "stats/evidence.h"
 #include "stats/exact_distribution.h"
@@ -37,7 +41,8 @@ class ExactTracker {
     /// a label or the number of dice); the throws needed are worked out again when the dice in
     /// force differ; the texts when the dice, the counts or the run's settings differ (Stop
     /// After, Test Against, Hide the Weights, the seed) or the normal curve of `overlays` is
-    /// shown or hidden. Returns whether the texts changed.
+    /// shown or hidden. The marks and the curve that `overlays` shows are formed again as
+    /// FormsOverlaysAgain() says. Returns whether the texts changed.
     bool follow(const DiceState& state, const Overlays& overlays = {});
 
     /// The distribution of the dice tested against at the last follow().
@@ -50,9 +55,10 @@ class ExactTracker {
     /// while the normal curve is shown, the shape of the sum (ShapeDescription()): nothing the
     /// chart says changes until the curve is asked for.
     const std::string& description() const { return description_; }
-    /// The expected-count marks for `state`, on its scale of the moment. They move with every
-    /// throw, so they are not kept.
-    ExpectedMarks marks(const DiceState& state) const { return ExpectedMarksOf(state, exact_); }
+    /// The expected-count marks on the chart's scale, while they are shown; none otherwise.
+    const ExpectedMarks& marks() const { return marks_; }
+    /// The normal approximation's curve on the chart's scale, while it is shown; none otherwise.
+    const NormalCurve& curve() const { return curve_; }
 
   private:
     /// What the texts tell besides the dice: when none of it changes, neither do they.
@@ -76,6 +82,12 @@ class ExactTracker {
     Told told_;
     StatisticTexts tips_;
     std::string description_;
+    std::optional<OverlayScale> overlaysFor_;  ///< none before the first follow()
+    ExpectedMarks marks_{};
+    NormalCurve curve_;
+
+    /// Forms the marks and the curve again where FormsOverlaysAgain() says so.
+    void followOverlays(const DiceState& state, const Overlays& overlays);
 };
 
 }  // namespace rollwick

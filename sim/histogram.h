@@ -9,6 +9,9 @@ namespace rollwick {
 
 struct DiceState;
 
+/// The window's unit: every place and size is given in twips, 15 to a device-independent pixel.
+inline constexpr double kTwipsPerPixel = 15.0;
+
 /// Height in twips that one counted throw adds to its bar after a histogram reset.
 inline constexpr double kFirstBarStep = 336.0;
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "readouts/redraw_pace.h"
 #include "ui/chart_accessible.h"
 #include "ui/twips.h"
 
@@ -22,13 +23,6 @@ QRectF BarRect(const BarShape& bar) {
 
 bool IsDrawn(const BarShape& bar) {
     return bar.visible && bar.height > 0.0 && bar.width > 0.0;
-}
-
-/// True where two shown bars differ only in how far up they reach from the same foot. The
-/// foot is compared to far below a pixel, since tops and heights are sums of the bar step.
-bool OnTheSameFoot(const BarShape& a, const BarShape& b) {
-    return a.visible && b.visible && a.left == b.left && a.width == b.width &&
-           std::abs((a.top + a.height) - (b.top + b.height)) < kTwipsPerPixel / 100;
 }
 
 // Centred on the mark's height.
@@ -138,11 +132,11 @@ QString ChartView::tipText(int sum) const {
     return tipText_ ? QString::fromStdString(tipText_(sum)) : QString();
 }
 
-void ChartView::showBars(const SumTable<BarShape>& bars) {
+void ChartView::showBars(const SumTable<BarShape>& bars, bool throwsOnAndOn) {
     for (std::size_t s = 1; s < bars.size(); ++s) {
-        const BarShape& was = bars_[s];
+        const BarShape& was = painted_[s];
         const BarShape& now = bars[s];
-        if (was == now) continue;
+        if (!RepaintsBar(was, now, throwsOnAndOn)) continue;
         if (OnTheSameFoot(was, now)) {
             // Only the strip between the old and the new top changes: a flat-out burst grows
             // every bar by a few pixels, and repainting the whole of each would cost most of
@@ -153,6 +147,7 @@ void ChartView::showBars(const SumTable<BarShape>& bars) {
         } else {
             UpdateChanged(*this, was, now, BarRect, IsDrawn);
         }
+        painted_[s] = now;
     }
     bars_ = bars;
 }

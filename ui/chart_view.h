@@ -40,8 +40,10 @@ class ChartView final : public QWidget {
   public:
     explicit ChartView(QWidget* parent = nullptr);
 
-    /// Takes the bars to show and repaints exactly the places of those that changed.
-    void showBars(const SumTable<BarShape>& bars);
+    /// Takes the bars to show and repaints the places of those that changed: at once at rest,
+    /// and while the dice are `throwsOnAndOn` those whose change would show (RepaintsBar in
+    /// readouts/redraw_pace.h). Whatever paints, paints the bars taken last.
+    void showBars(const SumTable<BarShape>& bars, bool throwsOnAndOn);
     /// Takes the expected-count marks to show over the bars and repaints exactly the places of
     /// those that changed.
     void showMarks(const ExpectedMarks& marks);
@@ -71,6 +73,7 @@ class ChartView final : public QWidget {
 
   private:
     SumTable<BarShape> bars_{};
+    SumTable<BarShape> painted_{};  ///< each bar as its place was last repainted for
     ExpectedMarks marks_{};
     NormalCurve curve_;
     std::vector<TipPlace> tipPlaces_;

@@ -20,7 +20,8 @@ class ConvergenceWindow : public QWidget {
     /// Draws the record of `state`, when it differs from what was drawn last, and says its last
     /// point in the window's accessible description: at once while the window is hidden, as it
     /// is just before it opens, and whenever the dice are not thrown on and on; while they are,
-    /// a few times a second (RedrawsNow in readouts/redraw_pace.h).
+    /// at each new checkpoint, at most once a second (RedrawsNow in
+    /// readouts/redraw_pace.h).
     virtual void follow(const DiceState& state) = 0;
 
   protected:

@@ -19,7 +19,7 @@
 
 #include "readouts/bar_tips.h"
 #include "readouts/counts_table.h"
-#include "readouts/normal_curve.h"
+#include "readouts/redraw_pace.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
 #include "sim/face_labels.h"
@@ -384,7 +384,7 @@ void MainWindow::draw() {
         lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0).topLeft());
     }
 
-    chart_->showBars(c.shpBar);
+    chart_->showBars(c.shpBar, ThrowsOnAndOn(state_));
     chart_->showTipPlaces(TipPlacesOf(state_, exactTracker_.chances()));
 
     if (changed(&WindowView::cmbDiceTip)) cmbDice_->setToolTip(FromState(now.cmbDiceTip));
@@ -409,9 +409,8 @@ void MainWindow::draw() {
     if (changed(&WindowView::chartDescription)) {
         chart_->setAccessibleDescription(FromState(now.chartDescription));
     }
-    chart_->showMarks(overlays_.exactMarks ? exactTracker_.marks(state_) : ExpectedMarks{});
-    chart_->showNormalCurve(overlays_.normalCurve ? NormalCurveOf(state_, exactTracker_.exact())
-                                                  : NormalCurve{});
+    chart_->showMarks(exactTracker_.marks());
+    chart_->showNormalCurve(exactTracker_.curve());
     drawn_ = std::move(now);
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
     if (faces_ && faces_->isVisible()) faces_->follow(state_);

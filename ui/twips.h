@@ -7,9 +7,9 @@
 #include <QRect>
 #include <QRectF>
 
-namespace rollwick {
+#include "sim/histogram.h"
 
-inline constexpr double kTwipsPerPixel = 15.0;
+namespace rollwick {
 
 /// A length in twips as device-independent pixels.
 constexpr double FromTwips(double twips) {

@@ -45,20 +45,22 @@ class TrackerAfterADiceChange : public ::testing::TestWithParam<DiceChangeCase> 
 TEST_P(TrackerAfterADiceChange, FollowsTheNewDice) {
     DiceState state = Thrown();
     ExactTracker tracker;
-    ASSERT_TRUE(tracker.follow(state));
+    const Overlays marksShown{.exactMarks = true};
+    ASSERT_TRUE(tracker.follow(state, marksShown));
     const std::string before = tracker.tips()[StatisticRowOf("Mean")];
 
     GetParam().change(state);
-    EXPECT_TRUE(tracker.follow(state)) << "the texts must be formed again";
+    EXPECT_TRUE(tracker.follow(state, marksShown)) << "the texts must be formed again";
 
     const ExactDistribution expected = ExactDistributionOf(DiceInForceOf(state));
     EXPECT_EQ(tracker.exact().probability, expected.probability);
     EXPECT_EQ(tracker.exact().mean, expected.mean);
     EXPECT_NE(tracker.tips()[StatisticRowOf("Mean")], before);
     ExactTracker fresh;
-    fresh.follow(state);
+    fresh.follow(state, marksShown);
     EXPECT_EQ(tracker.description(), fresh.description());
-    EXPECT_EQ(tracker.marks(state), fresh.marks(state));
+    EXPECT_EQ(tracker.marks(), fresh.marks());
+    EXPECT_EQ(tracker.marks(), ExpectedMarksOf(state, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,6 +186,46 @@ TEST(ExactTracker, TellsNothingOfHiddenWeights) {
         ChooseTestAgainst(state, false);
         EXPECT_EQ(TestedAgainstFairDice(state), hidden);
     }
+}
+
+// Thrown on and on, the marks and the curve stay as formed while the count moves them by less
+// than a pixel, and are formed again once it would move them by one; at rest they stand exactly
+// where the counts put them. A tracker that held them at rest would leave them a throw behind.
+TEST(ExactTrackerOverlays, HoldWhileOnAndOnUnderAPixelAndStandExactAtRest) {
+    DiceState state = StartUp(0);
+    CmbDiceChange(state, "Two Dice");
+    state.sumCounts[7] = 10'000;
+    state.barStep = 0.3;  // the tallest mark 500 twips high: a pixel at 300 throws more
+    state.rollMode = RollMode::FlatOut;
+    const Overlays both{.exactMarks = true, .normalCurve = true};
+    ExactTracker tracker;
+    tracker.follow(state, both);
+    const ExactDistribution& exact = tracker.exact();
+    ASSERT_EQ(tracker.marks(), ExpectedMarksOf(state, exact));
+    ASSERT_EQ(tracker.curve(), NormalCurveOf(state, exact));
+    const ExpectedMarks formed = tracker.marks();
+    const NormalCurve curve = tracker.curve();
+
+    state.sumCounts[7] += 200;
+    tracker.follow(state, both);
+    EXPECT_EQ(tracker.marks(), formed) << "formed again for less than a pixel";
+    EXPECT_EQ(tracker.curve(), curve) << "formed again for less than a pixel";
+    ASSERT_NE(ExpectedMarksOf(state, exact), formed) << "the counts moved nothing";
+
+    state.sumCounts[7] += 200;
+    tracker.follow(state, both);
+    EXPECT_EQ(tracker.marks(), ExpectedMarksOf(state, exact)) << "held past a pixel";
+    EXPECT_EQ(tracker.curve(), NormalCurveOf(state, exact)) << "held past a pixel";
+
+    ++state.sumCounts[7];
+    state.rollMode = RollMode::SingleThrows;
+    tracker.follow(state, both);
+    EXPECT_EQ(tracker.marks(), ExpectedMarksOf(state, exact)) << "not exact at rest";
+    EXPECT_EQ(tracker.curve(), NormalCurveOf(state, exact)) << "not exact at rest";
+
+    tracker.follow(state, {});
+    EXPECT_EQ(tracker.marks(), ExpectedMarks{}) << "marks hidden";
+    EXPECT_TRUE(tracker.curve().empty()) << "curve hidden";
 }
 
 }  // namespace

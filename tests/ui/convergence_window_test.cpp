@@ -162,7 +162,7 @@ double LastMeanDrawn(const ChartedConvergenceWindow& window) {
 
 // Flat out, a point recorded just after a redraw waits for the next, a fraction of a second on;
 // the stop draws it at once, as the window's opening does.
-TEST_F(ConvergenceWindowTest, FlatOutItRedrawsAFewTimesASecondAndAtOnceAtTheStop) {
+TEST_F(ConvergenceWindowTest, FlatOutItRedrawsAtMostOnceASecondAndAtOnceAtTheStop) {
     DiceState state = StartUp(kSeed);
     SeededSources sources;
     Command2Click(state);

@@ -222,9 +222,13 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
     const bool setUp = changes != changes_ || state.record.points.size() < rows_.size();
     const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
-    if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), sinceDrawn)) return;
+    const bool recordedSince = state.record.points.size() != pointsDrawn_;
+    if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), recordedSince, sinceDrawn)) {
+        return;
+    }
     std::vector<RecordRow> rows = RecordRowsOf(state);
     if (rows == rows_ && changes == changes_) return;
+    pointsDrawn_ = state.record.points.size();
     rows_ = std::move(rows);
     changes_ = std::move(changes);
     const ConvergenceLines lines = ConvergenceLinesOf(rows_, changes_);

@@ -78,7 +78,8 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     /// One vertical line in `plot` at each change of the dice, across its values' range.
     void drawChanges(Plot& plot);
 
-    QElapsedTimer sinceDrawn_;  ///< started at the last redraw
+    QElapsedTimer sinceDrawn_;     ///< started at the last redraw
+    std::size_t pointsDrawn_ = 0;  ///< the points the record held at the last redraw
     std::vector<RecordRow> rows_;
     std::vector<std::int64_t> changes_;
     Plot meanPlot_;
