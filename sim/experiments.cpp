@@ -74,6 +74,9 @@ class PreparedExperiments {
         SumTable<std::int64_t> counts{};
         std::array<std::int16_t, kMaxDice> faces{};
         std::int64_t thrown = 0;
+        // Kept up throw by throw: a reading of the evidence at each of the hundreds of looks
+        // would otherwise take a log-gamma for every sum, which costs more than the throws.
+        RunningEvidence evidence(evidence_);
         const double log10ToReject = std::log10(kEvidenceToReject);
         for (const Look& look : looks_) {
             while (thrown < look.throws) {
@@ -81,7 +84,8 @@ class PreparedExperiments {
                 const std::int64_t stretch =
                     std::min(look.throws - thrown, kThrowsBetweenStopChecks);
                 for (std::int64_t i = 0; i < stretch; ++i) {
-                    ++counts[ThrowDice(source, throwPlan_, faces.data(), [](int) {})];
+                    const int s = ThrowDice(source, throwPlan_, faces.data(), [](int) {});
+                    evidence.add(s, counts[s]++);
                 }
                 thrown += stretch;
             }
@@ -97,8 +101,7 @@ class PreparedExperiments {
                     outcome.pValue = ChiSquarePValue(chiSquare, outcome.degreesOfFreedom);
                 }
             }
-            outcome.log10EvidenceMax =
-                std::max(outcome.log10EvidenceMax, evidence_.log10Of(counts));
+            outcome.log10EvidenceMax = std::max(outcome.log10EvidenceMax, evidence.log10Of(counts));
         }
         // At N the verdict is the p-value's own, so that a rejection at the end is always a
         // rejection when peeking, even where the p-value and the quantile disagree in the last

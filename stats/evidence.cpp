@@ -46,6 +46,27 @@ double EvidenceAgainst::log10Of(const SumTable<std::int64_t>& counts) const {
     return logEvidence / std::numbers::ln10;
 }
 
+RunningEvidence::RunningEvidence(const EvidenceAgainst& against) : against_(&against) {
+    for (int s = 1; s <= kMaxSum; ++s) {
+        shiftedAlpha_[s] = against.alpha_[s] > 0.0 ? against.alpha_[s] : 1.0;
+    }
+}
+
+double RunningEvidence::log10Of(const SumTable<std::int64_t>& counts) const {
+    double throws = 0.0;
+    double logEvidence = logRisingFactorials_;
+    for (int s = 1; s <= kMaxSum; ++s) {
+        if (counts[s] == 0) continue;
+        if (against_->alpha_[s] == 0.0) return std::numeric_limits<double>::infinity();
+        const auto n = static_cast<double>(counts[s]);
+        throws += n;
+        logEvidence -= n * against_->logProbability_[s];
+    }
+    if (throws == 0.0) return 0.0;
+    logEvidence += LogGamma(kEvidencePriorSize) - LogGamma(kEvidencePriorSize + throws);
+    return logEvidence / std::numbers::ln10;
+}
+
 double Log10EvidenceOf(const SumTable<std::int64_t>& counts, const SumTable<double>& probability) {
     return EvidenceAgainst(probability).log10Of(counts);
 }

@@ -7,6 +7,7 @@
 // reaches 1/alpha with a chance of at most alpha, however often it is looked at.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "stats/sums.h"
@@ -45,9 +46,38 @@ class EvidenceAgainst {
     double log10Of(const SumTable<std::int64_t>& counts) const;
 
   private:
+    friend class RunningEvidence;
+
     SumTable<double> alpha_{};
     SumTable<double> logGammaAlpha_{};
     SumTable<double> logProbability_{};
+};
+
+/// The evidence of one run, kept up throw by throw for a run read at very many counts (each
+/// experiment of many is read at every checkpoint of the record). G(a + n) / G(a) is
+/// a (a + 1) ... (a + n - 1), so each throw adds one logarithm, and a reading costs one log-gamma
+/// in all, where EvidenceAgainst::log10Of() takes one for each sum thrown. Reads as log10Of()
+/// does, to rounding.
+class RunningEvidence {
+  public:
+    /// Against the dice of `against`, which must outlive it; no throws yet.
+    explicit RunningEvidence(const EvidenceAgainst& against);
+
+    /// Takes in one throw of the sum `s` (1 to kMaxSum), thrown `before` times until this throw.
+    void add(int s, std::int64_t before) {
+        logRisingFactorials_ += std::log(shiftedAlpha_[s] + static_cast<double>(before));
+    }
+
+    /// log10 E of `counts`, which must be the counts of the throws taken in: as
+    /// EvidenceAgainst::log10Of(counts).
+    double log10Of(const SumTable<std::int64_t>& counts) const;
+
+  private:
+    const EvidenceAgainst* against_;
+    /// alpha_s, or 1 where P(s) = 0: a throw of such a sum makes the evidence infinite however
+    /// its logarithm is counted, and 1 keeps the sum of logarithms finite.
+    SumTable<double> shiftedAlpha_{};
+    double logRisingFactorials_ = 0.0;  ///< sum over the sums of ln G(a + n) - ln G(a)
 };
 
 /// EvidenceAgainst(probability).log10Of(counts), for a single reading.

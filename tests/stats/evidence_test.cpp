@@ -139,5 +139,38 @@ TEST(Evidence, FormedOnceReadsAsFormedEachTime) {
     EXPECT_EQ(evidence.log10Of(state.sumCounts), Log10EvidenceOf(state.sumCounts, fair));
 }
 
+// Kept up throw by throw, the evidence reads as formed from the counts at every count of a run,
+// to the rounding of ten thousand logarithms added up, and it turns infinite at the first throw
+// of a sum the dice tested against cannot throw.
+TEST(Evidence, KeptUpThrowByThrowReadsAsFormedFromTheCounts) {
+    const SumTable<double> fair = FairProbabilities(Thrown(kFair, 1, 1));
+    SumTable<double> noTwelve = fair;
+    noTwelve[11] += noTwelve[12];
+    noTwelve[12] = 0.0;
+    for (const SumTable<double>& probability : {fair, noTwelve}) {
+        const EvidenceAgainst against(probability);
+        RunningEvidence running(against);
+        SumTable<std::int64_t> counts{};
+        Pcg64Source source(11);
+        // Two dice loaded towards a 6, drawn here: a face is 6 three times in ten.
+        const auto face = [&] {
+            return source.next() < 0.3 ? 6 : 1 + static_cast<int>(source.next() * 5);
+        };
+        for (int t = 1; t <= 10'000; ++t) {
+            const int s = face() + face();
+            running.add(s, counts[s]++);
+            const double expected = against.log10Of(counts);
+            if (std::isinf(expected)) {
+                ASSERT_EQ(running.log10Of(counts), expected) << "after " << t << " throws";
+            } else {
+                ASSERT_NEAR(running.log10Of(counts), expected, 1e-9 * (1.0 + std::fabs(expected)))
+                    << "after " << t << " throws";
+            }
+        }
+        EXPECT_EQ(std::isinf(running.log10Of(counts)), probability[12] == 0.0)
+            << "ten thousand throws of these dice show a 12";
+    }
+}
+
 }  // namespace
 }  // namespace rollwick
