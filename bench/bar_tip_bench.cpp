@@ -10,24 +10,10 @@
 #include "sim/startup.h"
 #include "sim/test_against.h"
 #include "stats/sum_chances.h"
+#include "ten_loaded_dice.h"
 
 namespace rollwick {
 namespace {
-
-// Ten loaded, relabelled dice with the weights range(0) times those below, and a million throws
-// spread over their sums: 1 keeps W^10 within 128 bits, 1000 (W = 32,000) goes to 192.
-DiceState TenLoadedDice(int scale) {
-    DiceState state = StartUp(0);
-    CmbDiceChange(state, "Ten Dice");
-    const std::array<int, kFaceCount> weights{5, 1, 3, 7, 2, 14};
-    for (int k = 0; k < kFaceCount; ++k) {
-        state.faceWeights[k] = static_cast<std::int16_t>(weights[k] * scale);
-    }
-    UpdateProbabilities(state);
-    state.faceLabels = {2, 2, 6, 1, 5, 4};
-    for (int s = 10; s <= kMaxSum; ++s) state.sumCounts[s] = 1'000'000 / 51 + s;
-    return state;
-}
 
 void FormSumChances(benchmark::State& run) {
     const DiceInForce dice = DiceInForceOf(TenLoadedDice(static_cast<int>(run.range(0))));
@@ -40,7 +26,9 @@ BENCHMARK(FormSumChances)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // One tip's text, of a sum in the middle, the widest line of every kind.
 void FormBarTip(benchmark::State& run) {
-    const DiceState state = TenLoadedDice(1);
+    // A million throws, spread over the sums.
+    DiceState state = TenLoadedDice(1);
+    for (int s = 10; s <= kMaxSum; ++s) state.sumCounts[s] = 1'000'000 / 51 + s;
     const SumTable<SumChances> chances = SumChancesOf(DiceTestedAgainstOf(state));
     for (auto _ : run) {
         std::string tip = BarTipOf(state, chances, 35);

@@ -16,23 +16,10 @@
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"
 #include "stats/throws_needed.h"
+#include "ten_loaded_dice.h"
 
 namespace rollwick {
 namespace {
-
-// Ten loaded, relabelled dice, with the weights range(0) times those below: 1 keeps W^10 within
-// 128 bits, 1000 (W = 32,000) adds the last two dice in 192.
-DiceState TenLoadedDice(int scale) {
-    DiceState state = StartUp(0);
-    CmbDiceChange(state, "Ten Dice");
-    const std::array<int, kFaceCount> weights{5, 1, 3, 7, 2, 14};
-    for (int k = 0; k < kFaceCount; ++k) {
-        state.faceWeights[k] = static_cast<std::int16_t>(weights[k] * scale);
-    }
-    UpdateProbabilities(state);
-    state.faceLabels = {2, 2, 6, 1, 5, 4};
-    return state;
-}
 
 void FormExactDistribution(benchmark::State& run) {
     const DiceInForce dice = DiceInForceOf(TenLoadedDice(static_cast<int>(run.range(0))));

@@ -71,6 +71,14 @@ QAction* WindowSaves::addEntry(QMenu& menu, SaveEntry entry) {
     return action;
 }
 
+QAction* WindowSaves::addPictureEntry(QMenu& menu, const QString& proposedName) {
+    return addEntry(menu, {.objectName = "savePictureAs",
+                           .title = QStringLiteral("Save Picture As"),
+                           .filter = QStringLiteral("PNG pictures (*.png)"),
+                           .proposedName = proposedName,
+                           .save = [this](const QString& name) { savePicture(name); }});
+}
+
 bool WindowSaves::saveBytes(const QString& fileName, const QByteArray& bytes) {
     if (const std::optional<WriteFailure> failure = WriteWholeFile(fileName, bytes)) {
         ShowFailure(window_, *failure);

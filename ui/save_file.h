@@ -39,6 +39,9 @@ class WindowSaves final : public QObject {
     /// save dialog for a file's name and saves under it with `entry.save`; a cancelled dialog
     /// saves nothing. Returns the action, which the window owns.
     QAction* addEntry(QMenu& menu, SaveEntry entry);
+    /// Adds the entry "Save Picture As…" (object name "savePictureAs") at the end of `menu`,
+    /// which saves the window as savePicture() does, proposing `proposedName`.
+    QAction* addPictureEntry(QMenu& menu, const QString& proposedName);
 
     /// Writes `bytes` whole to `fileName` (WriteWholeFile). A failure is shown in a message box
     /// over the window, named "saveFailure", that does not block. Returns whether the file was

@@ -185,11 +185,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
                               .filter = QStringLiteral("CSV files (*.csv)"),
                               .proposedName = QStringLiteral("rollwick-points.csv"),
                               .save = [this](const QString& name) { savePoints(name); }});
-    saves_->addEntry(*menu_, {.objectName = "savePictureAs",
-                              .title = QStringLiteral("Save Picture As"),
-                              .filter = QStringLiteral("PNG pictures (*.png)"),
-                              .proposedName = QStringLiteral("rollwick-convergence.png"),
-                              .save = [this](const QString& name) { savePicture(name); }});
+    saves_->addPictureEntry(*menu_, QStringLiteral("rollwick-convergence.png"));
     const ConvergenceLines empty = ConvergenceLinesOf(rows_, changes_);
     drawMeans(empty);
     drawFit(empty);

@@ -158,11 +158,7 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
                                   .filter = QStringLiteral("CSV files (*.csv)"),
                                   .proposedName = QStringLiteral("rollwick-experiments.csv"),
                                   .save = [this](const QString& name) { saveResults(name); }});
-    saves_->addEntry(*menu_, {.objectName = "savePictureAs",
-                              .title = QStringLiteral("Save Picture As"),
-                              .filter = QStringLiteral("PNG pictures (*.png)"),
-                              .proposedName = QStringLiteral("rollwick-experiments.png"),
-                              .save = [this](const QString& name) { savePicture(name); }});
+    saves_->addPictureEntry(*menu_, QStringLiteral("rollwick-experiments.png"));
     copy_->setEnabled(false);
     saveResults_->setEnabled(false);
 

@@ -129,11 +129,7 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
                               .filter = QStringLiteral("CSV files (*.csv)"),
                               .proposedName = QStringLiteral("rollwick-faces.csv"),
                               .save = [this](const QString& name) { saveTallies(name); }});
-    saves_->addEntry(*menu_, {.objectName = "savePictureAs",
-                              .title = QStringLiteral("Save Picture As"),
-                              .filter = QStringLiteral("PNG pictures (*.png)"),
-                              .proposedName = QStringLiteral("rollwick-faces.png"),
-                              .save = [this](const QString& name) { savePicture(name); }});
+    saves_->addPictureEntry(*menu_, QStringLiteral("rollwick-faces.png"));
 }
 
 void ChartedFacesWindow::follow(const DiceState& state) {
