@@ -22,17 +22,8 @@ fi
 # The program's user and system time so far, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-cd "$folder"
-./rollwick --seed 1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --onlyvisible --name '^Rollwick$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+source scripts/start_window.sh
+start_window "$folder" --seed 1
 sleep 0.5
 
 # Window coordinates in pixels: the dice choice box at (512, 20), the mode button at (520, 64);

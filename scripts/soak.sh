@@ -17,17 +17,8 @@ fi
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
-cd "$folder"
-./rollwick &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --onlyvisible --name '^Rollwick$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+source scripts/start_window.sh
+start_window "$folder"
 
 # Window coordinates in pixels: the dice choice box at (512, 20), the mode button at (520, 64).
 xdotool mousemove --window "$window" 560 38 click 1
