@@ -144,45 +144,42 @@ ReadRequest ReadExperimentRequest(const QStringList& arguments) {
     }
     plan.throws = *throws;
 
-    DiceInForce& dice = plan.thrown;
-    dice.count = 1;
+    int count = 1;
     if (parser.isSet(kDice)) {
-        const auto count = WholeNumber(parser.value(kDice), 1, kMaxDice);
-        if (!count ||
-            std::find(kDiceOfChoice.begin(), kDiceOfChoice.end(), *count) == kDiceOfChoice.end()) {
+        const auto chosen = WholeNumber(parser.value(kDice), 1, kMaxDice);
+        if (!chosen ||
+            std::find(kDiceOfChoice.begin(), kDiceOfChoice.end(), *chosen) == kDiceOfChoice.end()) {
             return Refuse(QStringLiteral("The dice '%1' are not one of 1 to 6, 8 or 10.")
                               .arg(Shown(parser.value(kDice))));
         }
-        dice.count = static_cast<int>(*count);
+        count = static_cast<int>(*chosen);
     }
-    dice.weights.fill(1);
+    std::array<std::int16_t, kFaceCount> weights{1, 1, 1, 1, 1, 1};
     if (parser.isSet(kWeights)) {
-        const auto weights = SixNumbers(parser.value(kWeights), 0, kMaxWeight);
+        const auto given = SixNumbers(parser.value(kWeights), 0, kMaxWeight);
         int total = 0;
-        if (weights) {
-            for (const std::int16_t w : *weights) total += w;
+        if (given) {
+            for (const std::int16_t w : *given) total += w;
         }
-        if (!weights || total == 0 || total > kMaxWeight) {
+        if (!given || total == 0 || total > kMaxWeight) {
             return Refuse(QStringLiteral("The weights '%1' are not six whole numbers from 0 to %2, "
                                          "joined by commas, with a total from 1 to %2.")
                               .arg(Shown(parser.value(kWeights)), QString::number(kMaxWeight)));
         }
-        dice.weights = *weights;
+        weights = *given;
     }
-    int total = 0;
-    for (const std::int16_t w : dice.weights) total += w;
-    for (int k = 0; k < kFaceCount; ++k)
-        dice.probs[k] = static_cast<double>(dice.weights[k]) / total;
-    dice.labels = {1, 2, 3, 4, 5, 6};
+    std::array<std::int16_t, kFaceCount> labels{1, 2, 3, 4, 5, 6};
     if (parser.isSet(kLabels)) {
-        const auto labels = SixNumbers(parser.value(kLabels), 1, kFaceCount);
-        if (!labels) {
+        const auto given = SixNumbers(parser.value(kLabels), 1, kFaceCount);
+        if (!given) {
             return Refuse(QStringLiteral("The labels '%1' are not six whole numbers from 1 to 6, "
                                          "joined by commas.")
                               .arg(Shown(parser.value(kLabels))));
         }
-        dice.labels = *labels;
+        labels = *given;
     }
+    const DiceInForce dice = DiceOf(weights, labels, count);
+    plan.thrown = dice;
     const QString against =
         parser.isSet(kAgainst) ? parser.value(kAgainst) : QStringLiteral("fair");
     if (against != QLatin1String("force") && against != QLatin1String("fair")) {

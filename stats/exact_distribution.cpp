@@ -19,6 +19,15 @@ MedianAndMode ExactMedianAndMode(const DiceInForce& dice) {
 
 }  // namespace
 
+DiceInForce DiceOf(const std::array<std::int16_t, kFaceCount>& weights,
+                   const std::array<std::int16_t, kFaceCount>& labels, int count) {
+    DiceInForce dice{.weights = weights, .labels = labels, .count = count};
+    int total = 0;
+    for (const std::int16_t weight : weights) total += weight;
+    for (int k = 0; k < kFaceCount; ++k) dice.probs[k] = static_cast<double>(weights[k]) / total;
+    return dice;
+}
+
 ExactDistribution ExactDistributionOf(const DiceInForce& dice) {
     ExactDistribution exact;
     exact.probability = exact_counts::AddDice(exact_counts::NoDice<double>(), 1, dice.count,

@@ -45,4 +45,10 @@ struct DiceInForce {
 /// total, at least 1, as every probability update leaves them.
 ExactDistribution ExactDistributionOf(const DiceInForce& dice);
 
+/// `count` dice whose faces weigh `weights` (each at least 0, at least one above 0) and count
+/// `labels`: each face's chance is its weight over the total weight, as the weight buttons leave
+/// `faceProbs`.
+DiceInForce DiceOf(const std::array<std::int16_t, kFaceCount>& weights,
+                   const std::array<std::int16_t, kFaceCount>& labels, int count);
+
 }  // namespace rollwick

@@ -12,12 +12,8 @@
 namespace rollwick {
 namespace {
 
-DiceInForce DiceOf(std::array<std::int16_t, kFaceCount> weights, int count) {
-    DiceInForce dice{{}, weights, {1, 2, 3, 4, 5, 6}, count};
-    int total = 0;
-    for (const auto w : weights) total += w;
-    for (int k = 0; k < kFaceCount; ++k) dice.probs[k] = static_cast<double>(weights[k]) / total;
-    return dice;
+DiceInForce DiceOf(const std::array<std::int16_t, kFaceCount>& weights, int count) {
+    return rollwick::DiceOf(weights, {1, 2, 3, 4, 5, 6}, count);
 }
 
 ExperimentPlan LoadedPlan(std::int64_t throws, std::int64_t experiments) {

@@ -20,7 +20,7 @@ constexpr Faces kStandard{1, 2, 3, 4, 5, 6};
 constexpr Faces kExampleOne{1, 1, 1, 4, 4, 5};
 
 DiceInForce Dice(const Faces& weights, const Faces& labels, int count) {
-    return testing::DiceOf(weights, labels, count);
+    return DiceOf(weights, labels, count);
 }
 
 struct DiceCase {

@@ -12,7 +12,6 @@ namespace rollwick {
 namespace {
 
 using testing::CaseName;
-using testing::DiceOf;
 using testing::Faces;
 using testing::kStandardLabels;
 

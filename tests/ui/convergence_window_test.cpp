@@ -12,14 +12,12 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLibrary>
 #include <QLineSeries>
 #include <QLocale>
-#include <QMenu>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
@@ -36,6 +34,7 @@
 #include "sim/stop_after.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
+#include "support/menu_key.h"
 #include "support/window_fixture.h"
 #include "ui/convergence/charted_convergence_window.h"
 
@@ -406,29 +405,8 @@ TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
 
 TEST_F(ConvergenceWindowTest, ShiftF10OpensItsMenuAtTheFocusedChart) {
     Action("showConvergence")->trigger();
-    ConvergenceWindow* window = Convergence();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* menu = window->findChild<QMenu*>(QStringLiteral("convergenceContextMenu"));
-    ASSERT_NE(menu, nullptr);
-    QChartView* chart = window->findChildren<QChartView*>().value(0);
-    ASSERT_NE(chart, nullptr);
-    const QPoint middle = chart->rect().center();
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, chart->mapToGlobal(middle));
-    QApplication::sendEvent(chart, &menuKey);
-    ASSERT_TRUE(menu->isVisible());
-    const QRect byTheMenuKey = menu->geometry();
-    menu->close();
-
-    chart->setFocus();
-    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_TRUE(menu->isVisible())
-        << "a chart that opens no menu of its own leaves it to the window";
-    EXPECT_EQ(menu->geometry(), byTheMenuKey) << "it opens at the focused chart";
-    QStringList texts;
-    for (QAction* action : menu->actions()) texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
-    menu->close();
+    EXPECT_EQ(testing::MenuOpenedByShiftF10(*Convergence(), "convergenceContextMenu"),
+              QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
 }
 
 TEST_F(ConvergenceWindowTest, ItsSaveEntriesAskForTheFileInADialogOfTheirOwn) {

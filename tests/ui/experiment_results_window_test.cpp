@@ -39,7 +39,6 @@
 namespace rollwick {
 namespace {
 
-using testing::DiceOf;
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
 using testing::kStandardLabels;

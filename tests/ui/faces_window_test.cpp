@@ -14,19 +14,16 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
 #include <string>
 
 #include "readouts/face_readouts.h"
@@ -36,6 +33,7 @@
 #include "sim/test_against.h"
 #include "stats/statistics.h"
 #include "support/file_bytes.h"
+#include "support/menu_key.h"
 #include "support/window_fixture.h"
 #include "ui/convergence/charted_faces_window.h"
 
@@ -165,31 +163,13 @@ TEST_F(FacesWindowTest, DrawsTheTalliesOfALoadedDieAndFollowsTheRun) {
     EXPECT_EQ(Counts()->at(0), 0.0) << "a reset clears the tallies";
 }
 
-// While the weights are hidden the window draws what it would for fair dice with the same
-// tallies: the counts, but expected counts of fair dice and no throws needed.
 TEST_F(FacesWindowTest, ShiftF10OpensItsMenuAsTheMenuKeyDoes) {
     Action("showFaceTallies")->trigger();
-    FacesWindow* window = Faces();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* menu = window->findChild<QMenu*>(QStringLiteral("facesContextMenu"));
-    ASSERT_NE(menu, nullptr);
-    QChartView* chart = window->findChildren<QChartView*>().value(0);
-    ASSERT_NE(chart, nullptr);
-    const QPoint middle = chart->rect().center();
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, chart->mapToGlobal(middle));
-    QApplication::sendEvent(chart, &menuKey);
-    ASSERT_TRUE(menu->isVisible());
-    const QRect byTheMenuKey = menu->geometry();
-    menu->close();
-
-    chart->setFocus();
-    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_TRUE(menu->isVisible()) << "Shift+F10 opens the window's menu";
-    EXPECT_EQ(menu->geometry(), byTheMenuKey) << "it opens where the Menu key opens it";
-    menu->close();
+    EXPECT_FALSE(testing::MenuOpenedByShiftF10(*Faces(), "facesContextMenu").isEmpty());
 }
 
+// While the weights are hidden the window draws what it would for fair dice with the same
+// tallies: the counts, but expected counts of fair dice and no throws needed.
 TEST_F(FacesWindowTest, HiddenWeightsShowTheCountsAndNothingOfTheWeights) {
     Press("btnProbs(5)", Qt::LeftButton);
     Press("btnProbs(5)", Qt::LeftButton);  // weights 1, 1, 1, 1, 1, 3
