@@ -22,6 +22,7 @@
 #include "stats/test_level.h"
 #include "stats/throws_needed.h"
 #include "support/case_name.h"
+#include "support/simulated_power.h"
 
 namespace rollwick {
 namespace {
@@ -183,23 +184,13 @@ TEST_P(FaceSimulatedPower, RejectsFairDiceEightTimesInTen) {
     ASSERT_TRUE(needed.has_value());
 
     constexpr int kExperiments = 400;
-    int rejected = 0;
-    for (int experiment = 0; experiment < kExperiments; ++experiment) {
-        DiceState state = loaded;
-        ChooseStopAfter(state, *needed);
-        Command2Click(state);
-        Command2Click(state);
-        Pcg64Source source(7'000 + static_cast<std::uint64_t>(experiment));
-        while (!Stopped(state)) Timer1Tick(state, source);
-        const FaceTest test = FaceTestOf(state.faceTallies, fair);
-        ASSERT_TRUE(test.fit.has_value());
-        rejected += test.fit->pValue < kTestLevel;
-    }
-    const boost::math::binomial_distribution<double> chance(kExperiments, kPowerWanted);
-    const double least = boost::math::quantile(chance, 0.0005);
-    const double most = boost::math::quantile(boost::math::complement(chance, 0.0005));
-    EXPECT_GE(rejected, least) << "of " << kExperiments << " experiments of " << *needed;
-    EXPECT_LE(rejected, most) << "of " << kExperiments << " experiments of " << *needed;
+    const int rejected =
+        testing::RejectionsOf(loaded, *needed, kExperiments, 7'000, [&](const DiceState& state) {
+            const FaceTest test = FaceTestOf(state.faceTallies, fair);
+            EXPECT_TRUE(test.fit.has_value());
+            return test.fit && test.fit->pValue < kTestLevel;
+        });
+    testing::ExpectThePowerWanted(rejected, kExperiments, *needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
