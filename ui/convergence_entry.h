@@ -15,14 +15,12 @@ class QWidget;
 
 namespace rollwick {
 
-class ConvergenceWindow;
 class ExperimentResultsWindow;
-class FacesWindow;
+class FollowingWindow;
 struct ExperimentRequest;
 
 /// Each function builds its window for `beside`, which owns it.
-using NewConvergenceWindowFunction = ConvergenceWindow* (*)(QWidget* beside);
-using NewFacesWindowFunction = FacesWindow* (*)(QWidget* beside);
+using NewFollowingWindowFunction = FollowingWindow* (*)(QWidget* beside);
 
 /// The functions' names as the program looks them up in the module.
 inline constexpr char kNewConvergenceWindow[] = QT_STRINGIFY(ROLLWICK_NEW_CONVERGENCE_WINDOW);

@@ -33,19 +33,19 @@ QString ConvergenceModuleBesideTheProgram() {
         .filePath(QStringLiteral(ROLLWICK_CONVERGENCE_MODULE));
 }
 
-std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
-                                                               const QString& moduleFile) {
-    const auto make = ModuleFunction<NewConvergenceWindowFunction>(
+std::variant<FollowingWindow*, QString> NewConvergenceWindow(QWidget& beside,
+                                                             const QString& moduleFile) {
+    const auto make = ModuleFunction<NewFollowingWindowFunction>(
         moduleFile, kNewConvergenceWindow, QStringLiteral("convergence window"));
     if (const QString* failure = std::get_if<QString>(&make)) return *failure;
-    return std::get<NewConvergenceWindowFunction>(make)(&beside);
+    return std::get<NewFollowingWindowFunction>(make)(&beside);
 }
 
-std::variant<FacesWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile) {
-    const auto make = ModuleFunction<NewFacesWindowFunction>(
+std::variant<FollowingWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile) {
+    const auto make = ModuleFunction<NewFollowingWindowFunction>(
         moduleFile, kNewFacesWindow, QStringLiteral("window of the face tallies"));
     if (const QString* failure = std::get_if<QString>(&make)) return *failure;
-    return std::get<NewFacesWindowFunction>(make)(&beside);
+    return std::get<NewFollowingWindowFunction>(make)(&beside);
 }
 
 std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(

@@ -11,9 +11,8 @@ class QWidget;
 
 namespace rollwick {
 
-class ConvergenceWindow;
+class FollowingWindow;
 class ExperimentResultsWindow;
-class FacesWindow;
 struct ExperimentRequest;
 
 /// The module's file in the program's own folder, where the build and the installation put it.
@@ -24,11 +23,11 @@ QString ConvergenceModuleBesideTheProgram();
 /// convergence window for `beside`, which owns the window. Returns the window, or, when the
 /// module cannot be loaded or lacks its function, a sentence that names the file and the
 /// loader's reason. The module stays loaded until the program ends.
-std::variant<ConvergenceWindow*, QString> NewConvergenceWindow(QWidget& beside,
-                                                               const QString& moduleFile);
+std::variant<FollowingWindow*, QString> NewConvergenceWindow(QWidget& beside,
+                                                             const QString& moduleFile);
 
 /// The faces' window for `beside`, loaded and built as NewConvergenceWindow() builds its own.
-std::variant<FacesWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile);
+std::variant<FollowingWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile);
 /// Loads the module `moduleFile` as NewConvergenceWindow() does, and builds with it a results
 /// window for `beside`, which owns the window, that runs `request` from then on.
 std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(

@@ -35,12 +35,11 @@
 #include "ui/chart_view.h"
 #include "ui/context_menu_key.h"
 #include "ui/convergence_module.h"
-#include "ui/convergence_window.h"
 #include "ui/dot_view.h"
 #include "ui/experiment_results_window.h"
 #include "ui/face_actions.h"
-#include "ui/faces_window.h"
 #include "ui/fitted_caption.h"
+#include "ui/following_window.h"
 #include "ui/press_watcher.h"
 #include "ui/twips.h"
 

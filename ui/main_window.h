@@ -29,8 +29,7 @@ namespace rollwick {
 
 class ChartMenu;
 class ChartView;
-class ConvergenceWindow;
-class FacesWindow;
+class FollowingWindow;
 class DotView;
 class ExperimentResultsWindow;
 
@@ -120,9 +119,9 @@ class MainWindow final : public QWidget {
 
     ExactTracker exactTracker_;
     Overlays overlays_;
-    ConvergenceWindow* convergence_ = nullptr;  ///< none until first shown
+    FollowingWindow* convergence_ = nullptr;  ///< none until first shown
     QString convergenceModule_;
-    FacesWindow* faces_ = nullptr;  ///< none until first shown
+    FollowingWindow* faces_ = nullptr;  ///< none until first shown
     /// The results windows open, which follow whether the weights are hidden. The module's
     /// classes have no meta-objects of the program's, so the window keeps them itself rather
     /// than finding them among its children by type.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The convergence window: loaded and built only when first asked for, drawing the running
 // record, and taking its points out as text and files.
-#include "ui/convergence_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractSeries>
@@ -37,6 +35,7 @@
 #include "support/menu_key.h"
 #include "support/window_fixture.h"
 #include "ui/convergence/charted_convergence_window.h"
+#include "ui/following_window.h"
 
 namespace rollwick {
 namespace {
@@ -65,8 +64,8 @@ class ConvergenceWindowTest : public testing::WindowTest {
         window_->timer1Tick();
         ASSERT_EQ(ThrowCount(window_->state().sumCounts), kBurstThrows);
     }
-    ConvergenceWindow* Convergence() const {
-        return window_->findChild<ConvergenceWindow*>(QStringLiteral("convergenceWindow"));
+    FollowingWindow* Convergence() const {
+        return window_->findChild<FollowingWindow*>(QStringLiteral("convergenceWindow"));
     }
     /// Every line or set of points of the window's charts named `name`, the edges of its areas
     /// among them.
@@ -345,13 +344,13 @@ TEST_F(ConvergenceWindowTest, HiddenWeightsLeaveNothingOfThemInThePointsOrThePlo
 
 TEST_F(ConvergenceWindowTest, ClosingOnlyHidesItAndReopeningShowsTheSameWindowInStep) {
     Action("showConvergence")->trigger();
-    ConvergenceWindow* first = Convergence();
+    FollowingWindow* first = Convergence();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->close());
     EXPECT_FALSE(first->isVisible());
     ThrowASeededBurst();  // a window of its own, as after a restart
     Action("showConvergence")->trigger();
-    ConvergenceWindow* again = Convergence();
+    FollowingWindow* again = Convergence();
     again->close();
     Action("showConvergence")->trigger();
     EXPECT_EQ(Convergence(), again);

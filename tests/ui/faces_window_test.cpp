@@ -2,8 +2,6 @@
 // The window of the face tallies: loaded and built only when first asked for, wholly on the
 // screen, drawing the tallies against their expected counts, and taking them out as text and
 // files.
-#include "ui/faces_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractSeries>
@@ -36,6 +34,7 @@
 #include "support/menu_key.h"
 #include "support/window_fixture.h"
 #include "ui/convergence/charted_faces_window.h"
+#include "ui/following_window.h"
 
 namespace rollwick {
 namespace {
@@ -63,8 +62,8 @@ class FacesWindowTest : public testing::WindowTest {
         Click("Command2");  // back to single throws
         ASSERT_EQ(ThrowCount(window_->state().sumCounts), before + kBurstThrows);
     }
-    FacesWindow* Faces() const {
-        return window_->findChild<FacesWindow*>(QStringLiteral("facesWindow"));
+    FollowingWindow* Faces() const {
+        return window_->findChild<FollowingWindow*>(QStringLiteral("facesWindow"));
     }
     QChart* Chart() const {
         for (auto* view : Faces()->findChildren<QChartView*>()) {

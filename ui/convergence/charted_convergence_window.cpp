@@ -126,7 +126,7 @@ void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows) {
 }  // namespace
 
 ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
-    : ConvergenceWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
+    : FollowingWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
     setObjectName(QStringLiteral("convergenceWindow"));
     setWindowTitle(QStringLiteral("Rollwick: Convergence"));
     menu_->setObjectName(QStringLiteral("convergenceContextMenu"));

@@ -10,7 +10,7 @@
 #include "readouts/convergence_lines.h"
 #include "sim/dice_state.h"
 #include "sim/running_record.h"
-#include "ui/convergence_window.h"
+#include "ui/following_window.h"
 #include "ui/save_file.h"
 
 class QChart;
@@ -29,7 +29,7 @@ namespace rollwick {
 /// "twentyToOne" and the points "evidenceCrossing" (where each segment's evidence first reached
 /// 20 to 1) in "evidenceChart"; and one "diceChange" line in each chart for each change of the
 /// dice tested against.
-class ChartedConvergenceWindow final : public ConvergenceWindow {
+class ChartedConvergenceWindow final : public FollowingWindow {
   public:
     /// Builds the window for the main window `beside`, which owns it; it stays hidden until
     /// shown.
@@ -41,6 +41,11 @@ class ChartedConvergenceWindow final : public ConvergenceWindow {
     static constexpr int kMinimumWidth = 560;
     static constexpr int kMinimumHeight = 580;
 
+    /// Draws the record of `state`, when it differs from what was drawn last, and says its last
+    /// point in the window's accessible description: at once while the window is hidden, as it
+    /// is just before it opens, and whenever the dice are not thrown on and on; while they are,
+    /// at each new checkpoint, at most once a second (RedrawsNow in
+    /// readouts/redraw_pace.h).
     void follow(const DiceState& state) override;
 
     /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.

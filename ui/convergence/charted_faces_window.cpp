@@ -48,7 +48,7 @@ QString Number(double value, int decimals) {
 }  // namespace
 
 ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
-    : FacesWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
+    : FollowingWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
     setObjectName(QStringLiteral("facesWindow"));
     setWindowTitle(QStringLiteral("Rollwick: Face Tallies"));
     resize(kWidth, kHeight);
@@ -177,7 +177,7 @@ bool ChartedFacesWindow::savePicture(const QString& fileName) {
 }
 
 void ChartedFacesWindow::showEvent(QShowEvent* event) {
-    FacesWindow::showEvent(event);
+    FollowingWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
     PlaceBeside(*this, *parentWidget());

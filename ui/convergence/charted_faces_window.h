@@ -6,7 +6,7 @@
 
 #include "readouts/face_readouts.h"
 #include "sim/dice_state.h"
-#include "ui/faces_window.h"
+#include "ui/following_window.h"
 #include "ui/save_file.h"
 
 class QBarCategoryAxis;
@@ -26,12 +26,14 @@ namespace rollwick {
 /// expected count); the table "facesTable" (a row a face: count, expected count and
 /// contribution); the labels "faceTest" and "faceThrowsNeeded", the latter hidden while it has
 /// nothing to say.
-class ChartedFacesWindow final : public FacesWindow {
+class ChartedFacesWindow final : public FollowingWindow {
   public:
     /// Builds the window for the main window `beside`, which owns it, placed beside it wholly
     /// on its screen; it stays hidden until shown.
     explicit ChartedFacesWindow(QWidget& beside);
 
+    /// Draws the tallies of `state`, when what they show differs from what was drawn last, and
+    /// says them and the test in the window's accessible description.
     void follow(const DiceState& state) override;
 
     /// Puts the tallies on the clipboard as tab-separated text, with the user's decimal point.

@@ -7,16 +7,16 @@
 #include "ui/convergence/charted_faces_window.h"
 #include "ui/convergence_entry.h"
 
-extern "C" Q_DECL_EXPORT rollwick::ConvergenceWindow* ROLLWICK_NEW_CONVERGENCE_WINDOW(
+extern "C" Q_DECL_EXPORT rollwick::FollowingWindow* ROLLWICK_NEW_CONVERGENCE_WINDOW(
     QWidget* beside) {
     static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_CONVERGENCE_WINDOW),
-                                 rollwick::NewConvergenceWindowFunction>);
+                                 rollwick::NewFollowingWindowFunction>);
     return new rollwick::ChartedConvergenceWindow(*beside);
 }
 
-extern "C" Q_DECL_EXPORT rollwick::FacesWindow* ROLLWICK_NEW_FACES_WINDOW(QWidget* beside) {
+extern "C" Q_DECL_EXPORT rollwick::FollowingWindow* ROLLWICK_NEW_FACES_WINDOW(QWidget* beside) {
     static_assert(
-        std::is_same_v<decltype(&ROLLWICK_NEW_FACES_WINDOW), rollwick::NewFacesWindowFunction>);
+        std::is_same_v<decltype(&ROLLWICK_NEW_FACES_WINDOW), rollwick::NewFollowingWindowFunction>);
     return new rollwick::ChartedFacesWindow(*beside);
 }
 
