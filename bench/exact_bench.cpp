@@ -83,7 +83,7 @@ void FindThrowsNeeded(benchmark::State& run, const char* dice,
         benchmark::DoNotOptimize(needed);
     }
 }
-// About 140 throws; about 4,200; and none up to 10^9, which looks through every pooling.
+// About 150 throws; about 4,100; and none up to 10^9, which looks through every pooling.
 BENCHMARK_CAPTURE(FindThrowsNeeded, TwoDiceOneFaceDouble, "Two Dice", {2, 1, 1, 1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindThrowsNeeded, TenDiceOneFaceATenthHeavier, "Ten Dice",

@@ -5,7 +5,6 @@
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <cmath>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -15,32 +14,75 @@ namespace rollwick {
 namespace {
 
 // In double precision throughout: Boost would otherwise work in long double, which valgrind
-// runs as double, and whose root finding for the noncentrality then fails there.
+// runs as double, and whose series for the noncentral chi-square then fails there.
 using InDoubles = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
 using NonCentral = boost::math::non_central_chi_squared_distribution<double, InDoubles>;
 
-/// The degrees of freedom and the noncentrality per throw of the test with `pooling`.
-struct Departure {
+/// What the moments of the chi-square take from the cells of one pooling, each cell's chance
+/// being p under the dice thrown and q under the dice tested against, and r = p / q.
+struct CellSums {
     int degreesOfFreedom = 0;
-    double perThrow = 0.0;  ///< sum((p1 - p0)^2 / p0) over the cells
+    double departure = 0.0;    ///< sum((p - q)^2 / q): the noncentrality of one outcome
+    double spread = 0.0;       ///< sum(r (1 - p))
+    double a = 0.0;            ///< sum(p r)
+    double b = 0.0;            ///< sum(r)
+    double c1 = 0.0;           ///< sum(r / q)
+    double c2 = 0.0;           ///< sum(r^2)
+    double c3 = 0.0;           ///< sum(p r^2)
+    double ratioSpread = 0.0;  ///< sum(p (r - a)^2) = c3 - a^2, without the cancellation
+    double inverse = 0.0;      ///< sum(1 / q)
 };
 
-/// With `shows` outcomes a throw, the noncentrality per throw is `shows` times that per outcome.
-Departure DepartureOf(std::span<const double> thrown, std::span<const double> tested,
-                      const Pooling& pooling, int shows) {
-    std::vector<double> p1(static_cast<std::size_t>(pooling.cells));
-    std::vector<double> p0(p1.size());
+CellSums CellSumsOf(std::span<const double> thrown, std::span<const double> tested,
+                    const Pooling& pooling) {
+    std::vector<double> p(static_cast<std::size_t>(pooling.cells));
+    std::vector<double> q(p.size());
     for (std::size_t s = 0; s < tested.size(); ++s) {
         if (pooling.cellOf[s] < 0) continue;
-        p1[static_cast<std::size_t>(pooling.cellOf[s])] += thrown[s];
-        p0[static_cast<std::size_t>(pooling.cellOf[s])] += tested[s];
+        p[static_cast<std::size_t>(pooling.cellOf[s])] += thrown[s];
+        q[static_cast<std::size_t>(pooling.cellOf[s])] += tested[s];
     }
-    Departure departure{.degreesOfFreedom = pooling.cells - 1};
-    for (std::size_t c = 0; c < p0.size(); ++c) {
-        departure.perThrow += (p1[c] - p0[c]) * (p1[c] - p0[c]) / p0[c];
+    CellSums sums{.degreesOfFreedom = pooling.cells - 1};
+    for (std::size_t c = 0; c < p.size(); ++c) {
+        const double r = p[c] / q[c];
+        sums.departure += (p[c] - q[c]) * (p[c] - q[c]) / q[c];
+        sums.spread += r * (1.0 - p[c]);
+        sums.a += p[c] * r;
+        sums.b += r;
+        sums.c1 += r / q[c];
+        sums.c2 += r * r;
+        sums.c3 += p[c] * r * r;
+        sums.inverse += 1.0 / q[c];
     }
-    departure.perThrow *= shows;
-    return departure;
+    for (std::size_t c = 0; c < p.size(); ++c) {
+        const double off = p[c] / q[c] - sums.a;
+        sums.ratioSpread += p[c] * off * off;
+    }
+    return sums;
+}
+
+/// The mean and the variance of Pearson's chi-square over the cells for M outcomes.
+struct Moments {
+    double mean = 0.0;
+    double variance = 0.0;
+};
+
+// The counts of the cells are multinomial, so the chi-square, sum(O^2 / (M q)) - M, has its
+// mean and variance from the multinomial's factorial moments up to the fourth:
+//   mean     = M departure + spread
+//   variance = 4M (c3 - a^2) + 10a^2 - 12c3 - 4(1 - 1/M) ab + 6(1 - 1/M) c2
+//              + (8c3 - 6a^2 - b^2 + c1) / M.
+// Under the dice tested against these are D and 2D + (sum(1/q) - k^2 - 2k + 2) / M, for k cells
+// and D = k - 1. The test takes the chi-square with D degrees of freedom as the law of the
+// statistic there, so that excess of the variance is taken off: the power of dice that are the
+// ones tested against is then the test's level, as the test itself holds.
+Moments MomentsOf(const CellSums& s, double m) {
+    const double k = s.degreesOfFreedom + 1.0;
+    const double variance = 4.0 * m * s.ratioSpread + 10.0 * s.a * s.a - 12.0 * s.c3 -
+                            4.0 * (1.0 - 1.0 / m) * s.a * s.b + 6.0 * (1.0 - 1.0 / m) * s.c2 +
+                            (8.0 * s.c3 - 6.0 * s.a * s.a - s.b * s.b + s.c1) / m;
+    const double nullExcess = (s.inverse - k * k - 2.0 * k + 2.0) / m;
+    return {m * s.departure + s.spread, variance - nullExcess};
 }
 
 double CriticalValue(int degreesOfFreedom) {
@@ -48,40 +90,32 @@ double CriticalValue(int degreesOfFreedom) {
     return boost::math::quantile(boost::math::complement(null, kTestLevel));
 }
 
-double Power(int degreesOfFreedom, double nonCentrality) {
-    const double critical = CriticalValue(degreesOfFreedom);
+/// The chance that a chi-square of `moments` on `degreesOfFreedom` degrees of freedom exceeds
+/// `critical`, the test's critical value for them. Its law is taken as s X, X noncentral chi-square
+/// with those degrees of freedom and a noncentrality L, with s and L chosen so that s X has the
+/// mean and the variance of `moments`. Where the dice thrown differ little from those tested
+/// against, s is near 1 and L near M departure: the usual noncentral law. Where they differ much,
+/// with few throws, the chi-square spreads far more than that law allows (twice as much variance
+/// for two dice with one face double, at 140 throws), and the usual law overstates the power by
+/// several points; matching the variance brings it within a point of the share simulated
+/// experiments reject. A variance too large for any L is met as nearly as can be, with L = 0.
+double PowerOfMoments(int degreesOfFreedom, double critical, const Moments& moments) {
+    const double d = degreesOfFreedom;
+    // s (d + L) = mean and 2 s^2 (d + 2L) = variance: with rho = variance / (2 mean^2) and
+    // t = sqrt(1 - rho d), L = t (1 + t) / rho.
+    const double rho = moments.variance / (2.0 * moments.mean * moments.mean);
+    const double t = rho * d < 1.0 ? std::sqrt(1.0 - rho * d) : 0.0;
+    const double nonCentrality = t * (1.0 + t) / rho;
+    const double scaled = critical * (d + nonCentrality) / moments.mean;
     // A noncentral chi-square X with D degrees of freedom and noncentrality L lies at or below
     // D + L - 2 sqrt((D + 2L) x) with a chance of at most e^-x (Laurent and Massart's bound).
     // Past x = 800 that chance is 0 in doubles, and the power 1; Boost's series, which rounds
     // L / 2 to an int, could not take the largest noncentralities anyway.
-    const double gap = degreesOfFreedom + nonCentrality - critical;
-    if (gap > 0.0 && gap * gap / (4.0 * (degreesOfFreedom + 2.0 * nonCentrality)) > 800.0) {
-        return 1.0;
-    }
-    const NonCentral alternative(degreesOfFreedom, nonCentrality);
-    return boost::math::cdf(boost::math::complement(alternative, critical));
+    const double gap = d + nonCentrality - scaled;
+    if (gap > 0.0 && gap * gap / (4.0 * (d + 2.0 * nonCentrality)) > 800.0) return 1.0;
+    const NonCentral law(d, nonCentrality);
+    return boost::math::cdf(boost::math::complement(law, scaled));
 }
-
-/// The noncentrality at which the test on `degreesOfFreedom` reaches the wanted power, for
-/// each number of degrees of freedom asked for; it grows with them.
-class WantedNonCentrality {
-  public:
-    double of(int degreesOfFreedom) {
-        const auto found = known_.find(degreesOfFreedom);
-        if (found != known_.end()) return found->second;
-        const double wanted = NonCentral::find_non_centrality(
-            degreesOfFreedom, CriticalValue(degreesOfFreedom), 1.0 - kPowerWanted);
-        return known_[degreesOfFreedom] = wanted;
-    }
-    /// A value no larger than of(degreesOfFreedom), from those already worked out.
-    double atMost(int degreesOfFreedom) const {
-        auto below = known_.upper_bound(degreesOfFreedom);
-        return below == known_.begin() ? 0.0 : std::prev(below)->second;
-    }
-
-  private:
-    std::map<int, double> known_;
-};
 
 /// The numbers of throws, each showing `shows` outcomes, at or around which the pooling can
 /// change: a run of neighbouring outcomes closes a cell from the N at which it expects
@@ -114,38 +148,50 @@ std::vector<std::int64_t> PoolingChanges(std::span<const double> tested, int sho
 
 double PowerOf(std::span<const double> thrown, std::span<const double> tested, std::int64_t throws,
                int shows) {
-    const double n = static_cast<double>(throws);
-    const Pooling pooling = PoolingOf(tested, n * shows);
+    const double outcomes = static_cast<double>(throws) * shows;
+    const Pooling pooling = PoolingOf(tested, outcomes);
     if (pooling.cells < 2) return 0.0;
-    const Departure departure = DepartureOf(thrown, tested, pooling, shows);
-    return Power(departure.degreesOfFreedom, n * departure.perThrow);
+    const CellSums sums = CellSumsOf(thrown, tested, pooling);
+    return PowerOfMoments(sums.degreesOfFreedom, CriticalValue(sums.degreesOfFreedom),
+                          MomentsOf(sums, outcomes));
 }
 
-// Between two changes of the pooling the degrees of freedom stay the same and the noncentrality
-// grows with N, so the power does too: each stretch is passed over unless the noncentrality at
-// its end reaches the wanted one, and there the least N follows from the noncentrality wanted.
-// The power is then checked at that N and its neighbours, which rounding can move by one.
+// Between two changes of the pooling the cells stay the same and the power grows with N, so a
+// stretch is passed over unless the power at its end reaches the wanted share, and the least N
+// in it is then found by halving. Most stretches are passed over without the noncentral law:
+// by Cantelli's inequality a law of that mean and variance exceeds the critical value c with a
+// chance of at most variance / (variance + (c - mean)^2) while its mean is below c, which is
+// under 0.8 unless c - mean is at most half the standard deviation.
 std::optional<std::int64_t> ThrowsNeededOf(std::span<const double> thrown,
                                            std::span<const double> tested, int shows) {
+    static_assert(kPowerWanted == 0.8, "the bound below is worked out for a power of 0.8");
     const std::vector<std::int64_t> changes = PoolingChanges(tested, shows);
-    WantedNonCentrality wanted;
+    std::map<int, double> criticalValues;  // one quantile for each number of degrees of freedom
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const std::int64_t first = changes[i];
         const std::int64_t last = i + 1 < changes.size() ? changes[i + 1] - 1 : kMostThrowsNeeded;
         const Pooling pooling = PoolingOf(tested, static_cast<double>(first) * shows);
         if (pooling.cells < 2) continue;
-        const Departure departure = DepartureOf(thrown, tested, pooling, shows);
-        const double most = static_cast<double>(last) * departure.perThrow;
-        // The wanted noncentrality grows with the degrees of freedom, so one already known for
-        // fewer of them rules most stretches out without working out their own.
-        if (departure.perThrow <= 0.0 || most < wanted.atMost(departure.degreesOfFreedom)) continue;
-        const double needed = wanted.of(departure.degreesOfFreedom);
-        if (most < needed) continue;
-        std::int64_t n =
-            std::max(first, static_cast<std::int64_t>(std::ceil(needed / departure.perThrow)));
-        while (n <= last && PowerOf(thrown, tested, n, shows) < kPowerWanted) ++n;
-        while (n > first && PowerOf(thrown, tested, n - 1, shows) >= kPowerWanted) --n;
-        if (n <= last) return n;
+        const CellSums sums = CellSumsOf(thrown, tested, pooling);
+        if (sums.departure <= 0.0) continue;
+        const auto [known, isNew] = criticalValues.try_emplace(sums.degreesOfFreedom);
+        if (isNew) known->second = CriticalValue(sums.degreesOfFreedom);
+        const double critical = known->second;
+        const auto powerAt = [&](std::int64_t n) {
+            return PowerOfMoments(sums.degreesOfFreedom, critical,
+                                  MomentsOf(sums, static_cast<double>(n) * shows));
+        };
+        const Moments atEnd = MomentsOf(sums, static_cast<double>(last) * shows);
+        const double shortfall = critical - atEnd.mean;
+        if (shortfall > 0.0 && shortfall > 0.5 * std::sqrt(atEnd.variance)) continue;
+        if (powerAt(last) < kPowerWanted) continue;
+        std::int64_t below = first - 1;  // the power there is short of the share, or it is outside
+        std::int64_t reaches = last;
+        while (reaches - below > 1) {
+            const std::int64_t middle = below + (reaches - below) / 2;
+            (powerAt(middle) >= kPowerWanted ? reaches : below) = middle;
+        }
+        return reaches;
     }
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: how many throws Pearson's test of the sums, or of the faces, needs to tell the dice
-// thrown from the dice tested against: the power of the test, from the noncentral chi-square
-// distribution. A throw shows one outcome of each kind it is tested by: one sum, or a face of
-// each die.
+// thrown from the dice tested against: the power of the test, from a noncentral chi-square law
+// fitted to the statistic's exact mean and variance. A throw shows one outcome of each kind it is
+// tested by: one sum, or a face of each die.
 #pragma once
 
 #include <array>
@@ -22,10 +22,14 @@ inline constexpr std::int64_t kMostThrowsNeeded = 1'000'000'000;
 /// least 1) outcomes falling as `thrown`, of the hypothesis that they fall as `tested` (the
 /// chance of each outcome, as FitOf takes them; as many in both): the chance that the test
 /// rejects `tested`. With M = shows * throws outcomes the cells are pooled as FitOf pools them
-/// (PoolingOf(tested, M)); with p1 and p0 the chances of a cell under `thrown` and `tested`, the
-/// chi-square follows the noncentral chi-square distribution with the cells less one degrees of
-/// freedom and noncentrality M * sum((p1 - p0)^2 / p0). 0 when fewer than two cells can be
-/// formed. `thrown` must put no chance on an outcome where `tested` puts none.
+/// (PoolingOf(tested, M)), the counts of the cells are multinomial, and the chi-square is taken
+/// to follow s X, with X noncentral chi-square on the cells less one degrees of freedom and s and
+/// its noncentrality such that s X has the statistic's exact mean and variance. Close to the dice
+/// tested against this is the usual noncentral law, of noncentrality M * sum((p1 - p0)^2 / p0)
+/// with p1 and p0 a cell's chances under `thrown` and `tested`; for dice far from them it stays
+/// within about a point of the share of simulated experiments that reject, where the usual law
+/// overstates it by several. The level itself when `thrown` is `tested`; 0 when fewer than two
+/// cells can be formed. `thrown` must put no chance on an outcome where `tested` puts none.
 double PowerOf(std::span<const double> thrown, std::span<const double> tested, std::int64_t throws,
                int shows = 1);
 

@@ -163,7 +163,7 @@ check csv_nameless 2 "" "rollwick: The CSV file has no name\. $experiments_usage
 # A good run prints its seed, the three shares with their intervals and the power, one line each.
 share="[0-9,]+ of 200 experiments of 140 throws rejected fair dice \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
 check experiments_run 0 \
-    "Seed of this run: 7\. At the end: $share When peeking: $share By the evidence: $share The test's power at 140 throws is 8[0-9.]+%\." \
+    "Seed of this run: 7\. At the end: $share When peeking: $share By the evidence: $share The test's power at 140 throws is 7[0-9.]+%\." \
     "" --experiments 200 --throws 140 --dice 2 --weights 2,1,1,1,1,1 --seed 7 --csv "$work/csv/all.csv"
 # The CSV holds the header and one row per experiment; the same seed writes it byte for byte the
 # same on one thread as on every core.

@@ -38,7 +38,7 @@ TEST(FaceReadouts, TellTheCountsTheExpectedCountsAndTheTest) {
     EXPECT_EQ(view.testText.rfind("Face test against the dice in force: chi-square ", 0), 0u)
         << view.testText;
     EXPECT_EQ(view.neededText,
-              "About 63 throws tell these dice's faces from fair ones 8 times in 10 at the 5% "
+              "About 72 throws tell these dice's faces from fair ones 8 times in 10 at the 5% "
               "level.");
     EXPECT_NE(view.description.find("Face 1, labelled 1: 50, expected 45.71."), std::string::npos)
         << view.description;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the levels promise, over a thousand experiments each of fair dice thrown ten thousand
-// times: too long for valgrind's run of the model's tests, so an executable of its own.
+// What the levels and the power promise, over a thousand experiments each: of fair dice thrown
+// ten thousand times, and of loaded dice thrown as often as the test needs to tell them from
+// fair ones. Too long for valgrind's run of the model's tests, so an executable of its own.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +10,9 @@
 
 #include "sim/experiments.h"
 #include "sim/test_against.h"
+#include "stats/exact_distribution.h"
 #include "stats/share_interval.h"
+#include "stats/throws_needed.h"
 
 namespace rollwick {
 namespace {
@@ -17,13 +20,16 @@ namespace {
 /// The interval a share of 1,000 experiments falls outside by chance once in a thousand runs.
 constexpr double kCheckConfidence = 0.999;
 
+ExperimentShares SharesOfRun(const ExperimentPlan& plan) {
+    const ExperimentRunner runner(plan, 0);
+    while (!runner.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return SharesOf(runner.outcomes());
+}
+
 TEST(ExperimentPromise, FairDiceAreRejectedOneTimeInTwentyAtTheEndButFarMoreWhenPeeking) {
     DiceInForce fair{{}, {1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, 2};
     fair.probs.fill(1.0 / kFaceCount);
-    const ExperimentPlan plan{fair, fair, 10'000, 1'000, 424'242};
-    const ExperimentRunner runner(plan, 0);
-    while (!runner.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const ExperimentShares shares = SharesOf(runner.outcomes());
+    const ExperimentShares shares = SharesOfRun({fair, fair, 10'000, 1'000, 424'242});
     const double k = static_cast<double>(shares.experiments);
     std::printf(
         "Of %lld experiments of fair dice: %lld rejected at the end, %lld when peeking, "
@@ -43,6 +49,25 @@ TEST(ExperimentPromise, FairDiceAreRejectedOneTimeInTwentyAtTheEndButFarMoreWhen
     // at most 5% within the share's 99.9% interval.
     EXPECT_LE(ShareIntervalOf(shares.byEvidence, shares.experiments, kCheckConfidence).low, 0.05)
         << shares.byEvidence << " of 1,000 rejected by the evidence";
+}
+
+// The power shown beside the share at the end is the chance that one experiment rejects, so
+// the count of 1,000 lies within its binomial 99.9% range. For these dice the usual noncentral
+// law promises 81.8% at their 140 throws, where 20,000 experiments reject 77.1%: a count drawn
+// around that falls below the range around 81.8% more often than not.
+TEST(ExperimentPromise, LoadedDiceAreRejectedAsOftenAsThePowerAtTheThrowsNeeded) {
+    const DiceInForce loaded = DiceOf({2, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, 2);
+    const DiceInForce fair = FairDiceOf(loaded);
+    const SumTable<double> thrown = ExactDistributionOf(loaded).probability;
+    const SumTable<double> tested = ExactDistributionOf(fair).probability;
+    const std::optional<std::int64_t> needed = ThrowsNeededOf(thrown, tested);
+    ASSERT_TRUE(needed.has_value());
+    const double power = PowerOf(thrown, tested, *needed);
+
+    const ExperimentShares shares = SharesOfRun({loaded, fair, *needed, 1'000, 20'261'225});
+    EXPECT_TRUE(Within(ShareIntervalOf(shares.atEnd, shares.experiments, kCheckConfidence), power))
+        << shares.atEnd << " of 1,000 experiments of " << *needed << " throws rejected, against "
+        << "a power of " << power;
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -124,25 +122,17 @@ TEST(FaceTest, NothingThrownHasNoTestAndNoContributions) {
     }
 }
 
-// Two dice whose first face weighs 2/7: a throw shows two faces, so the noncentrality per
-// throw is 2 * 6 ((2/7 - 1/6)^2 + 5 (1/7 - 1/6)^2) = 2 * 180/1764 over six cells of their own
-// (two dice expect 5 a face from 15 throws on). The least N whose power reaches 0.8 at 5% on
-// 5 degrees of freedom is 63.
-TEST(FaceThrowsNeeded, OfTwoDiceOneFaceDoubleIs63) {
+// A throw of two dice shows a face of each, drawn apart: N throws test the faces as 2N throws
+// of one die do, so two dice need half the throws of one, rounded up.
+TEST(FaceThrowsNeeded, CountAFaceOfEachDie) {
     const auto loaded = TestedChances({2, 1, 1, 1, 1, 1}, false);
     const auto fair = TestedChances({1, 1, 1, 1, 1, 1}, false);
-    const auto power = [](double nonCentrality) {
-        const boost::math::chi_squared_distribution<double> null(5);
-        const double critical = boost::math::quantile(boost::math::complement(null, 0.05));
-        const boost::math::non_central_chi_squared_distribution<double> alternative(5,
-                                                                                    nonCentrality);
-        return boost::math::cdf(boost::math::complement(alternative, critical));
-    };
-    constexpr double kPerThrow = 2 * 180.0 / 1764;
-    EXPECT_LT(power(62 * kPerThrow), 0.8);
-    EXPECT_GE(power(63 * kPerThrow), 0.8);
-    EXPECT_NEAR(PowerOf(loaded, fair, 63, 2), power(63 * kPerThrow), 1e-9);
-    EXPECT_EQ(ThrowsNeededOf(loaded, fair, 2), 63);
+    for (const std::int64_t n : {8, 15, 40, 72}) {
+        EXPECT_EQ(PowerOf(loaded, fair, n, 2), PowerOf(loaded, fair, 2 * n, 1)) << n << " throws";
+    }
+    const std::optional<std::int64_t> oneDie = ThrowsNeededOf(loaded, fair, 1);
+    ASSERT_TRUE(oneDie.has_value());
+    EXPECT_EQ(ThrowsNeededOf(loaded, fair, 2), (*oneDie + 1) / 2);
 }
 
 TEST(FaceThrowsNeeded, NoNumberOfThrowsTellsFairDiceFromThemselves) {
@@ -165,9 +155,10 @@ class FaceSimulatedPower : public ::testing::TestWithParam<LoadedCase> {};
 // to reach it), so the rejections lie within the binomial 99.9% interval around 0.8 of 400 but
 // once in a thousand such checks. Tallies that missed the faces of some dice, or a
 // noncentrality that forgot a throw shows a face of each die, miss the interval (of about 13
-// percentage points) by far more. The noncentral chi-square is a large-sample law: a die so
-// loaded that a few dozen faces tell it (one face in three of 3/8) rejects markedly less often
-// than it promises, so the rows here need faces by the hundred.
+// percentage points) by far more. Dice so loaded that a few dozen faces tell them are where the
+// usual noncentral law overstates the power: at the 63 throws it gives two dice with one face
+// double, 400 experiments reject about 298 times, and at the 42 it gives one die whose first
+// face shows 3 times in 8, about 294, both at the edge of the interval of 292 to 345.
 TEST_P(FaceSimulatedPower, RejectsFairDiceEightTimesInTen) {
     const LoadedCase& c = GetParam();
     DiceState loaded = StartUp(0);
@@ -197,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     FaceThrowsNeeded, FaceSimulatedPower,
     ::testing::Values(
         LoadedCase{"TwoDiceOneFaceDouble", "Two Dice", {2, 1, 1, 1, 1, 1}, false},
+        LoadedCase{"OneDieFirstFaceThreeInEight", "One Die", {3, 1, 1, 1, 1, 1}, false},
         LoadedCase{"OneDieExample1OneFaceAFifthHeavier", "One Die", {5, 4, 4, 4, 4, 4}, true},
         LoadedCase{"TenDiceOneFaceATenthHeavier", "Ten Dice", {11, 10, 10, 10, 10, 10}, false}),
     CaseName());

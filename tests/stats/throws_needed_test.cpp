@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <boost/math/distributions/binomial.hpp>
-#include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/non_central_chi_squared.hpp>
+#include <cmath>
 #include <cstdint>
 
 #include "sim/face_weights.h"
@@ -126,22 +124,71 @@ TEST(ThrowsNeeded, NoTestBeforeTwoCellsAndCertaintyFarBeyond) {
     EXPECT_EQ(PowerOf(InForce(loaded), Fair(loaded), kMostThrowsNeeded), 1.0);
 }
 
-// The cells are FitOf's for N throws: one fair die expects 5 a face at 30 throws, so each face
-// is a cell of its own (at 5, not only above it), while 29 throws pool the faces in pairs. With
-// one face weighing 2/7 against 1/6, the noncentrality per throw worked out by hand is
-// 6 ((5/42)^2 + 5 (1/42)^2) = 30/294 over six cells, and 3 ((2/21)^2 + 2 (1/21)^2) = 18/441
-// over the three pairs.
-TEST(ThrowsNeeded, PowerPoolsTheCellsAsTheFitDoes) {
-    const DiceState loaded = Loaded("One Die", {2, 1, 1, 1, 1, 1});
-    const auto power = [](int degreesOfFreedom, double nonCentrality) {
-        const boost::math::chi_squared_distribution<double> null(degreesOfFreedom);
-        const double critical = boost::math::quantile(boost::math::complement(null, 0.05));
-        const boost::math::non_central_chi_squared_distribution<double> alternative(
-            degreesOfFreedom, nonCentrality);
-        return boost::math::cdf(boost::math::complement(alternative, critical));
+/// The exact chance that N throws of one die falling as `thrown` have a chi-square, against
+/// `tested` and over the cells FitOf forms for N, above the test's critical value: the sum of
+/// the multinomial chances of every way N throws can fall on six faces.
+double ExactPowerOfOneDie(const SumTable<double>& thrown, const SumTable<double>& tested, int n) {
+    const Pooling pooling = PoolingOf(tested, n);
+    const double critical = ChiSquareCriticalValue(pooling.cells - 1, kTestLevel);
+    SumTable<std::int64_t> counts{};
+    double power = 0.0;
+    // counts[1] to counts[5] run through every split of at most N throws; face 6 takes the rest.
+    const auto split = [&](auto& self, int face, int left) -> void {
+        if (face == kFaceCount) {
+            counts[kFaceCount] = left;
+            double logChance = std::lgamma(n + 1.0);
+            for (int f = 1; f <= kFaceCount; ++f) {
+                const auto c = static_cast<double>(counts[f]);
+                logChance += c * std::log(thrown[f]) - std::lgamma(c + 1.0);
+            }
+            if (PearsonChiSquare(counts, tested, pooling, n) > critical) {
+                power += std::exp(logChance);
+            }
+            return;
+        }
+        for (int c = 0; c <= left; ++c) {
+            counts[face] = c;
+            self(self, face + 1, left - c);
+        }
     };
-    EXPECT_NEAR(PowerOf(InForce(loaded), Fair(loaded), 30), power(5, 30 * 30.0 / 294), 1e-9);
-    EXPECT_NEAR(PowerOf(InForce(loaded), Fair(loaded), 29), power(2, 29 * 18.0 / 441), 1e-9);
+    split(split, 1, n);
+    return power;
+}
+
+struct ExactCase {
+    const char* name;
+    Weights weights;
+};
+
+class AgainstTheExactPower : public ::testing::TestWithParam<ExactCase> {};
+
+// Thirty throws of one die, which expects 5 a face there, so that each face is a cell of its
+// own (at 5, not only above it) and the chances can be summed whole. The exact powers are 0.822,
+// 0.575, 0.637 and 0.510; the usual noncentral law, which lets the chi-square spread no more
+// than near fair dice, gives 0.904, 0.644, 0.657 and 0.510: the more loaded the die, the more
+// it overstates them.
+TEST_P(AgainstTheExactPower, PowerOfThirtyThrowsOfOneDieIsWithinAPoint) {
+    constexpr int kThrows = 30;
+    const DiceState loaded = Loaded("One Die", GetParam().weights);
+    const double exact = ExactPowerOfOneDie(InForce(loaded), Fair(loaded), kThrows);
+    EXPECT_NEAR(PowerOf(InForce(loaded), Fair(loaded), kThrows), exact, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThrowsNeeded, AgainstTheExactPower,
+                         ::testing::Values(ExactCase{"FirstFaceFourInNine", {4, 1, 1, 1, 1, 1}},
+                                           ExactCase{"FirstFaceThreeInEight", {3, 1, 1, 1, 1, 1}},
+                                           ExactCase{"TwoFacesThreeInTen", {3, 3, 1, 1, 1, 1}},
+                                           ExactCase{"WeightsOneToSix", {1, 2, 3, 4, 5, 6}}),
+                         CaseName());
+
+// At 29 throws one die expects less than 5 a face, so the fit pools the faces in pairs: three
+// cells, whose chi-square takes so few values that the fitted law misses its exact power (0.623
+// for the first face 4 in 9) by about 3 points. A power over six cells would be near the 0.822
+// of 30 throws.
+TEST(ThrowsNeeded, PowerPoolsTheCellsAsTheFitDoes) {
+    const DiceState loaded = Loaded("One Die", {4, 1, 1, 1, 1, 1});
+    const double exact = ExactPowerOfOneDie(InForce(loaded), Fair(loaded), 29);
+    EXPECT_NEAR(PowerOf(InForce(loaded), Fair(loaded), 29), exact, 0.04);
 }
 
 }  // namespace
