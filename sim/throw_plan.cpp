@@ -19,7 +19,8 @@ ThrowPlan PlanThrows(const DiceInForce& dice) {
         const double upper = static_cast<double>(c + 1) / kGuideCells;
         while (passed < kFaceCount - 1 && plan.bounds[passed] <= lower) ++passed;
         const bool cut = passed < kFaceCount - 1 && plan.bounds[passed] < upper;
-        plan.guide[c] = cut ? kCutCell : passed + 1;
+        plan.guide[c] = cut ? GuideCell{kCutCell, 0}
+                            : GuideCell{plan.labels[passed], static_cast<std::int16_t>(passed)};
     }
     return plan;
 }
