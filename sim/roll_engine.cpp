@@ -46,9 +46,30 @@ void CountThrowsWith(DiceState& state, Source& source, const ThrowPlan& plan, st
     source = drawn;
 }
 
+/// Whether each sum of `plan`'s throws tells the one face that made it: one die, no two of whose
+/// faces carry the same label.
+bool SumsTellTheFaces(const ThrowPlan& plan) {
+    if (plan.dice != 1) return false;
+    auto labels = plan.labels;
+    std::sort(labels.begin(), labels.end());
+    return std::adjacent_find(labels.begin(), labels.end()) == labels.end();
+}
+
 /// Counts `throws` throws as CountThrowsWith does, and their faces into the state's tallies.
 template <typename Source>
 void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
+    if (SumsTellTheFaces(plan)) {
+        // Each face's tally grows as the count of its label's sum does, so the loop counts the
+        // sums alone: one die makes the fewest draws for each count, so a tally in the loop
+        // weighs most there.
+        FaceTallies countedBefore{};
+        for (int k = 0; k < kFaceCount; ++k) countedBefore[k] = state.sumCounts[plan.labels[k]];
+        CountThrowsWith(state, source, plan, throws, [](int) {});
+        for (int k = 0; k < kFaceCount; ++k) {
+            state.faceTallies[k] += state.sumCounts[plan.labels[k]] - countedBefore[k];
+        }
+        return;
+    }
     // The faces are tallied apart from the state and added to it after the stretch: the state's
     // own tallies could share memory with the counts of the sums as far as the compiler knows,
     // so every count of a sum would make it read them afresh.
