@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "sim/throw_plan.h"
 
+#include "sim/dice_state.h"
+
 namespace rollwick {
+
+static_assert(kCutCell < kLowestLabel, "a cut cell's label must be one no face carries");
 
 ThrowPlan PlanThrows(const DiceInForce& dice) {
     ThrowPlan plan{{}, dice.labels, dice.count, {}};
