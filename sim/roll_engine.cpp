@@ -17,23 +17,64 @@ namespace {
 
 using FaceTallies = std::array<std::int64_t, kFaceCount>;
 
+/// A source drawn from through the interface, held as a value that CountThrowsWith can copy like
+/// the program's generator: a copy draws from the same source.
+struct ThroughInterface {
+    UniformSource* source;
+    double next() { return source->next(); }
+};
+
 /// Counts `throws` throws, each growing its bar by one step and rescaling when the bar runs
-/// above the y axis. It never looks at the count: ThrowAndCount bounds it.
-template <typename Source>
-void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
-    // The faces are tallied apart from the state and added to it after the stretch: the state's
-    // own tallies could share memory with the counts of the sums as far as the compiler knows,
-    // so every count of a sum would make it read them afresh.
-    FaceTallies tallied{};
+/// above the y axis, calls `countFace` with each die's face, and leaves `source` where the draws
+/// left it. It never looks at the count: ThrowAndCount bounds it.
+template <typename Source, typename CountFace>
+void CountThrowsWith(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws,
+                     CountFace&& countFace) {
+    // RescaleBars, which the loop calls, could reach the caller's generator as far as the
+    // compiler knows, so drawing from it in place stores its 128 bits back after every throw,
+    // and how that store is read again can triple what a throw of one die costs. The loop draws
+    // from a copy in its own frame, which nothing else can reach, and hands it back after.
+    Source drawn = source;
     for (std::int64_t i = 0; i < throws; ++i) {
-        const int s =
-            ThrowDice(source, plan, state.lastFaces.data(), [&](int face) { ++tallied[face]; });
+        const int s = ThrowDice(drawn, plan, state.lastFaces.data(), countFace);
         ++state.sumCounts[s];
         BarShape& bar = state.controls.shpBar[s];
         bar.top -= state.barStep;
         bar.height += state.barStep;
         if (bar.top < kAxisTop) RescaleBars(state);
     }
+    source = drawn;
+}
+
+/// Whether each sum of `plan`'s throws tells the one face that made it: one die, no two of whose
+/// faces carry the same label.
+bool SumsTellTheFaces(const ThrowPlan& plan) {
+    if (plan.dice != 1) return false;
+    auto labels = plan.labels;
+    std::sort(labels.begin(), labels.end());
+    return std::adjacent_find(labels.begin(), labels.end()) == labels.end();
+}
+
+/// Counts `throws` throws as CountThrowsWith does, and their faces into the state's tallies.
+template <typename Source>
+void CountThrows(DiceState& state, Source& source, const ThrowPlan& plan, std::int64_t throws) {
+    if (SumsTellTheFaces(plan)) {
+        // Each face's tally grows as the count of its label's sum does, so the loop counts the
+        // sums alone: one die makes the fewest draws for each count, so a tally in the loop
+        // weighs most there.
+        FaceTallies countedBefore{};
+        for (int k = 0; k < kFaceCount; ++k) countedBefore[k] = state.sumCounts[plan.labels[k]];
+        CountThrowsWith(state, source, plan, throws, [](int) {});
+        for (int k = 0; k < kFaceCount; ++k) {
+            state.faceTallies[k] += state.sumCounts[plan.labels[k]] - countedBefore[k];
+        }
+        return;
+    }
+    // The faces are tallied apart from the state and added to it after the stretch: the state's
+    // own tallies could share memory with the counts of the sums as far as the compiler knows,
+    // so every count of a sum would make it read them afresh.
+    FaceTallies tallied{};
+    CountThrowsWith(state, source, plan, throws, [&](int face) { ++tallied[face]; });
     for (int k = 0; k < kFaceCount; ++k) state.faceTallies[k] += tallied[k];
 }
 
@@ -67,7 +108,8 @@ void ThrowAndCountFrom(DiceState& state, UniformSource& source, std::int64_t thr
     if (auto* generator = dynamic_cast<Pcg64Source*>(&source)) {
         ThrowAndCount(state, *generator, throws);
     } else {
-        ThrowAndCount(state, source, throws);
+        ThroughInterface through{&source};
+        ThrowAndCount(state, through, throws);
     }
 }
 

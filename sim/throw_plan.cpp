@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "sim/throw_plan.h"
 
+#include "sim/dice_state.h"
+
 namespace rollwick {
+
+static_assert(kCutCell < kLowestLabel, "a cut cell's label must be one no face carries");
 
 ThrowPlan PlanThrows(const DiceInForce& dice) {
     ThrowPlan plan{{}, dice.labels, dice.count, {}};
@@ -19,7 +23,8 @@ ThrowPlan PlanThrows(const DiceInForce& dice) {
         const double upper = static_cast<double>(c + 1) / kGuideCells;
         while (passed < kFaceCount - 1 && plan.bounds[passed] <= lower) ++passed;
         const bool cut = passed < kFaceCount - 1 && plan.bounds[passed] < upper;
-        plan.guide[c] = cut ? kCutCell : passed + 1;
+        plan.guide[c] = cut ? GuideCell{kCutCell, 0}
+                            : GuideCell{plan.labels[passed], static_cast<std::int16_t>(passed)};
     }
     return plan;
 }

@@ -15,8 +15,17 @@ namespace rollwick {
 
 /// Cells of equal width that split [0, 1) for the guide of a ThrowPlan.
 inline constexpr int kGuideCells = 1024;
-/// A guide cell that a bound cuts, whose face the comparisons decide.
-inline constexpr int kCutCell = 0;
+/// The label of a guide cell that a bound cuts, whose face the comparisons decide; no face
+/// carries it, since labels run from 1.
+inline constexpr std::int16_t kCutCell = 0;
+
+/// One cell of a ThrowPlan's guide: the face that every u in it picks, and that face's label.
+/// The label is read first and alone, so that a throw which tallies no faces takes the label
+/// with one load, as it would from a guide of labels.
+struct GuideCell {
+    std::int16_t label;  ///< kCutCell where a bound lies inside the cell
+    std::int16_t face;   ///< the index, 0 to 5, of the face; unused in a cut cell
+};
 
 /// What a throw needs, formed once per burst: the running sums of the first five face
 /// probabilities, in face order and in double precision (a die shows face k+1 for the smallest
@@ -27,9 +36,9 @@ struct ThrowPlan {
     std::array<double, kFaceCount - 1> bounds;
     std::array<std::int16_t, kFaceCount> labels;
     int dice;
-    /// For each cell [c / kGuideCells, (c + 1) / kGuideCells): one more than the index of the
-    /// face that every u in it picks, or kCutCell where a bound lies inside the cell.
-    std::array<int, kGuideCells> guide;
+    /// For each cell [c / kGuideCells, (c + 1) / kGuideCells): the face that every u in it
+    /// picks and its label, or the label kCutCell where a bound lies inside the cell.
+    std::array<GuideCell, kGuideCells> guide;
 };
 
 /// The plan of throws of `dice`: its probabilities, labels and number of dice.
@@ -43,14 +52,22 @@ inline int FaceIndex(const ThrowPlan& plan, double u) {
     return int{u >= b[0]} + int{u >= b[1]} + int{u >= b[2]} + int{u >= b[3]} + int{u >= b[4]};
 }
 
-// The index of the face that u picks. Multiplying by a power of two is exact, so u falls in
-// cell floor(u * kGuideCells) without rounding. Five bounds cut at most five cells of the
-// 1024: almost every u takes its face from the guide, the few others from the comparisons,
-// and the branch between them is nearly always guessed right. Next to the five comparisons
-// and their sum this halves what a draw costs beyond the generator.
-inline int Face(const ThrowPlan& plan, double u) {
-    const int guided = plan.guide[static_cast<std::ptrdiff_t>(u * kGuideCells)];
-    return guided != kCutCell ? guided - 1 : FaceIndex(plan, u);
+/// The face that one die shows, as its index (0 to 5) and its label.
+struct Shown {
+    int face;
+    int label;
+};
+
+// The face that u picks. Multiplying by a power of two is exact, so u falls in cell
+// floor(u * kGuideCells) without rounding. Five bounds cut at most five cells of the 1024:
+// almost every u takes its face from the guide, the few others from the comparisons, and the
+// branch between them is nearly always guessed right. Next to the five comparisons and their sum
+// this halves what a draw costs beyond the generator.
+inline Shown ShownBy(const ThrowPlan& plan, double u) {
+    const GuideCell& cell = plan.guide[static_cast<std::ptrdiff_t>(u * kGuideCells)];
+    if (cell.label != kCutCell) return {cell.face, cell.label};
+    const int face = FaceIndex(plan, u);
+    return {face, plan.labels[face]};
 }
 
 // A flat-out burst of ten dice makes 100,000 draws. Through the UniformSource interface each
@@ -68,11 +85,10 @@ template <typename Source, typename CountFace>
 int ThrowDice(Source& source, const ThrowPlan& plan, std::int16_t* shown, CountFace&& countFace) {
     int sum = 0;
     for (int j = 0; j < plan.dice; ++j) {
-        const int face = Face(plan, source.next());
-        countFace(face);
-        const int v = plan.labels[face];
-        shown[j] = static_cast<std::int16_t>(v);
-        sum += v;
+        const Shown die = ShownBy(plan, source.next());
+        countFace(die.face);
+        shown[j] = static_cast<std::int16_t>(die.label);
+        sum += die.label;
     }
     return sum;
 }

@@ -2,6 +2,7 @@
 // The face tallies: which face each die showed, counted with the throws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -146,6 +147,51 @@ TEST(FaceTallies, CountTheFacesTheScriptedNumbersPick) {
     Command3Click(state);
     EXPECT_EQ(state.faceTallies, Tallies{}) << "the reset left the tallies";
 }
+
+struct ScriptedOneDieCase {
+    const char* name;
+    std::array<std::int16_t, kFaceCount> labels;
+};
+
+class OneDieScriptedTallies : public ::testing::TestWithParam<ScriptedOneDieCase> {};
+
+// One die whose labels differ tallies its faces from the counts of its sums, and one whose
+// labels repeat counts them throw by throw. Either way each tally is the face the number
+// picked (u in [k/6, (k+1)/6) shows face k + 1 of a fair die), never the face whose number is
+// the label: a tally taken from the wrong sum fails the reversed labels, and tallies taken from
+// the sums where two faces share a label fail the repeated ones.
+TEST_P(OneDieScriptedTallies, AreTheFacesTheNumbersPicked) {
+    DiceState state = StartUp(0);
+    state.faceLabels = GetParam().labels;
+    ScriptedSource frames(std::vector<double>(100, 0.5));
+    ScriptedSource oneThrow{0.95};  // face 6
+    Command1Click(state);
+    for (int tick = 0; tick < kRollOnceFrames; ++tick) Timer1Tick(state, oneThrow, frames);
+    EXPECT_EQ(oneThrow.left(), 0u);
+    EXPECT_EQ(state.faceTallies, (Tallies{0, 0, 0, 0, 0, 1}));
+
+    ChooseStopAfter(state, 6);
+    ScriptedSource burst{0.05, 0.4, 0.45, 0.05, 0.7};  // faces 1, 3, 3, 1, 5
+    Command2Click(state);
+    Command2Click(state);
+    for (int tick = 0; tick < 10 && !Stopped(state); ++tick) Timer1Tick(state, burst, frames);
+    EXPECT_EQ(burst.left(), 0u);
+    EXPECT_EQ(state.faceTallies, (Tallies{2, 0, 2, 0, 1, 1}));
+    constexpr std::array<int, 6> kFacesPicked{6, 1, 3, 3, 1, 5};
+    for (int s = 1; s <= kFaceCount; ++s) {
+        const auto shown = std::count_if(kFacesPicked.begin(), kFacesPicked.end(),
+                                         [&](int face) { return state.faceLabels[face - 1] == s; });
+        EXPECT_EQ(state.sumCounts[s], shown) << "the sum " << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, OneDieScriptedTallies,
+                         ::testing::Values(ScriptedOneDieCase{"Standard", {1, 2, 3, 4, 5, 6}},
+                                           ScriptedOneDieCase{"Reversed", {6, 5, 4, 3, 2, 1}},
+                                           ScriptedOneDieCase{"Shuffled", {3, 6, 1, 5, 2, 4}},
+                                           ScriptedOneDieCase{"FirstTwoShared", {2, 2, 3, 4, 5, 6}},
+                                           ScriptedOneDieCase{"Example1", {1, 1, 1, 4, 4, 5}}),
+                         CaseName());
 
 }  // namespace
 }  // namespace rollwick
