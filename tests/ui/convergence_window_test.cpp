@@ -185,6 +185,29 @@ TEST_F(ConvergenceWindowTest, FlatOutItRedrawsAtMostOnceASecondAndAtOnceAtTheSto
     EXPECT_EQ(LastMeanDrawn(*charted), latest) << "not drawn at the stop";
 }
 
+// Past a million throws of one die a point is recorded every few bursts; the bursts between
+// add only the row at the present count, which must wait for the next point as well, or the
+// window is drawn again at every burst.
+TEST_F(ConvergenceWindowTest, FlatOutABurstThatRecordsNoPointIsNotDrawn) {
+    DiceState state = StartUp(kSeed);
+    SeededSources sources;
+    Command2Click(state);
+    Command2Click(state);  // flat out
+    while (ThrowCount(state.sumCounts) < 2'000'000) Timer1Tick(state, sources);
+    auto* charted = new ChartedConvergenceWindow(*window_);
+    charted->follow(state);
+    charted->show();
+    const auto drawn = static_cast<double>(ThrowCount(state.sumCounts));
+    ASSERT_EQ(LastMeanDrawn(*charted), drawn) << "drawn as it opens";
+
+    const std::size_t points = state.record.points.size();
+    const std::int64_t before = ThrowCount(state.sumCounts);
+    while (ThrowCount(state.sumCounts) == before) Timer1Tick(state, sources);
+    ASSERT_EQ(state.record.points.size(), points) << "the burst recorded a point";
+    charted->follow(state);
+    EXPECT_EQ(LastMeanDrawn(*charted), drawn) << "redrawn for the row at the present count";
+}
+
 TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("rollwick_convergence.so"));

@@ -216,7 +216,9 @@ void ChartedConvergenceWindow::beginDrawing(Plot& plot) const {
 
 void ChartedConvergenceWindow::follow(const DiceState& state) {
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
-    const bool setUp = changes != changes_ || state.record.points.size() < rows_.size();
+    // The rows end with one at the present count between checkpoints, so a reset is told by
+    // the record's own points falling short of those drawn.
+    const bool setUp = changes != changes_ || state.record.points.size() < pointsDrawn_;
     const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
     const bool recordedSince = state.record.points.size() != pointsDrawn_;
     if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), recordedSince, sinceDrawn)) {
