@@ -208,6 +208,33 @@ TEST_F(ConvergenceWindowTest, FlatOutABurstThatRecordsNoPointIsNotDrawn) {
     EXPECT_EQ(LastMeanDrawn(*charted), drawn) << "redrawn for the row at the present count";
 }
 
+// Thrown on and on, the throws axis ends at 1, 2 or 5 times a power of ten, so that it is laid
+// out again only a few times a decade; at the stop it ends exactly at the count.
+TEST_F(ConvergenceWindowTest, FlatOutTheThrowsAxisEndsAtAStepAndAtTheStopAtTheCount) {
+    DiceState state = StartUp(kSeed);
+    SeededSources sources;
+    Command2Click(state);
+    Command2Click(state);  // flat out
+    while (ThrowCount(state.sumCounts) < 25'000) Timer1Tick(state, sources);
+    auto* charted = new ChartedConvergenceWindow(*window_);
+    charted->follow(state);
+    charted->show();
+    const std::int64_t count = ThrowCount(state.sumCounts);
+    ASSERT_GT(count, 20'000);
+    ASSERT_LT(count, 50'000) << "the top below would be another step";
+    for (QXYSeries* level : {Series("fivePercent"), Series("twentyToOne")}) {
+        ASSERT_EQ(level->count(), 2);
+        EXPECT_EQ(level->at(1).x(), 50'000.0) << level->objectName().toStdString();
+    }
+
+    Command2Click(state);  // single throws: at rest, with no throw since
+    charted->follow(state);
+    for (QXYSeries* level : {Series("fivePercent"), Series("twentyToOne")}) {
+        EXPECT_EQ(level->at(1).x(), static_cast<double>(count))
+            << level->objectName().toStdString();
+    }
+}
+
 TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("rollwick_convergence.so"));
