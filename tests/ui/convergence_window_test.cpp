@@ -25,7 +25,9 @@
 #include <cmath>
 #include <vector>
 
+#include "readouts/convergence_lines.h"
 #include "readouts/record_table.h"
+#include "readouts/redraw_pace.h"
 #include "sim/run_sources.h"
 #include "sim/running_record.h"
 #include "sim/startup.h"
@@ -53,7 +55,8 @@ class ConvergenceWindowTest : public testing::WindowTest {
         Open(std::move(numbers));
         window_->setConvergenceModule(kModule);
     }
-    /// Throws one flat-out burst of the start-up die from numbers of a seeded generator.
+    /// Throws one flat-out burst of the start-up die from numbers of a seeded generator, then
+    /// goes back to single throws, so that the record is drawn at rest, through every point.
     void ThrowASeededBurst() {
         Pcg64Source generator(kSeed);
         std::vector<double> numbers(kBurstThrows);
@@ -63,6 +66,8 @@ class ConvergenceWindowTest : public testing::WindowTest {
         Click("Command2");  // flat out
         window_->timer1Tick();
         ASSERT_EQ(ThrowCount(window_->state().sumCounts), kBurstThrows);
+        Click("Command2");  // single throws
+        ASSERT_FALSE(ThrowsOnAndOn(window_->state()));
     }
     FollowingWindow* Convergence() const {
         return window_->findChild<FollowingWindow*>(QStringLiteral("convergenceWindow"));
@@ -99,11 +104,21 @@ class ConvergenceWindowTest : public testing::WindowTest {
     /// A convergence window of the module's library, which the main window owns, following the
     /// main window's state and shown, as the main window opens it, for what the program
     /// reaches only through its menu.
-    ChartedConvergenceWindow& Charted() const {
+    ChartedConvergenceWindow& Charted() const { return Charted(window_->state()); }
+    /// A convergence window of the module's library, as Charted() makes it, following `state`.
+    ChartedConvergenceWindow& Charted(const DiceState& state) const {
         auto* charted = new ChartedConvergenceWindow(*window_);
-        charted->follow(window_->state());
+        charted->follow(state);
         charted->show();
         return *charted;
+    }
+    /// The start-up die thrown flat out from `sources` until it has at least `throws` throws.
+    static DiceState FlatOutTo(std::int64_t throws, SeededSources& sources) {
+        DiceState state = StartUp(kSeed);
+        Command2Click(state);
+        Command2Click(state);  // flat out
+        while (ThrowCount(state.sumCounts) < throws) Timer1Tick(state, sources);
+        return state;
     }
 };
 
@@ -189,36 +204,45 @@ TEST_F(ConvergenceWindowTest, FlatOutItRedrawsAtMostOnceASecondAndAtOnceAtTheSto
 // add only the row at the present count, which must wait for the next point as well, or the
 // window is drawn again at every burst.
 TEST_F(ConvergenceWindowTest, FlatOutABurstThatRecordsNoPointIsNotDrawn) {
-    DiceState state = StartUp(kSeed);
     SeededSources sources;
-    Command2Click(state);
-    Command2Click(state);  // flat out
-    while (ThrowCount(state.sumCounts) < 2'000'000) Timer1Tick(state, sources);
-    auto* charted = new ChartedConvergenceWindow(*window_);
-    charted->follow(state);
-    charted->show();
+    DiceState state = FlatOutTo(2'000'000, sources);
+    ChartedConvergenceWindow& charted = Charted(state);
     const auto drawn = static_cast<double>(ThrowCount(state.sumCounts));
-    ASSERT_EQ(LastMeanDrawn(*charted), drawn) << "drawn as it opens";
+    ASSERT_EQ(LastMeanDrawn(charted), drawn) << "drawn as it opens";
 
     const std::size_t points = state.record.points.size();
     const std::int64_t before = ThrowCount(state.sumCounts);
     while (ThrowCount(state.sumCounts) == before) Timer1Tick(state, sources);
     ASSERT_EQ(state.record.points.size(), points) << "the burst recorded a point";
-    charted->follow(state);
-    EXPECT_EQ(LastMeanDrawn(*charted), drawn) << "redrawn for the row at the present count";
+    charted.follow(state);
+    EXPECT_EQ(LastMeanDrawn(charted), drawn) << "redrawn for the row at the present count";
+}
+
+// Thrown on and on, the lines run through about kLinePointsOnAndOn of the record's points; at
+// rest through about kLinePoints, as many as the axis has pixels.
+TEST_F(ConvergenceWindowTest, FlatOutTheLinesRunThroughFewerPointsAndAtRestThroughAll) {
+    SeededSources sources;
+    DiceState state = FlatOutTo(500'000, sources);
+    const std::size_t rows = RecordRowsOf(state).size();
+    ASSERT_GT(rows, 2 * kLinePointsOnAndOn);
+    ASSERT_LT(rows, 2 * kLinePoints) << "at rest every point would no longer be drawn";
+    ChartedConvergenceWindow& charted = Charted(state);
+    for (const char* name : {"mean", "pValue", "evidence"}) {
+        EXPECT_LE(Series(name)->count(), 2 * static_cast<qsizetype>(kLinePointsOnAndOn)) << name;
+    }
+
+    Command2Click(state);  // single throws: at rest
+    charted.follow(state);
+    EXPECT_EQ(Points("mean").size(), rows);
+    EXPECT_EQ(Points("evidence").size(), rows) << "fair tested against fair: every row has one";
 }
 
 // Thrown on and on, the throws axis ends at 1, 2 or 5 times a power of ten, so that it is laid
 // out again only a few times a decade; at the stop it ends exactly at the count.
 TEST_F(ConvergenceWindowTest, FlatOutTheThrowsAxisEndsAtAStepAndAtTheStopAtTheCount) {
-    DiceState state = StartUp(kSeed);
     SeededSources sources;
-    Command2Click(state);
-    Command2Click(state);  // flat out
-    while (ThrowCount(state.sumCounts) < 25'000) Timer1Tick(state, sources);
-    auto* charted = new ChartedConvergenceWindow(*window_);
-    charted->follow(state);
-    charted->show();
+    DiceState state = FlatOutTo(25'000, sources);
+    ChartedConvergenceWindow& charted = Charted(state);
     const std::int64_t count = ThrowCount(state.sumCounts);
     ASSERT_GT(count, 20'000);
     ASSERT_LT(count, 50'000) << "the top below would be another step";
@@ -228,7 +252,7 @@ TEST_F(ConvergenceWindowTest, FlatOutTheThrowsAxisEndsAtAStepAndAtTheStopAtTheCo
     }
 
     Command2Click(state);  // single throws: at rest, with no throw since
-    charted->follow(state);
+    charted.follow(state);
     for (QXYSeries* level : {Series("fivePercent"), Series("twentyToOne")}) {
         EXPECT_EQ(level->at(1).x(), static_cast<double>(count))
             << level->objectName().toStdString();

@@ -249,7 +249,8 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     pointsDrawn_ = state.record.points.size();
     rows_ = std::move(rows);
     changes_ = std::move(changes);
-    const ConvergenceLines lines = ConvergenceLinesOf(rows_, changes_);
+    const ConvergenceLines lines =
+        ConvergenceLinesOf(rows_, changes_, onAndOn ? kLinePointsOnAndOn : kLinePoints);
     drawMeans(lines);
     drawFit(lines);
     drawEvidence(lines);

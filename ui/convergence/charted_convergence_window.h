@@ -45,7 +45,8 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// point in the window's accessible description: at once while the window is hidden, as it
     /// is just before it opens, and whenever the dice are not thrown on and on; while they are,
     /// at each new checkpoint, at most once a second (RedrawsNow in
-    /// readouts/redraw_pace.h), over axes that move only in steps (readouts/axis_ranges.h).
+    /// readouts/redraw_pace.h), over axes that move only in steps (readouts/axis_ranges.h) and
+    /// through fewer points (kLinePointsOnAndOn).
     void follow(const DiceState& state) override;
 
     /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.
