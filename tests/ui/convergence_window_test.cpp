@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,12 @@
 #include "readouts/convergence_lines.h"
 #include "readouts/record_table.h"
 #include "readouts/redraw_pace.h"
+#include "sim/face_weights.h"
 #include "sim/run_sources.h"
 #include "sim/running_record.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
+#include "sim/test_against.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
 #include "support/menu_key.h"
@@ -256,6 +259,41 @@ TEST_F(ConvergenceWindowTest, FlatOutTheThrowsAxisEndsAtAStepAndAtTheStopAtTheCo
     for (QXYSeries* level : {Series("fivePercent"), Series("twentyToOne")}) {
         EXPECT_EQ(level->at(1).x(), static_cast<double>(count))
             << level->objectName().toStdString();
+    }
+}
+
+// A die with no face 1 tested against after a fair die's throws: the 1s thrown make the
+// evidence infinite, drawn at the top of its axis, thrown on and on where the axis is held in
+// steps as at rest where it ends where the points need.
+TEST_F(ConvergenceWindowTest, AnInfiniteEvidenceStandsAtTheTopOfItsAxisFlatOutAndAtRest) {
+    SeededSources sources;
+    DiceState state = FlatOutTo(25'000, sources);
+    BtnProbsMouseDown(state, 0, MouseButton::Right);  // face 1 weighs nothing
+    ChooseTestAgainst(state, false);
+    const std::int64_t changed = ThrowCount(state.sumCounts);
+    while (ThrowCount(state.sumCounts) < changed + 3 * kBurstThrows) Timer1Tick(state, sources);
+    ChartedConvergenceWindow& charted = Charted(state);
+    const auto evidenceAxis = [&] {
+        for (auto* view : charted.findChildren<QChartView*>()) {
+            if (view->chart()->objectName() == "evidenceChart") {
+                return qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).constFirst());
+            }
+        }
+        return static_cast<QValueAxis*>(nullptr);
+    };
+    for (const bool atRest : {false, true}) {
+        if (atRest) {
+            Command2Click(state);  // single throws
+            charted.follow(state);
+        }
+        const QValueAxis* axis = evidenceAxis();
+        ASSERT_NE(axis, nullptr);
+        const auto evidence = Points("evidence");
+        ASSERT_FALSE(evidence.empty());
+        EXPECT_EQ(evidence.back().second, axis->max()) << "at rest: " << atRest;
+        const auto crossing = Points("evidenceCrossing");
+        ASSERT_FALSE(crossing.empty());
+        EXPECT_EQ(crossing.back().second, axis->max()) << "at rest: " << atRest;
     }
 }
 
