@@ -24,9 +24,11 @@ void PlaceTheEvidence(ConvergenceLines& lines, double least, double most) {
 }  // namespace
 
 ConvergenceLines ConvergenceLinesOf(const std::vector<RecordRow>& rows,
-                                    const std::vector<std::int64_t>& changes) {
+                                    const std::vector<std::int64_t>& changes,
+                                    std::size_t linePoints) {
     const std::size_t bandStep = std::max<std::size_t>(1, rows.size() / kBandPoints);
-    const std::size_t lineStep = std::max<std::size_t>(1, rows.size() / kLinePoints);
+    const std::size_t lineStep =
+        std::max<std::size_t>(1, rows.size() / std::max<std::size_t>(1, linePoints));
     const double rejectAt = std::log10(kEvidenceToReject);
     ConvergenceLines lines;
     lines.mean.reserve(rows.size());

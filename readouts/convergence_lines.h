@@ -16,6 +16,11 @@ namespace rollwick {
 /// p-value: a record of more (over 2^31 throws) is drawn through every few of its points, and
 /// one of fewer through all of them.
 inline constexpr std::size_t kLinePoints = 512;
+/// The points the mean, the p-value and the evidence aim at while the dice are thrown on and on:
+/// about one to each two pixels' columns. Each redraw lays out and paints every point of each
+/// line; drawn about once a second, the lines show the same course through half as many, and
+/// at rest they are drawn through kLinePoints again.
+inline constexpr std::size_t kLinePointsOnAndOn = 256;
 /// About as many points as the band is drawn through, whatever the record holds: the exact mean
 /// and its band change smoothly between the changes of the dice, so a few hundred of the
 /// record's points draw them as well as all of them would, at a fraction of the cost.
@@ -32,8 +37,8 @@ struct LinePoint {
 /// The lines of the three plots, each in order of the throws. A withheld row (RecordRow) gives
 /// its mean alone: nothing of the exact mean, the band, the p-value or the evidence.
 struct ConvergenceLines {
-    /// The mean of the throws through every `rows.size() / kLinePoints`-th point (every point
-    /// when there are fewer than twice kLinePoints), and through the first and last of each
+    /// The mean of the throws through every `rows.size() / linePoints`-th point (every point
+    /// when there are fewer than twice `linePoints`), and through the first and last of each
     /// segment.
     std::vector<LinePoint> mean;
     /// The exact mean through the first and last point of each segment, and at each change of
@@ -63,8 +68,10 @@ struct ConvergenceLines {
 };
 
 /// The lines through `rows`, as RecordRowsOf() gives them, where `changes` holds the count at
-/// which each segment after the first begins, as DiceChangesOf() gives it. No rows, no lines.
+/// which each segment after the first begins, as DiceChangesOf() gives it, with the mean, the
+/// p-value and the evidence aiming at `linePoints` points (at least 1). No rows, no lines.
 ConvergenceLines ConvergenceLinesOf(const std::vector<RecordRow>& rows,
-                                    const std::vector<std::int64_t>& changes);
+                                    const std::vector<std::int64_t>& changes,
+                                    std::size_t linePoints = kLinePoints);
 
 }  // namespace rollwick

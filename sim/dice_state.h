@@ -34,6 +34,8 @@ struct Controls {
     /// kStatistics.
     StatisticTexts lblStatistics{};
     std::string cmbDice = "One Die";  ///< the text of the dice choice box
+
+    friend bool operator==(const Controls&, const Controls&) = default;
 };
 
 /// What the mode button has the engine do while no Roll Once is under way; modeCaptions

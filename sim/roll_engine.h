@@ -58,6 +58,12 @@ constexpr bool Pauses(std::int16_t rollState) {
     return rollState < kAtRest;
 }
 
+/// Whether a tick at the countdown `rollState` only counts a pause down and leaves it in the
+/// pause: it throws nothing and shows no frame, so nothing the window shows changes.
+constexpr bool OnlyCountsAPause(std::int16_t rollState) {
+    return rollState + 1 < kAtRest;
+}
+
 /// The animation frames of a press of Roll Once, and of each throw when keeping rolling.
 inline constexpr int kRollOnceFrames = 9;
 inline constexpr int kKeepRollingFrames = 5;

@@ -312,6 +312,12 @@ void MainWindow::startTimers() {
 }
 
 void MainWindow::timer1Tick() {
+    // Flat out, five ticks of six only count the pause after a burst; drawn, they would cost
+    // about as much as the burst's own.
+    if (OnlyCountsAPause(state_.rollState)) {
+        Timer1Tick(state_, *sources_);
+        return;
+    }
     handle([&] { Timer1Tick(state_, *sources_); });
 }
 

@@ -67,6 +67,7 @@ bool ThroughTheRecord(const std::vector<LinePoint>& line, const std::vector<Reco
 struct ThinningCase {
     const char* name;
     std::size_t points;  ///< in the record
+    std::size_t linePoints;
     std::size_t mean;    ///< points of the mean's line
     std::size_t band;    ///< points of each of the band's edges
     std::size_t pValue;  ///< points of the p-value's line
@@ -74,13 +75,14 @@ struct ThinningCase {
 
 class Thinning : public ::testing::TestWithParam<ThinningCase> {};
 
-// The mean and the p-value are drawn through every (points / 512)-th point and the band through
-// every (points / 256)-th, each with the last point too: so no line holds more than about twice
-// as many points as it aims at, and a short record is drawn through every point it has.
+// The mean and the p-value are drawn through every (points / 512)-th point at rest, every
+// (points / 256)-th thrown on and on, and the band through every (points / 256)-th, each with the
+// last point too: so no line holds more than about twice as many points as it aims at, and a
+// short record is drawn through every point it has.
 TEST_P(Thinning, KeepsEveryFewPointsAndTheEnds) {
     const ThinningCase& c = GetParam();
     const std::vector<RecordRow> rows = Record(c.points);
-    const ConvergenceLines lines = ConvergenceLinesOf(rows, {});
+    const ConvergenceLines lines = ConvergenceLinesOf(rows, {}, c.linePoints);
     EXPECT_EQ(lines.mean.size(), c.mean);
     EXPECT_EQ(lines.bandLow.size(), c.band);
     EXPECT_EQ(lines.bandHigh.size(), c.band);
@@ -100,13 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Every point for the lines; every third (0, 3, ..., 1020) and the last for the band;
         // the p-value from the fourth point on.
-        ThinningCase{"Short", 20, 20, 20, 17},
-        ThinningCase{"JustUnderTwiceTheLinesPoints", 1023, 1023, 342, 1020},
+        ThinningCase{"Short", 20, kLinePoints, 20, 20, 17},
+        ThinningCase{"JustUnderTwiceTheLinesPoints", 1023, kLinePoints, 1023, 342, 1020},
         // Every second point (0, 2, ..., 1022) and the last for the lines, every fourth and the
         // last for the band.
-        ThinningCase{"TwiceTheLinesPoints", 1024, 513, 257, 511},
+        ThinningCase{"TwiceTheLinesPoints", 1024, kLinePoints, 513, 257, 511},
         // Every fifth and the last for the lines, every eleventh and the last for the band.
-        ThinningCase{"LongerThanDaysFlatOut", 3000, 601, 274, 600}),
+        ThinningCase{"LongerThanDaysFlatOut", 3000, kLinePoints, 601, 274, 600},
+        // Thrown on and on, every fourth (0, 4, ..., 1196) and the last for the lines as for
+        // the band; the p-value from the fourth point on, so not at the first.
+        ThinningCase{"OnAndOn", 1200, kLinePointsOnAndOn, 301, 301, 300},
+        ThinningCase{"OnAndOnShort", 20, kLinePointsOnAndOn, 20, 20, 17}),
     CaseName());
 
 // Point 1234 (index 1233) is the last of the first dice and point 1235 the first of the next,

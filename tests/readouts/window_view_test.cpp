@@ -8,11 +8,17 @@
 #include "readouts/exact_readouts.h"
 #include "readouts/normal_curve.h"
 #include "sim/face_weights.h"
+#include "sim/histogram.h"
+#include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
+#include "sim/uniform_source.h"
+#include "support/case_name.h"
 
 namespace rollwick {
 namespace {
+
+using testing::CaseName;
 
 WindowView ViewOf(const DiceState& state, const Overlays& overlays = {}) {
     ExactTracker tracker;
@@ -62,6 +68,45 @@ TEST(WindowView, DescribesTheShapeWhileTheNormalCurveIsShown) {
     EXPECT_EQ(shaped.chartDescription,
               tracker.description() + " " + ShapeDescription(tracker.exact()));
 }
+
+struct PauseCase {
+    const char* name;
+    int modePresses;  ///< presses of the mode button from single throws
+    int pauseTicks;   ///< the pause after each throw
+};
+
+class PauseTicks : public ::testing::TestWithParam<PauseCase> {};
+
+// The window is not drawn at a tick that only counts a pause (OnlyCountsAPause); it may skip
+// them only because such a tick leaves everything it shows as it was, the overlays too.
+TEST_P(PauseTicks, ThatOnlyCountThePauseLeaveTheViewAsItWas) {
+    const PauseCase& c = GetParam();
+    DiceState state = StartUp(7);
+    for (int press = 0; press < c.modePresses; ++press) Command2Click(state);
+    Pcg64Source source(7);
+    while (ThrowCount(state.sumCounts) == 0) Timer1Tick(state, source);
+    const Overlays overlays{.exactMarks = true, .normalCurve = true};
+    ExactTracker tracker;
+    tracker.follow(state, overlays);
+    const WindowView before = WindowViewOf(state, tracker);
+    const ExpectedMarks marks = tracker.marks();
+    const NormalCurve curve = tracker.curve();
+    int pauses = 0;
+    while (OnlyCountsAPause(state.rollState)) {
+        Timer1Tick(state, source);
+        ++pauses;
+        EXPECT_FALSE(tracker.follow(state, overlays)) << "after pause tick " << pauses;
+        EXPECT_EQ(WindowViewOf(state, tracker), before) << "after pause tick " << pauses;
+        EXPECT_EQ(tracker.marks(), marks);
+        EXPECT_EQ(tracker.curve(), curve);
+    }
+    EXPECT_EQ(pauses, c.pauseTicks - 1) << "the last tick of the pause ends it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PauseTicks,
+                         ::testing::Values(PauseCase{"KeepRolling", 1, kKeepRollingPause},
+                                           PauseCase{"FlatOut", 2, kFlatOutPause}),
+                         CaseName());
 
 }  // namespace
 }  // namespace rollwick

@@ -20,16 +20,21 @@
 #include <QRect>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "readouts/convergence_lines.h"
 #include "readouts/record_table.h"
+#include "readouts/redraw_pace.h"
+#include "sim/face_weights.h"
 #include "sim/run_sources.h"
 #include "sim/running_record.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
+#include "sim/test_against.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
 #include "support/menu_key.h"
@@ -53,7 +58,8 @@ class ConvergenceWindowTest : public testing::WindowTest {
         Open(std::move(numbers));
         window_->setConvergenceModule(kModule);
     }
-    /// Throws one flat-out burst of the start-up die from numbers of a seeded generator.
+    /// Throws one flat-out burst of the start-up die from numbers of a seeded generator, then
+    /// goes back to single throws, so that the record is drawn at rest, through every point.
     void ThrowASeededBurst() {
         Pcg64Source generator(kSeed);
         std::vector<double> numbers(kBurstThrows);
@@ -63,6 +69,8 @@ class ConvergenceWindowTest : public testing::WindowTest {
         Click("Command2");  // flat out
         window_->timer1Tick();
         ASSERT_EQ(ThrowCount(window_->state().sumCounts), kBurstThrows);
+        Click("Command2");  // single throws
+        ASSERT_FALSE(ThrowsOnAndOn(window_->state()));
     }
     FollowingWindow* Convergence() const {
         return window_->findChild<FollowingWindow*>(QStringLiteral("convergenceWindow"));
@@ -99,11 +107,21 @@ class ConvergenceWindowTest : public testing::WindowTest {
     /// A convergence window of the module's library, which the main window owns, following the
     /// main window's state and shown, as the main window opens it, for what the program
     /// reaches only through its menu.
-    ChartedConvergenceWindow& Charted() const {
+    ChartedConvergenceWindow& Charted() const { return Charted(window_->state()); }
+    /// A convergence window of the module's library, as Charted() makes it, following `state`.
+    ChartedConvergenceWindow& Charted(const DiceState& state) const {
         auto* charted = new ChartedConvergenceWindow(*window_);
-        charted->follow(window_->state());
+        charted->follow(state);
         charted->show();
         return *charted;
+    }
+    /// The start-up die thrown flat out from `sources` until it has at least `throws` throws.
+    static DiceState FlatOutTo(std::int64_t throws, SeededSources& sources) {
+        DiceState state = StartUp(kSeed);
+        Command2Click(state);
+        Command2Click(state);  // flat out
+        while (ThrowCount(state.sumCounts) < throws) Timer1Tick(state, sources);
+        return state;
     }
 };
 
@@ -183,6 +201,100 @@ TEST_F(ConvergenceWindowTest, FlatOutItRedrawsAtMostOnceASecondAndAtOnceAtTheSto
     ASSERT_TRUE(Stopped(state));
     charted->follow(state);
     EXPECT_EQ(LastMeanDrawn(*charted), latest) << "not drawn at the stop";
+}
+
+// Past a million throws of one die a point is recorded every few bursts; the bursts between
+// add only the row at the present count, which must wait for the next point as well, or the
+// window is drawn again at every burst.
+TEST_F(ConvergenceWindowTest, FlatOutABurstThatRecordsNoPointIsNotDrawn) {
+    SeededSources sources;
+    DiceState state = FlatOutTo(2'000'000, sources);
+    ChartedConvergenceWindow& charted = Charted(state);
+    const auto drawn = static_cast<double>(ThrowCount(state.sumCounts));
+    ASSERT_EQ(LastMeanDrawn(charted), drawn) << "drawn as it opens";
+
+    const std::size_t points = state.record.points.size();
+    const std::int64_t before = ThrowCount(state.sumCounts);
+    while (ThrowCount(state.sumCounts) == before) Timer1Tick(state, sources);
+    ASSERT_EQ(state.record.points.size(), points) << "the burst recorded a point";
+    charted.follow(state);
+    EXPECT_EQ(LastMeanDrawn(charted), drawn) << "redrawn for the row at the present count";
+}
+
+// Thrown on and on, the lines run through about kLinePointsOnAndOn of the record's points; at
+// rest through about kLinePoints, as many as the axis has pixels.
+TEST_F(ConvergenceWindowTest, FlatOutTheLinesRunThroughFewerPointsAndAtRestThroughAll) {
+    SeededSources sources;
+    DiceState state = FlatOutTo(500'000, sources);
+    const std::size_t rows = RecordRowsOf(state).size();
+    ASSERT_GT(rows, 2 * kLinePointsOnAndOn);
+    ASSERT_LT(rows, 2 * kLinePoints) << "at rest every point would no longer be drawn";
+    ChartedConvergenceWindow& charted = Charted(state);
+    for (const char* name : {"mean", "pValue", "evidence"}) {
+        EXPECT_LE(Series(name)->count(), 2 * static_cast<qsizetype>(kLinePointsOnAndOn)) << name;
+    }
+
+    Command2Click(state);  // single throws: at rest
+    charted.follow(state);
+    EXPECT_EQ(Points("mean").size(), rows);
+    EXPECT_EQ(Points("evidence").size(), rows) << "fair tested against fair: every row has one";
+}
+
+// Thrown on and on, the throws axis ends at 1, 2 or 5 times a power of ten, so that it is laid
+// out again only a few times a decade; at the stop it ends exactly at the count.
+TEST_F(ConvergenceWindowTest, FlatOutTheThrowsAxisEndsAtAStepAndAtTheStopAtTheCount) {
+    SeededSources sources;
+    DiceState state = FlatOutTo(25'000, sources);
+    ChartedConvergenceWindow& charted = Charted(state);
+    const std::int64_t count = ThrowCount(state.sumCounts);
+    ASSERT_GT(count, 20'000);
+    ASSERT_LT(count, 50'000) << "the top below would be another step";
+    for (QXYSeries* level : {Series("fivePercent"), Series("twentyToOne")}) {
+        ASSERT_EQ(level->count(), 2);
+        EXPECT_EQ(level->at(1).x(), 50'000.0) << level->objectName().toStdString();
+    }
+
+    Command2Click(state);  // single throws: at rest, with no throw since
+    charted.follow(state);
+    for (QXYSeries* level : {Series("fivePercent"), Series("twentyToOne")}) {
+        EXPECT_EQ(level->at(1).x(), static_cast<double>(count))
+            << level->objectName().toStdString();
+    }
+}
+
+// A die with no face 1 tested against after a fair die's throws: the 1s thrown make the
+// evidence infinite, drawn at the top of its axis, thrown on and on where the axis is held in
+// steps as at rest where it ends where the points need.
+TEST_F(ConvergenceWindowTest, AnInfiniteEvidenceStandsAtTheTopOfItsAxisFlatOutAndAtRest) {
+    SeededSources sources;
+    DiceState state = FlatOutTo(25'000, sources);
+    BtnProbsMouseDown(state, 0, MouseButton::Right);  // face 1 weighs nothing
+    ChooseTestAgainst(state, false);
+    const std::int64_t changed = ThrowCount(state.sumCounts);
+    while (ThrowCount(state.sumCounts) < changed + 3 * kBurstThrows) Timer1Tick(state, sources);
+    ChartedConvergenceWindow& charted = Charted(state);
+    const auto evidenceAxis = [&] {
+        for (auto* view : charted.findChildren<QChartView*>()) {
+            if (view->chart()->objectName() == "evidenceChart") {
+                return qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).constFirst());
+            }
+        }
+        return static_cast<QValueAxis*>(nullptr);
+    };
+    for (const bool atRest : {false, true}) {
+        if (atRest) {
+            Command2Click(state);  // single throws
+            charted.follow(state);
+        }
+        const QValueAxis* axis = evidenceAxis();
+        ASSERT_NE(axis, nullptr);
+        const auto evidence = Points("evidence");
+        ASSERT_FALSE(evidence.empty());
+        EXPECT_EQ(evidence.back().second, axis->max()) << "at rest: " << atRest;
+        const auto crossing = Points("evidenceCrossing");
+        ASSERT_FALSE(crossing.empty());
+        EXPECT_EQ(crossing.back().second, axis->max()) << "at rest: " << atRest;
+    }
 }
 
 TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "readouts/axis_ranges.h"
 #include "readouts/convergence_readouts.h"
 #include "readouts/record_table.h"
 #include "readouts/redraw_pace.h"
@@ -111,16 +112,35 @@ void EmptyLines(QChart& chart) {
     }
 }
 
-/// The range of the throws axis: from 1 to the last count, and at least one decade; with a
+/// The range of the throws axis: from 1 to the top for the last count (ThrowsAxisTop); with a
 /// minor grid line at each whole multiple within a decade while the axis spans no more decades
 /// than a run to 2^31 throws. Past that the minor lines stand a few pixels apart, a grey wash
 /// that costs most of a redraw, and only the decades are drawn.
-void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows) {
+void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows, bool throwsOnAndOn) {
     constexpr double kMinorGridDecades = 10.0;
     const double last = rows.empty() ? 1.0 : static_cast<double>(rows.back().throws);
-    const double top = std::max(last, 10.0);
+    const double top = ThrowsAxisTop(last, throwsOnAndOn);
     axis.setMinorTickCount(std::log10(top) <= kMinorGridDecades ? 8 : 0);
     axis.setRange(1.0, top);
+}
+
+/// Sets `axis` to the range the points need, from `low` to `high`, held as HeldAxisRange holds
+/// it; returns the range set.
+AxisRange SetValueRange(QValueAxis& axis, double low, double high, bool throwsOnAndOn) {
+    const AxisRange range =
+        HeldAxisRange(AxisRange{axis.min(), axis.max()}, {low, high}, throwsOnAndOn);
+    axis.setRange(range.low, range.high);
+    return range;
+}
+
+/// The points of `line`, those standing at `top` raised to `held`: an infinite evidence stands
+/// at the top the points need (ConvergenceLines), and is drawn at the top of the axis held.
+QList<QPointF> PointsRaised(const std::vector<LinePoint>& line, double top, double held) {
+    QList<QPointF> points = PointsOf(line);
+    for (QPointF& point : points) {
+        if (point.y() == top) point.setY(held);
+    }
+    return points;
 }
 
 }  // namespace
@@ -211,23 +231,26 @@ ChartedConvergenceWindow::Plot ChartedConvergenceWindow::plotOf(const QString& t
 
 void ChartedConvergenceWindow::beginDrawing(Plot& plot) const {
     EmptyLines(*plot.chart);
-    SetThrowsRange(*plot.throws, rows_);
+    SetThrowsRange(*plot.throws, rows_, drawnOnAndOn_);
 }
 
 void ChartedConvergenceWindow::follow(const DiceState& state) {
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
-    const bool setUp = changes != changes_ || state.record.points.size() < rows_.size();
+    // The rows end with one at the present count between checkpoints, so a reset is told by
+    // the record's own points falling short of those drawn.
+    const bool setUp = changes != changes_ || state.record.points.size() < pointsDrawn_;
     const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
     const bool recordedSince = state.record.points.size() != pointsDrawn_;
-    if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), recordedSince, sinceDrawn)) {
-        return;
-    }
+    const bool onAndOn = ThrowsOnAndOn(state);
+    if (!RedrawsNow(!isVisible(), setUp, onAndOn, recordedSince, sinceDrawn)) return;
     std::vector<RecordRow> rows = RecordRowsOf(state);
-    if (rows == rows_ && changes == changes_) return;
+    if (rows == rows_ && changes == changes_ && onAndOn == drawnOnAndOn_) return;
+    drawnOnAndOn_ = onAndOn;
     pointsDrawn_ = state.record.points.size();
     rows_ = std::move(rows);
     changes_ = std::move(changes);
-    const ConvergenceLines lines = ConvergenceLinesOf(rows_, changes_);
+    const ConvergenceLines lines =
+        ConvergenceLinesOf(rows_, changes_, onAndOn ? kLinePointsOnAndOn : kLinePoints);
     drawMeans(lines);
     drawFit(lines);
     drawEvidence(lines);
@@ -237,7 +260,7 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
 
 void ChartedConvergenceWindow::drawMeans(const ConvergenceLines& lines) {
     beginDrawing(meanPlot_);
-    meanPlot_.values->setRange(lines.meanAxisLow, lines.meanAxisHigh);
+    SetValueRange(*meanPlot_.values, lines.meanAxisLow, lines.meanAxisHigh, drawnOnAndOn_);
     mean_->replace(PointsOf(lines.mean));
     exactMean_->replace(PointsOf(lines.exactMean));
     bandLow_->replace(PointsOf(lines.bandLow));
@@ -255,9 +278,11 @@ void ChartedConvergenceWindow::drawFit(const ConvergenceLines& lines) {
 
 void ChartedConvergenceWindow::drawEvidence(const ConvergenceLines& lines) {
     beginDrawing(evidencePlot_);
-    evidencePlot_.values->setRange(lines.evidenceAxisLow, lines.evidenceAxisHigh);
-    evidence_->replace(PointsOf(lines.evidence));
-    crossings_->replace(PointsOf(lines.evidenceCrossings));
+    const double top = lines.evidenceAxisHigh;
+    const AxisRange held =
+        SetValueRange(*evidencePlot_.values, lines.evidenceAxisLow, top, drawnOnAndOn_);
+    evidence_->replace(PointsRaised(lines.evidence, top, held.high));
+    crossings_->replace(PointsRaised(lines.evidenceCrossings, top, held.high));
     const double level = std::log10(kEvidenceToReject);
     twentyToOne_->replace(
         {{evidencePlot_.throws->min(), level}, {evidencePlot_.throws->max(), level}});

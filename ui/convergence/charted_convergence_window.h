@@ -45,7 +45,8 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// point in the window's accessible description: at once while the window is hidden, as it
     /// is just before it opens, and whenever the dice are not thrown on and on; while they are,
     /// at each new checkpoint, at most once a second (RedrawsNow in
-    /// readouts/redraw_pace.h).
+    /// readouts/redraw_pace.h), over axes that move only in steps (readouts/axis_ranges.h) and
+    /// through fewer points (kLinePointsOnAndOn).
     void follow(const DiceState& state) override;
 
     /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.
@@ -85,6 +86,9 @@ class ChartedConvergenceWindow final : public FollowingWindow {
 
     QElapsedTimer sinceDrawn_;     ///< started at the last redraw
     std::size_t pointsDrawn_ = 0;  ///< the points the record held at the last redraw
+    /// Whether the last redraw was while the dice were thrown on and on, with its axes held in
+    /// steps (readouts/axis_ranges.h); at rest they are drawn again exactly.
+    bool drawnOnAndOn_ = false;
     std::vector<RecordRow> rows_;
     std::vector<std::int64_t> changes_;
     Plot meanPlot_;
