@@ -70,8 +70,8 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
                         .exactProbability = against.probs[k],
                         .expectedCount = test.expected[k],
                         .contribution = test.contribution[k]};
-        view.names[k] =
-            "Face " + std::to_string(k + 1) + " (" + std::to_string(state.faceLabels[k]) + ")";
+        view.barNames[k] = std::to_string(k + 1) + " (" + std::to_string(state.faceLabels[k]) + ")";
+        view.names[k] = "Face " + view.barNames[k];
     }
     view.testText = TestText(test, TestedAgainstFairDice(state));
     view.neededText = NeededText(state, needed);

@@ -31,8 +31,11 @@ struct FaceRow {
 /// Everything the faces' window shows.
 struct FaceView {
     std::array<FaceRow, kFaceCount> rows{};
-    /// Each face by its number and label, for the bars: "Face 3 (1)".
+    /// Each face by its number and label, for the rows of the table: "Face 3 (1)".
     std::array<std::string, kFaceCount> names{};
+    /// The same without the word, under the bars, whose axis is titled "Face (label)": "3 (1)".
+    /// Six of the long names do not fit under the bars of a window of ordinary width.
+    std::array<std::string, kFaceCount> barNames{};
     /// The face test, or why there is none yet, against the dice tested against.
     std::string testText;
     /// The throws the face test needs, while the weights show and the dice in force are not

@@ -35,6 +35,7 @@ TEST(FaceReadouts, TellTheCountsTheExpectedCountsAndTheTest) {
     EXPECT_DOUBLE_EQ(view.rows[0].exactProbability, 2.0 / 7);
     EXPECT_NEAR(view.rows[0].expectedCount, 160.0 * 2 / 7, 1e-9);
     EXPECT_EQ(view.names[0], "Face 1 (1)");
+    EXPECT_EQ(view.barNames[0], "1 (1)");
     EXPECT_EQ(view.testText.rfind("Face test against the dice in force: chi-square ", 0), 0u)
         << view.testText;
     EXPECT_EQ(view.neededText,

@@ -35,6 +35,7 @@
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "sim/test_against.h"
+#include "support/chart_texts.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
 #include "support/menu_key.h"
@@ -160,6 +161,26 @@ TEST_F(ConvergenceWindowTest, CannotBeMadeSmallerThanItsTextsReadWhole) {
         charted.resize(asked);
         EXPECT_EQ(charted.size(), smallest.expandedTo(asked))
             << asked.width() << "x" << asked.height();
+    }
+}
+
+// At its smallest, and at the size it opens with, every title, axis label and legend of the
+// three plots reads whole, with points drawn and the axes labelled.
+TEST_F(ConvergenceWindowTest, EveryTextReadsWholeAtItsSmallestAndOpeningSizes) {
+    ThrowASeededBurst();
+    ChartedConvergenceWindow& charted = Charted();
+    const QSize opening = charted.size();
+    for (const QSize size :
+         {QSize(ChartedConvergenceWindow::kMinimumWidth, ChartedConvergenceWindow::kMinimumHeight),
+          opening}) {
+        charted.resize(size);
+        QApplication::processEvents();
+        const QStringList texts = testing::ChartTexts(charted);
+        for (const char* whole : {"p-value", "log10 odds", "Exact mean ± 2 standard errors"}) {
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(whole))) << whole;
+        }
+        EXPECT_EQ(testing::CutShort(charted), "")
+            << "at " << size.width() << " x " << size.height();
     }
 }
 

@@ -30,6 +30,7 @@
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
 #include "support/case_name.h"
+#include "support/chart_texts.h"
 #include "support/dice_of.h"
 #include "support/failing_file_systems.h"
 #include "support/file_bytes.h"
@@ -229,6 +230,15 @@ TEST_F(ExperimentResultsTest, ASmallRunShowsItsSharesAndHistogram) {
     EXPECT_EQ(progress->value(), 100);
     EXPECT_TRUE(Text(results, "progressText").startsWith("100 experiments done in "));
     EXPECT_FALSE(results.findChild<QPushButton*>(QStringLiteral("cancel"))->isEnabled());
+}
+
+TEST_F(ExperimentResultsTest, EveryTextOfItsChartReadsWholeAsItOpens) {
+    ChartedExperimentResultsWindow& results = Charted(
+        {.plan = SmallPlan(), .threads = 2, .testedAgainstFair = true, .weightsHidden = false});
+    WaitUntilFinished(results);
+    QApplication::processEvents();
+    EXPECT_FALSE(testing::ChartTexts(results).isEmpty());
+    EXPECT_EQ(testing::CutShort(results), "");
 }
 
 // With the C locale's point, the copy is the file's CSV with tabs for commas and LF for CR LF.

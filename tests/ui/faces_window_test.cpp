@@ -30,6 +30,7 @@
 #include "sim/roll_engine.h"
 #include "sim/test_against.h"
 #include "stats/statistics.h"
+#include "support/chart_texts.h"
 #include "support/file_bytes.h"
 #include "support/menu_key.h"
 #include "support/window_fixture.h"
@@ -110,7 +111,7 @@ class FacesWindowTest : public testing::WindowTest {
             const FaceRow& row = view.rows[k];
             EXPECT_EQ(counts->at(k), static_cast<double>(row.count)) << "face " << k + 1;
             EXPECT_EQ(expected->at(k), QPointF(k, row.expectedCount)) << "face " << k + 1;
-            EXPECT_EQ(axis->at(k).toStdString(), view.names[k]);
+            EXPECT_EQ(axis->at(k).toStdString(), view.barNames[k]);
             EXPECT_EQ(table->verticalHeaderItem(k)->text().toStdString(), view.names[k]);
             EXPECT_EQ(table->item(k, 0)->text().toStdString(), GroupedCount(row.count));
             EXPECT_EQ(table->item(k, 1)->text().toStdString(), Rounded(row.expectedCount, 2));
@@ -160,6 +161,16 @@ TEST_F(FacesWindowTest, DrawsTheTalliesOfALoadedDieAndFollowsTheRun) {
     Click("Command3");
     ExpectDrawn(View());
     EXPECT_EQ(Counts()->at(0), 0.0) << "a reset clears the tallies";
+}
+
+TEST_F(FacesWindowTest, EveryTextOfItsChartReadsWholeAsItOpens) {
+    ThrowFlatOut();
+    Action("showFaceTallies")->trigger();
+    QApplication::processEvents();
+    const auto* faces = window_->findChild<QWidget*>(QStringLiteral("facesWindow"));
+    ASSERT_NE(faces, nullptr);
+    EXPECT_FALSE(testing::ChartTexts(*faces).isEmpty());
+    EXPECT_EQ(testing::CutShort(*faces), "");
 }
 
 TEST_F(FacesWindowTest, ShiftF10OpensItsMenuAsTheMenuKeyDoes) {

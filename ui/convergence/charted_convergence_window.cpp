@@ -152,7 +152,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     menu_->setObjectName(QStringLiteral("convergenceContextMenu"));
     OpenContextMenuOnShiftF10(*this);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(720, 640);
+    resize(720, 720);
     PlaceBeside(*this, beside);
 
     meanPlot_ =
@@ -178,7 +178,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"), kNormalCurveColour);
 
     evidencePlot_ = plotOf(QStringLiteral("Evidence against the dice tested against"),
-                           "evidenceChart", QStringLiteral("log10 evidence"));
+                           "evidenceChart", QStringLiteral("log10 odds"));
     QChart& evidenceChart = *evidencePlot_.chart;
     twentyToOne_ = Line(evidenceChart, "twentyToOne", QString::fromStdString(EvidenceLevelTitle()),
                         kLevelColour, Qt::DashLine);
@@ -191,9 +191,11 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     crossings_->setMarkerSize(8.0);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(meanPlot_.view, 3);
-    layout->addWidget(fitPlot_.view, 2);
-    layout->addWidget(evidencePlot_.view, 2);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(meanPlot_.view, 1);
+    layout->addWidget(fitPlot_.view, 1);
+    layout->addWidget(evidencePlot_.view, 1);
 
     auto* copy = new QAction(QStringLiteral("Copy Points"), this);
     copy->setObjectName(QStringLiteral("copyPoints"));
@@ -222,6 +224,7 @@ ChartedConvergenceWindow::Plot ChartedConvergenceWindow::plotOf(const QString& t
     plot.chart->setObjectName(QLatin1String(name));
     plot.chart->setTitle(title);
     plot.chart->legend()->setAlignment(Qt::AlignBottom);
+    plot.chart->setMargins(QMargins(6, 2, 6, 2));
     plot.view = new QChartView(plot.chart, this);
     plot.view->setAccessibleName(title);
     plot.throws = ThrowsAxis(*plot.chart);

@@ -35,11 +35,11 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// shown.
     explicit ChartedConvergenceWindow(QWidget& beside);
 
-    /// The smallest size at which every title, legend entry and axis label of both plots reads
-    /// whole, found by trying sizes under X: narrower, the mean plot's legend is cut short;
-    /// lower, the fit plot loses its axis titles and labels first.
+    /// The smallest size at which every title, legend entry and axis label of the three plots
+    /// reads whole, found by trying sizes, with a little to spare for other fonts: narrower, the
+    /// mean plot's legend is cut short; lower, the evidence plot's axis title first.
     static constexpr int kMinimumWidth = 560;
-    static constexpr int kMinimumHeight = 580;
+    static constexpr int kMinimumHeight = 660;
 
     /// Draws the record of `state`, when it differs from what was drawn last, and says its last
     /// point in the window's accessible description: at once while the window is hidden, as it

@@ -143,11 +143,11 @@ void ChartedFacesWindow::draw() {
     double top = 1.0;
     for (int k = 0; k < kFaceCount; ++k) {
         const FaceRow& row = view.rows[k];
-        names << Text(view.names[k]);
+        names << Text(view.barNames[k]);
         counts_->replace(k, static_cast<qreal>(row.count));
         marks.append({static_cast<qreal>(k), row.expectedCount});
         top = std::max({top, static_cast<double>(row.count), row.expectedCount});
-        table_->verticalHeaderItem(k)->setText(names.back());
+        table_->verticalHeaderItem(k)->setText(Text(view.names[k]));
         table_->item(k, 0)->setText(Text(GroupedCount(row.count)));
         table_->item(k, 1)->setText(Number(row.expectedCount, 2));
         table_->item(k, 2)->setText(row.contribution ? Number(*row.contribution, 2) : QString());
