@@ -17,6 +17,7 @@
 #include "readouts/experiment_window_texts.h"
 #include "sim/stop_after.h"
 #include "ui/save_file.h"
+#include "ui/window_action.h"
 
 namespace rollwick {
 namespace {
@@ -40,25 +41,26 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     setObjectName(QStringLiteral("chartMenu"));
     menu_->setObjectName(QStringLiteral("chartContextMenu"));
 
-    QAction* exact = addAction(QStringLiteral("showExactDistribution"),
-                               QStringLiteral("Show Exact Distribution"));
+    QAction* exact = AddWindowAction(window_, *menu_, QStringLiteral("showExactDistribution"),
+                                     QStringLiteral("Show Exact Distribution"));
     exact->setCheckable(true);
     // Not Ctrl+E: in a line edit such as the dice box's that moves to the end of the text.
     exact->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(exact, &QAction::toggled, this, hooks_.showExact);
 
-    QAction* normal = addAction(QStringLiteral("showNormalApproximation"),
-                                QStringLiteral("Show Normal Approximation"));
+    QAction* normal = AddWindowAction(window_, *menu_, QStringLiteral("showNormalApproximation"),
+                                      QStringLiteral("Show Normal Approximation"));
     normal->setCheckable(true);
     connect(normal, &QAction::toggled, this, hooks_.showNormal);
 
-    QAction* convergence =
-        addAction(QStringLiteral("showConvergence"), QStringLiteral("Show Convergence"));
+    QAction* convergence = AddWindowAction(window_, *menu_, QStringLiteral("showConvergence"),
+                                           QStringLiteral("Show Convergence"));
     convergence->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     connect(convergence, &QAction::triggered, this, hooks_.showConvergence);
     menu_->addSeparator();
 
-    QAction* copy = addAction(QStringLiteral("copyCounts"), QStringLiteral("Copy Counts"));
+    QAction* copy = AddWindowAction(window_, *menu_, QStringLiteral("copyCounts"),
+                                    QStringLiteral("Copy Counts"));
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &ChartMenu::copyCounts);
 
@@ -76,19 +78,11 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
                               .save = [this](const QString& name) { saveChart(name); }});
     addExperimentActions();
     menu_->addSeparator();
-    QAction* faces =
-        addAction(QStringLiteral("showFaceTallies"), QStringLiteral("Show Face Tallies"));
+    QAction* faces = AddWindowAction(window_, *menu_, QStringLiteral("showFaceTallies"),
+                                     QStringLiteral("Show Face Tallies"));
     faces->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(faces, &QAction::triggered, this, hooks_.showFaces);
     addRepeatActions();
-}
-
-QAction* ChartMenu::addAction(const QString& name, const QString& text) {
-    auto* action = new QAction(text, &window_);
-    action->setObjectName(name);
-    window_.addAction(action);
-    menu_->addAction(action);
-    return action;
 }
 
 QAction* ChartMenu::addAction(QMenu* into, const QString& name, const QString& text) {
@@ -115,9 +109,11 @@ void ChartMenu::addExperimentActions() {
         connect(entry, &QAction::triggered, this, [this, throws] { hooks_.stopAfter(throws); });
         stopAfter_.emplace_back(throws, entry);
     }
-    QAction* runAgain = addAction(QStringLiteral("runAgain"), QStringLiteral("Run Again"));
+    QAction* runAgain =
+        AddWindowAction(window_, *menu_, QStringLiteral("runAgain"), QStringLiteral("Run Again"));
     connect(runAgain, &QAction::triggered, this, [this] { hooks_.runAgain(); });
-    QAction* newRun = addAction(QStringLiteral("newRun"), QStringLiteral("New Run"));
+    QAction* newRun =
+        AddWindowAction(window_, *menu_, QStringLiteral("newRun"), QStringLiteral("New Run"));
     connect(newRun, &QAction::triggered, this, [this] { hooks_.newRun(); });
     menu_->addSeparator();
 
@@ -135,7 +131,8 @@ void ChartMenu::addExperimentActions() {
         connect(entry, &QAction::triggered, this, [this, fair] { hooks_.testAgainst(fair); });
     }
     diceInForce_->setChecked(true);
-    hideWeights_ = addAction(QStringLiteral("hideTheWeights"), QStringLiteral("Hide the Weights"));
+    hideWeights_ = AddWindowAction(window_, *menu_, QStringLiteral("hideTheWeights"),
+                                   QStringLiteral("Hide the Weights"));
     hideWeights_->setCheckable(true);
     connect(hideWeights_, &QAction::triggered, this,
             [this](bool hidden) { hooks_.hideWeights(hidden); });

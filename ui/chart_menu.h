@@ -105,7 +105,6 @@ class ChartMenu final : public QObject {
     bool saveChart(const QString& fileName);
 
   private:
-    QAction* addAction(const QString& name, const QString& text);
     /// An action of `window_` in the submenu `into`.
     QAction* addAction(QMenu* into, const QString& name, const QString& text);
     /// Stop After, Run Again, New Run, Test Against and Hide the Weights.

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ui/whole_file.h"
+#include "ui/window_action.h"
 
 namespace rollwick {
 namespace {
@@ -60,10 +61,8 @@ WindowSaves::WindowSaves(QWidget& window)
       folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
 
 QAction* WindowSaves::addEntry(QMenu& menu, SaveEntry entry) {
-    auto* action = new QAction(entry.title + QStringLiteral("\u2026"), &window_);
-    action->setObjectName(QLatin1String(entry.objectName));
-    window_.addAction(action);
-    menu.addAction(action);
+    QAction* action = AddWindowAction(window_, menu, QLatin1String(entry.objectName),
+                                      entry.title + QStringLiteral("\u2026"));
     connect(action, &QAction::triggered, this, [this, entry = std::move(entry)] {
         const QString name = AskSaveFileName(window_, folder_, entry);
         if (!name.isEmpty()) entry.save(name);

@@ -28,6 +28,7 @@
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
 #include "ui/second_window.h"
+#include "ui/window_action.h"
 
 namespace rollwick {
 namespace {
@@ -197,10 +198,8 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     layout->addWidget(fitPlot_.view, 1);
     layout->addWidget(evidencePlot_.view, 1);
 
-    auto* copy = new QAction(QStringLiteral("Copy Points"), this);
-    copy->setObjectName(QStringLiteral("copyPoints"));
-    QWidget::addAction(copy);
-    menu_->addAction(copy);
+    QAction* copy =
+        AddWindowAction(*this, *menu_, QStringLiteral("copyPoints"), QStringLiteral("Copy Points"));
     connect(copy, &QAction::triggered, this, [this] { copyPoints(); });
     saves_->addEntry(*menu_, {.objectName = "savePointsAs",
                               .title = QStringLiteral("Save Points As"),

@@ -30,6 +30,7 @@
 #include "ui/context_menu_key.h"
 #include "ui/save_file.h"
 #include "ui/second_window.h"
+#include "ui/window_action.h"
 
 namespace rollwick {
 namespace {
@@ -147,10 +148,8 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     shares->setColumnStretch(1, 2);
     layout->addLayout(shares);
 
-    copy_ = new QAction(QStringLiteral("Copy Results"), this);
-    copy_->setObjectName(QStringLiteral("copyResults"));
-    QWidget::addAction(copy_);
-    menu_->addAction(copy_);
+    copy_ = AddWindowAction(*this, *menu_, QStringLiteral("copyResults"),
+                            QStringLiteral("Copy Results"));
     connect(copy_, &QAction::triggered, this, [this] { copyResults(); });
     saveResults_ =
         saves_->addEntry(*menu_, {.objectName = "saveResultsAs",

@@ -27,6 +27,7 @@
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
 #include "ui/second_window.h"
+#include "ui/window_action.h"
 
 namespace rollwick {
 namespace {
@@ -117,10 +118,8 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
     layout->addWidget(view, 3);
     layout->addLayout(side, 2);
 
-    auto* copy = new QAction(QStringLiteral("Copy Tallies"), this);
-    copy->setObjectName(QStringLiteral("copyTallies"));
-    QWidget::addAction(copy);
-    menu_->addAction(copy);
+    QAction* copy = AddWindowAction(*this, *menu_, QStringLiteral("copyTallies"),
+                                    QStringLiteral("Copy Tallies"));
     connect(copy, &QAction::triggered, this, [this] { copyTallies(); });
     menu_->setObjectName(QStringLiteral("facesContextMenu"));
     OpenContextMenuOnShiftF10(*this);
