@@ -11,14 +11,14 @@
 #include <string>
 #include <thread>
 
+#include "files/whole_file.h"
 #include "readouts/experiment_readouts.h"
 #include "sim/dice_count.h"
 #include "sim/experiments.h"
 #include "sim/face_weights.h"
 #include "sim/runs.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "sim/uniform_source.h"
-#include "ui/whole_file.h"
 
 namespace rollwick {
 namespace {

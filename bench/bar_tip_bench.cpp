@@ -8,7 +8,7 @@
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/startup.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/sum_chances.h"
 #include "ten_loaded_dice.h"
 

@@ -14,11 +14,11 @@
 #include "sim/histogram.h"
 #include "sim/running_record.h"
 #include "sim/startup.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/evidence.h"
 #include "stats/exact_distribution.h"
 #include "stats/statistics.h"
-#include "ui/convergence/charted_convergence_window.h"
+#include "ui/charts/charted_convergence_window.h"
 
 namespace rollwick {
 namespace {

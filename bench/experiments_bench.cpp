@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "sim/experiments.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 
 namespace rollwick {
 namespace {

@@ -19,7 +19,7 @@
 #include "pictures/dice_pictures.h"
 #include "sim/experiments.h"
 #include "sim/run_sources.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "ui/main_window.h"
 
 namespace {

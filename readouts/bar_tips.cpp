@@ -7,7 +7,7 @@
 
 #include "readouts/exact_readouts.h"
 #include "sim/histogram.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/statistics.h"
 
 namespace rollwick {

@@ -6,7 +6,7 @@
 #include "readouts/evidence_readouts.h"
 #include "readouts/exact_readouts.h"
 #include "stats/evidence.h"
-#include "stats/test_level.h"
+#include "stats/significance.h"
 
 namespace rollwick {
 namespace {

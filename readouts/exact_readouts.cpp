@@ -10,7 +10,7 @@
 
 #include "sim/dice_count.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "stats/statistic_table.h"
 #include "stats/statistics.h"

@@ -6,7 +6,7 @@
 #include "readouts/evidence_readouts.h"
 #include "readouts/normal_curve.h"
 #include "sim/histogram.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/evidence.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"

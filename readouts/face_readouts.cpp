@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "readouts/exact_readouts.h"
-#include "sim/test_against.h"
-#include "stats/face_test.h"
+#include "sim/tested_dice.h"
+#include "stats/face_fit.h"
 #include "stats/throws_needed.h"
 
 namespace rollwick {
@@ -18,7 +18,7 @@ std::string FacesShownText(std::int64_t shown, int dice) {
            (dice == 1 ? "one die" : std::to_string(dice) + " dice");
 }
 
-std::string TestText(const FaceTest& test, bool fairDice) {
+std::string TestText(const FaceFit& test, bool fairDice) {
     const std::string against = fairDice ? "fair dice" : "the dice in force";
     if (!test.fit) return "Too few throws yet to test the faces against " + against + ".";
     return "Face test against " + against + ": " + ChiSquareText(*test.fit) + ".";
@@ -57,7 +57,7 @@ std::optional<std::int64_t> FaceThrowsNeededOf(const DiceInForce& dice) {
 
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed) {
     const DiceInForce against = DiceTestedAgainstOf(state);
-    const FaceTest test = FaceTestOf(state.faceTallies, against.probs);
+    const FaceFit test = FaceFitOf(state.faceTallies, against.probs);
     const std::int64_t shown =
         std::accumulate(state.faceTallies.begin(), state.faceTallies.end(), std::int64_t{0});
     FaceView view;

@@ -18,7 +18,7 @@
 #include "sim/uniform_source.h"
 #include "stats/evidence.h"
 #include "stats/goodness_of_fit.h"
-#include "stats/test_level.h"
+#include "stats/significance.h"
 
 namespace rollwick {
 

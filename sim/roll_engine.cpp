@@ -9,7 +9,7 @@
 #include "sim/running_record.h"
 #include "sim/statistic_captions.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "sim/throw_plan.h"
 
 namespace rollwick {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "sim/dice_state.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "stats/significance.h"
 #include "stats/sums.h"
-#include "stats/test_level.h"
 
 namespace rollwick {
 

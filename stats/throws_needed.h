@@ -10,8 +10,8 @@
 #include <optional>
 #include <span>
 
+#include "stats/significance.h"
 #include "stats/sums.h"
-#include "stats/test_level.h"
 
 namespace rollwick {
 

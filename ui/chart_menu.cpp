@@ -16,8 +16,8 @@
 #include "readouts/exact_readouts.h"
 #include "readouts/experiment_window_texts.h"
 #include "sim/stop_after.h"
-#include "ui/save_file.h"
 #include "ui/window_action.h"
+#include "ui/window_saves.h"
 
 namespace rollwick {
 namespace {

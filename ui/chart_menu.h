@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/whole_file.h"
 #include "readouts/counts_table.h"
-#include "ui/whole_file.h"
 
 class QAction;
 class QActionGroup;

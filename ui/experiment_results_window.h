@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the results window of Repeat the Experiment as the main window knows it. It plots
-// with Qt Charts, so it is made in the convergence window's module (ui/convergence/) by the
-// module's second function (ui/convergence_entry.h), and the main window sees it through this
+// with Qt Charts, so it is made in the charts' module (ui/charts/) by the
+// module's second function (ui/charts_entry.h), and the main window sees it through this
 // class, which offers what the main window calls and no more.
 #pragma once
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: a second window that follows the run (the convergence window, the face tallies) as
 // the main window knows it. Each plots with Qt Charts, which the program loads only when one is
-// first asked for: the window is made in a module of its own (ui/convergence/) by one function
-// (ui/convergence_entry.h), and the main window sees it through this class, which offers what
+// first asked for: the window is made in a module of its own (ui/charts/) by one function
+// (ui/charts_entry.h), and the main window sees it through this class, which offers what
 // the main window calls and no more.
 #pragma once
 

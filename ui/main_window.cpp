@@ -29,12 +29,12 @@
 #include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "sim/uniform_source.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
+#include "ui/charts_module.h"
 #include "ui/context_menu_key.h"
-#include "ui/convergence_module.h"
 #include "ui/dot_view.h"
 #include "ui/experiment_results_window.h"
 #include "ui/face_actions.h"
@@ -143,7 +143,7 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
     : QWidget(parent),
       state_(StartUp(seed)),
       sources_(std::move(sources)),
-      convergenceModule_(ConvergenceModuleBesideTheProgram()) {
+      chartsModule_(ChartsModuleBesideTheProgram()) {
     for (int v = 1; v <= kFaceCount; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
@@ -439,7 +439,7 @@ Window* MainWindow::windowMade(std::variant<Window*, QString> made, const char* 
 }
 
 void MainWindow::showFaces() {
-    if (!faces_) faces_ = windowMade(NewFacesWindow(*this, convergenceModule_), "facesFailure");
+    if (!faces_) faces_ = windowMade(NewFacesWindow(*this, chartsModule_), "facesFailure");
     if (!faces_) return;
     faces_->follow(state_);
     faces_->show();
@@ -449,8 +449,7 @@ void MainWindow::showFaces() {
 
 void MainWindow::showConvergence() {
     if (!convergence_) {
-        convergence_ =
-            windowMade(NewConvergenceWindow(*this, convergenceModule_), "convergenceFailure");
+        convergence_ = windowMade(NewConvergenceWindow(*this, chartsModule_), "convergenceFailure");
     }
     if (!convergence_) return;
     convergence_->follow(state_);
@@ -469,7 +468,7 @@ void MainWindow::repeatExperiment(std::int64_t experiments) {
                                     .testedAgainstFair = TestedAgainstFairDice(state_),
                                     .weightsHidden = state_.weightsHidden};
     ExperimentResultsWindow* results = windowMade(
-        NewExperimentResultsWindow(*this, convergenceModule_, request), "experimentResultsFailure");
+        NewExperimentResultsWindow(*this, chartsModule_, request), "experimentResultsFailure");
     if (!results) return;
     // A closed window deletes itself, and its pointer turns null.
     std::erase_if(results_,

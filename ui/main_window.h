@@ -62,7 +62,7 @@ class MainWindow final : public QWidget {
 
     /// Where "Show Convergence" loads the convergence window from, until it has been built, and
     /// "Repeat the Experiment" its results windows; by default the module beside the program.
-    void setConvergenceModule(const QString& file) { convergenceModule_ = file; }
+    void setChartsModule(const QString& file) { chartsModule_ = file; }
 
   protected:
     /// Shows the tip of the sum whose slot is pointed at, and the chart's description
@@ -120,7 +120,7 @@ class MainWindow final : public QWidget {
     ExactTracker exactTracker_;
     Overlays overlays_;
     FollowingWindow* convergence_ = nullptr;  ///< none until first shown
-    QString convergenceModule_;
+    QString chartsModule_;
     FollowingWindow* faces_ = nullptr;  ///< none until first shown
     /// The results windows open, which follow whether the weights are hidden. The module's
     /// classes have no meta-objects of the program's, so the window keeps them itself rather

@@ -91,7 +91,7 @@ cp "$pictures"/*.gif "$own/"
 pid=$!
 window=$(wait_for_window) ||
     fail "no window within 10 s of $program in $own: $(cat "$scratch/own.err")"
-[ -f "$prefix/lib/rollwick/rollwick_convergence.so" ] || fail "no module beside $program"
+[ -f "$prefix/lib/rollwick/rollwick_charts.so" ] || fail "no module beside $program"
 timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 xdotool key ctrl+shift+g
 wait_for_window "Rollwick: Convergence" >/dev/null ||

@@ -77,7 +77,7 @@ xdotool key ctrl+shift+g
 wait_for_window "Rollwick: Convergence" >/dev/null ||
     fail "no convergence window within 10 s of Ctrl+Shift+G: $(cat "$work/with.err")"
 charts_loaded || fail "the convergence window is up without Qt Charts loaded"
-echo "Ctrl+Shift+G loaded the convergence window's module and mapped its window"
+echo "Ctrl+Shift+G loaded the charts' module and mapped its window"
 kill "$pid"
 wait "$pid" || true
 pid=

@@ -68,8 +68,8 @@ grep -qxF "exec '/usr/lib/rollwick/rollwick' \"\$@\"" "$wrapper" ||
   fail "the wrapper does not start /usr/lib/rollwick/rollwick with its arguments"
 [ -x "$program" ] || fail "no executable usr/lib/rollwick/rollwick"
 file --brief "$program" | grep -q '^ELF' || fail "usr/lib/rollwick/rollwick is not a program"
-file --brief "$root/usr/lib/rollwick/rollwick_convergence.so" | grep -q 'ELF.*shared object' ||
-  fail "no convergence window's module beside the program"
+file --brief "$root/usr/lib/rollwick/rollwick_charts.so" | grep -q 'ELF.*shared object' ||
+  fail "no charts' module beside the program"
 for v in 1 2 3 4 5 6; do
   for picture in "Dice_$v.gif" "SmallDice_$v.gif"; do
     file --brief "$root$pictures/$picture" | grep -q '^GIF image data' ||

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/face_weights.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 
 namespace rollwick {
 namespace {

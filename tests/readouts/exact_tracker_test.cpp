@@ -13,7 +13,7 @@
 #include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "support/case_name.h"
 #include "support/statistic_row.h"
 

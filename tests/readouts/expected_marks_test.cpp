@@ -5,7 +5,7 @@
 
 #include "sim/face_weights.h"
 #include "sim/startup.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 
 namespace rollwick {

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/throws_needed.h"
 
 namespace rollwick {

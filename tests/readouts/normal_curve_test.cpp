@@ -11,7 +11,7 @@
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/startup.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 
 namespace rollwick {
 namespace {

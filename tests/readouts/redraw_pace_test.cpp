@@ -11,7 +11,7 @@
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "support/case_name.h"
 #include "support/roll_once.h"
 

@@ -17,13 +17,13 @@ fail() {
 # A tree of the project's shape: each folder includes its own headers and the ones below it.
 make_tree() {
   local tree=$1
-  mkdir -p "$tree"/{stats,sim,readouts,ui/convergence,app}
+  mkdir -p "$tree"/{stats,sim,readouts,ui/charts,app}
   cp "$contributing" "$tree/CONTRIBUTING.md"
   echo '#include <array>' >"$tree/stats/sums.h"
   printf '#include "stats/sums.h"\n#include "sim/dice_state.h"\n' >"$tree/sim/runs.cpp"
   printf '#include "sim/runs.h"\n#include "stats/sums.h"\n' >"$tree/readouts/tips.cpp"
   printf '#include <QWidget>\n#include "readouts/tips.h"\n' >"$tree/ui/window.cpp"
-  printf '#include <QChart>\n#include "ui/window.h"\n' >"$tree/ui/convergence/plot.cpp"
+  printf '#include <QChart>\n#include "ui/window.h"\n' >"$tree/ui/charts/plot.cpp"
   printf '#include "ui/window.h"\n' >"$tree/app/main.cpp"
 }
 
@@ -36,7 +36,7 @@ cases=(
   "stats/sums.h|#include \"sim/runs.h\"|stats/sums.h:2: stats/ may not include sim/"
   "readouts/tips.cpp|#include \"ui/window.h\"|readouts/tips.cpp:3: readouts/ may not include ui/"
   "sim/runs.cpp|#include <QString>|sim/runs.cpp:3: sim/ may not include a Qt header"
-  "ui/convergence/plot.cpp|#include \"app/x.h\"|ui/convergence/plot.cpp:3: ui/ may not include app/"
+  "ui/charts/plot.cpp|#include \"app/x.h\"|ui/charts/plot.cpp:3: ui/ may not include app/"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$entry"

@@ -17,7 +17,7 @@
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "stats/evidence.h"
-#include "stats/test_level.h"
+#include "stats/significance.h"
 
 namespace rollwick {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "sim/experiments.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "stats/share_interval.h"
 #include "stats/throws_needed.h"

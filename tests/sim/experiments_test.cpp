@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/goodness_of_fit.h"
 
 namespace rollwick {

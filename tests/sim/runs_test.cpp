@@ -17,7 +17,7 @@
 #include "sim/run_sources.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "stats/statistics.h"
 #include "support/case_name.h"

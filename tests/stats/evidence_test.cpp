@@ -12,7 +12,7 @@
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "support/case_name.h"
 

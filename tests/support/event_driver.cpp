@@ -17,7 +17,7 @@
 #include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"

@@ -12,7 +12,7 @@
 #include "sim/roll_engine.h"
 #include "sim/stop_after.h"
 #include "sim/uniform_source.h"
-#include "stats/test_level.h"
+#include "stats/significance.h"
 
 namespace rollwick::testing {
 

@@ -34,13 +34,13 @@
 #include "sim/running_record.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "support/chart_texts.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
 #include "support/menu_key.h"
 #include "support/window_fixture.h"
-#include "ui/convergence/charted_convergence_window.h"
+#include "ui/charts/charted_convergence_window.h"
 #include "ui/following_window.h"
 
 namespace rollwick {
@@ -49,7 +49,7 @@ namespace {
 constexpr std::uint64_t kSeed = 20'250'301;
 
 /// The module as the build makes it, beside the program.
-const QString kModule = QStringLiteral(ROLLWICK_CONVERGENCE_MODULE_FILE);
+const QString kModule = QStringLiteral(ROLLWICK_CHARTS_MODULE_FILE);
 
 class ConvergenceWindowTest : public testing::WindowTest {
   protected:
@@ -57,7 +57,7 @@ class ConvergenceWindowTest : public testing::WindowTest {
     /// Opens the window with the build's module, where the program would look beside itself.
     void OpenWithTheModule(std::vector<double> numbers = {}) {
         Open(std::move(numbers));
-        window_->setConvergenceModule(kModule);
+        window_->setChartsModule(kModule);
     }
     /// Throws one flat-out burst of the start-up die from numbers of a seeded generator, then
     /// goes back to single throws, so that the record is drawn at rest, through every point.
@@ -320,8 +320,8 @@ TEST_F(ConvergenceWindowTest, AnInfiniteEvidenceStandsAtTheTopOfItsAxisFlatOutAn
 
 TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
     QTemporaryDir folder;
-    const QString missing = folder.filePath(QStringLiteral("rollwick_convergence.so"));
-    window_->setConvergenceModule(missing);
+    const QString missing = folder.filePath(QStringLiteral("rollwick_charts.so"));
+    window_->setChartsModule(missing);
     Action("showConvergence")->trigger();
     EXPECT_EQ(Convergence(), nullptr);
     auto* box = window_->findChild<QMessageBox*>(QStringLiteral("convergenceFailure"));
@@ -335,7 +335,7 @@ TEST_F(ConvergenceWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
     EXPECT_TRUE(box->close());
 
     // Asked again with the module in place, the window opens.
-    window_->setConvergenceModule(kModule);
+    window_->setChartsModule(kModule);
     Action("showConvergence")->trigger();
     ASSERT_NE(Convergence(), nullptr);
     EXPECT_TRUE(Convergence()->isVisible());

@@ -35,7 +35,7 @@
 #include "support/failing_file_systems.h"
 #include "support/file_bytes.h"
 #include "support/window_fixture.h"
-#include "ui/convergence/charted_experiment_results_window.h"
+#include "ui/charts/charted_experiment_results_window.h"
 
 namespace rollwick {
 namespace {
@@ -50,7 +50,7 @@ constexpr std::uint64_t kSeed = 20'250'611;
 /// Long enough for any small run here on a loaded machine; a run that takes longer has hung.
 constexpr int kRunBoundMs = 60'000;
 
-const QString kModule = QStringLiteral(ROLLWICK_CONVERGENCE_MODULE_FILE);
+const QString kModule = QStringLiteral(ROLLWICK_CHARTS_MODULE_FILE);
 
 /// Two fair dice, 100 experiments of 20 throws tested against fair dice.
 ExperimentPlan SmallPlan() {
@@ -82,7 +82,7 @@ class ExperimentResultsTest : public testing::WindowTest {
   protected:
     void SetUp() override {
         OpenSeeded(kSeed);
-        window_->setConvergenceModule(kModule);
+        window_->setChartsModule(kModule);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     /// The results window the menu opened last, made by the module; none before.

@@ -28,13 +28,13 @@
 #include "readouts/face_table.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 #include "stats/statistics.h"
 #include "support/chart_texts.h"
 #include "support/file_bytes.h"
 #include "support/menu_key.h"
 #include "support/window_fixture.h"
-#include "ui/convergence/charted_faces_window.h"
+#include "ui/charts/charted_faces_window.h"
 #include "ui/following_window.h"
 
 namespace rollwick {
@@ -43,13 +43,13 @@ namespace {
 constexpr std::uint64_t kSeed = 20'250'417;
 
 /// The module as the build makes it, beside the program.
-const QString kModule = QStringLiteral(ROLLWICK_CONVERGENCE_MODULE_FILE);
+const QString kModule = QStringLiteral(ROLLWICK_CHARTS_MODULE_FILE);
 
 class FacesWindowTest : public testing::WindowTest {
   protected:
     void SetUp() override {
         OpenSeeded(kSeed);
-        window_->setConvergenceModule(kModule);
+        window_->setChartsModule(kModule);
     }
     /// Throws `bursts` flat-out bursts of the dice in force.
     void ThrowFlatOut() {
@@ -198,7 +198,7 @@ TEST_F(FacesWindowTest, HiddenWeightsShowTheCountsAndNothingOfTheWeights) {
 
 TEST_F(FacesWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
     QTemporaryDir folder;
-    window_->setConvergenceModule(folder.filePath(QStringLiteral("rollwick_convergence.so")));
+    window_->setChartsModule(folder.filePath(QStringLiteral("rollwick_charts.so")));
     Action("showFaceTallies")->trigger();
     EXPECT_EQ(Faces(), nullptr);
     auto* box = window_->findChild<QMessageBox*>(QStringLiteral("facesFailure"));

@@ -2,10 +2,10 @@
 // The second windows' module: the functions the program looks up in it, one for each window.
 #include <type_traits>
 
-#include "ui/convergence/charted_convergence_window.h"
-#include "ui/convergence/charted_experiment_results_window.h"
-#include "ui/convergence/charted_faces_window.h"
-#include "ui/convergence_entry.h"
+#include "ui/charts/charted_convergence_window.h"
+#include "ui/charts/charted_experiment_results_window.h"
+#include "ui/charts/charted_faces_window.h"
+#include "ui/charts_entry.h"
 
 extern "C" Q_DECL_EXPORT rollwick::FollowingWindow* ROLLWICK_NEW_CONVERGENCE_WINDOW(
     QWidget* beside) {

@@ -17,7 +17,7 @@ struct ExperimentRequest;
 
 /// The module's file in the program's own folder, where the build and the installation put it.
 /// Needs the application to exist.
-QString ConvergenceModuleBesideTheProgram();
+QString ChartsModuleBesideTheProgram();
 
 /// Loads the module `moduleFile` (once; later calls find it loaded) and builds with it the
 /// convergence window for `beside`, which owns the window. Returns the window, or, when the

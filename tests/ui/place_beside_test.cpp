@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where a second window opens: wholly on the available area of the main window's screen, which
 // under the offscreen platform is 800 x 800 pixels.
-#include "ui/second_window.h"
+#include "ui/place_beside.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/whole_file.h"
+#include "files/whole_file.h"
 
 #include <QByteArrayView>
 #include <QDir>

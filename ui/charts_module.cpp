@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/convergence_module.h"
+#include "ui/charts_module.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 
-#include "ui/convergence_entry.h"
+#include "ui/charts_entry.h"
 
 namespace rollwick {
 namespace {
@@ -28,9 +28,9 @@ std::variant<Function, QString> ModuleFunction(const QString& moduleFile, const 
 
 }  // namespace
 
-QString ConvergenceModuleBesideTheProgram() {
+QString ChartsModuleBesideTheProgram() {
     return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral(ROLLWICK_CONVERGENCE_MODULE));
+        .filePath(QStringLiteral(ROLLWICK_CHARTS_MODULE));
 }
 
 std::variant<FollowingWindow*, QString> NewConvergenceWindow(QWidget& beside,

@@ -11,7 +11,7 @@
 #include "sim/dice_state.h"
 #include "sim/running_record.h"
 #include "ui/following_window.h"
-#include "ui/save_file.h"
+#include "ui/window_saves.h"
 
 class QChart;
 class QChartView;

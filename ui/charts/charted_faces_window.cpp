@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/convergence/charted_faces_window.h"
+#include "ui/charts/charted_faces_window.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -26,7 +26,7 @@
 #include "readouts/face_table.h"
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
-#include "ui/second_window.h"
+#include "ui/place_beside.h"
 #include "ui/window_action.h"
 
 namespace rollwick {

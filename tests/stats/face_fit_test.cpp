@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "stats/face_test.h"
+#include "stats/face_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/test_against.h"
-#include "stats/test_level.h"
+#include "sim/tested_dice.h"
+#include "stats/significance.h"
 #include "stats/throws_needed.h"
 #include "support/case_name.h"
 #include "support/simulated_power.h"
@@ -42,22 +42,22 @@ std::array<double, kFaceCount> TestedChances(const Weights& weights, bool exampl
     return DiceTestedAgainstOf(state).probs;
 }
 
-struct FaceTestCase {
+struct FaceFitCase {
     const char* name;
     Weights weights;
     bool example1;
     Tallies tallies;
 };
 
-class FaceTestAgainstFractions : public ::testing::TestWithParam<FaceTestCase> {};
+class FaceFitAgainstFractions : public ::testing::TestWithParam<FaceFitCase> {};
 
 // Every face expects at least 5, so no cell is pooled: the expected counts are the fractions
 // M w_k / W of the M faces shown, each contribution (O W - M w)^2 / (W M w) is worked out in
 // integers, the chi-square is their sum over the faces that can show, and p is the upper tail of
 // the chi-square with one degree of freedom fewer than those faces.
-TEST_P(FaceTestAgainstFractions, GivesTheExpectedCountsTheContributionsAndP) {
-    const FaceTestCase& c = GetParam();
-    const FaceTest test = FaceTestOf(c.tallies, TestedChances(c.weights, c.example1));
+TEST_P(FaceFitAgainstFractions, GivesTheExpectedCountsTheContributionsAndP) {
+    const FaceFitCase& c = GetParam();
+    const FaceFit test = FaceFitOf(c.tallies, TestedChances(c.weights, c.example1));
     const std::int64_t shown = std::accumulate(c.tallies.begin(), c.tallies.end(), std::int64_t{0});
     const std::int64_t total = std::accumulate(c.weights.begin(), c.weights.end(), std::int64_t{0});
     double chiSquare = 0.0;
@@ -87,23 +87,23 @@ TEST_P(FaceTestAgainstFractions, GivesTheExpectedCountsTheContributionsAndP) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FaceTest, FaceTestAgainstFractions,
+    FaceFit, FaceFitAgainstFractions,
     ::testing::Values(
-        FaceTestCase{"FairDie", {1, 1, 1, 1, 1, 1}, false, {10, 7, 12, 9, 11, 11}},
-        FaceTestCase{"FairDieAsExpected", {1, 1, 1, 1, 1, 1}, false, {8, 8, 8, 8, 8, 8}},
-        FaceTestCase{"LoadedDie", {2, 1, 1, 1, 1, 1}, false, {41, 14, 20, 25, 17, 23}},
-        FaceTestCase{
+        FaceFitCase{"FairDie", {1, 1, 1, 1, 1, 1}, false, {10, 7, 12, 9, 11, 11}},
+        FaceFitCase{"FairDieAsExpected", {1, 1, 1, 1, 1, 1}, false, {8, 8, 8, 8, 8, 8}},
+        FaceFitCase{"LoadedDie", {2, 1, 1, 1, 1, 1}, false, {41, 14, 20, 25, 17, 23}},
+        FaceFitCase{
             "LoadedDieWithAFaceThatCannotShow", {3, 0, 1, 2, 1, 1}, false, {30, 0, 13, 17, 9, 11}},
         // The labels change the sums, never which face a die showed.
-        FaceTestCase{"Example1Labels", {1, 1, 1, 1, 1, 1}, true, {9, 14, 6, 12, 10, 9}},
-        FaceTestCase{"Example1LabelsLoaded", {1, 3, 1, 1, 2, 1}, true, {10, 31, 12, 8, 19, 10}}),
+        FaceFitCase{"Example1Labels", {1, 1, 1, 1, 1, 1}, true, {9, 14, 6, 12, 10, 9}},
+        FaceFitCase{"Example1LabelsLoaded", {1, 3, 1, 1, 2, 1}, true, {10, 31, 12, 8, 19, 10}}),
     CaseName());
 
 // 12 faces of a fair die expect 2 each: faces 1 to 3 close a cell at 6, faces 4 to 6 another,
 // so the test is (7 - 6)^2 / 6 + (5 - 6)^2 / 6 = 1/3 on one degree of freedom, while each face
 // keeps its own contribution.
-TEST(FaceTest, PoolsOnlyWhereTheFacesExpectFewerThanFive) {
-    const FaceTest test = FaceTestOf({3, 1, 3, 0, 4, 1}, TestedChances({1, 1, 1, 1, 1, 1}, false));
+TEST(FaceFit, PoolsOnlyWhereTheFacesExpectFewerThanFive) {
+    const FaceFit test = FaceFitOf({3, 1, 3, 0, 4, 1}, TestedChances({1, 1, 1, 1, 1, 1}, false));
     ASSERT_TRUE(test.fit.has_value());
     EXPECT_NEAR(test.fit->chiSquare, 1.0 / 3, 1e-12);
     EXPECT_EQ(test.fit->degreesOfFreedom, 1);
@@ -113,8 +113,8 @@ TEST(FaceTest, PoolsOnlyWhereTheFacesExpectFewerThanFive) {
     EXPECT_NEAR(*test.contribution[3], 2.0, 1e-12);  // (0 - 2)^2 / 2
 }
 
-TEST(FaceTest, NothingThrownHasNoTestAndNoContributions) {
-    const FaceTest test = FaceTestOf(Tallies{}, TestedChances({1, 1, 1, 1, 1, 1}, false));
+TEST(FaceFit, NothingThrownHasNoTestAndNoContributions) {
+    const FaceFit test = FaceFitOf(Tallies{}, TestedChances({1, 1, 1, 1, 1, 1}, false));
     EXPECT_FALSE(test.fit.has_value());
     for (int k = 0; k < kFaceCount; ++k) {
         EXPECT_EQ(test.expected[k], 0.0);
@@ -177,7 +177,7 @@ TEST_P(FaceSimulatedPower, RejectsFairDiceEightTimesInTen) {
     constexpr int kExperiments = 400;
     const int rejected =
         testing::RejectionsOf(loaded, *needed, kExperiments, 7'000, [&](const DiceState& state) {
-            const FaceTest test = FaceTestOf(state.faceTallies, fair);
+            const FaceFit test = FaceFitOf(state.faceTallies, fair);
             EXPECT_TRUE(test.fit.has_value());
             return test.fit && test.fit->pValue < kTestLevel;
         });

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sim/test_against.h"
+#include "sim/tested_dice.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Files written whole or not at all, on file systems that refuse a write only once it has
 // begun: the file already there stays byte for byte as it was, no temporary file is left, and
 // the failure names the file and the reason the system gave.
-#include "ui/whole_file.h"
+#include "files/whole_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/convergence/charted_convergence_window.h"
+#include "ui/charts/charted_convergence_window.h"
 
 #include <QAction>
 #include <QAreaSeries>
@@ -24,10 +24,10 @@
 #include "readouts/record_table.h"
 #include "readouts/redraw_pace.h"
 #include "stats/evidence.h"
-#include "stats/test_level.h"
+#include "stats/significance.h"
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
-#include "ui/second_window.h"
+#include "ui/place_beside.h"
 #include "ui/window_action.h"
 
 namespace rollwick {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "stats/face_test.h"
+#include "stats/face_fit.h"
 
 #include <numeric>
 
 namespace rollwick {
 
-FaceTest FaceTestOf(const std::array<std::int64_t, kFaceCount>& tallies,
-                    const std::array<double, kFaceCount>& probs) {
+FaceFit FaceFitOf(const std::array<std::int64_t, kFaceCount>& tallies,
+                  const std::array<double, kFaceCount>& probs) {
     const double shown =
         static_cast<double>(std::accumulate(tallies.begin(), tallies.end(), std::int64_t{0}));
-    FaceTest test{.fit = FitOf(tallies, probs)};
+    FaceFit test{.fit = FitOf(tallies, probs)};
     for (int k = 0; k < kFaceCount; ++k) {
         test.expected[k] = shown * probs[k];
         if (test.expected[k] <= 0.0) continue;

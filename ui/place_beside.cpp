@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/second_window.h"
+#include "ui/place_beside.h"
 
 #include <QRect>
 #include <QScreen>

@@ -15,7 +15,7 @@
 namespace rollwick {
 
 /// The faces' counts against the chances they are tested against.
-struct FaceTest {
+struct FaceFit {
     /// The count each face should have: its chance times the faces shown.
     std::array<double, kFaceCount> expected{};
     /// (O - E)^2 / E of each face on its own, before any pooling; none where E is 0 (a face
@@ -29,7 +29,7 @@ struct FaceTest {
 
 /// The test of `tallies` (the faces shown: faceTallies) against faces that fall as `probs`
 /// (each face's chance, adding up to 1).
-FaceTest FaceTestOf(const std::array<std::int64_t, kFaceCount>& tallies,
-                    const std::array<double, kFaceCount>& probs);
+FaceFit FaceFitOf(const std::array<std::int64_t, kFaceCount>& tallies,
+                  const std::array<double, kFaceCount>& probs);
 
 }  // namespace rollwick

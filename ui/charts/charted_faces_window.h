@@ -7,7 +7,7 @@
 #include "readouts/face_readouts.h"
 #include "sim/dice_state.h"
 #include "ui/following_window.h"
-#include "ui/save_file.h"
+#include "ui/window_saves.h"
 
 class QBarCategoryAxis;
 class QBarSet;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/save_file.h"
+#include "ui/window_saves.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/whole_file.h"
+#include "files/whole_file.h"
 #include "ui/window_action.h"
 
 namespace rollwick {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/convergence/charted_experiment_results_window.h"
+#include "ui/charts/charted_experiment_results_window.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -28,9 +28,9 @@
 #include "readouts/experiment_window_texts.h"
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
-#include "ui/save_file.h"
-#include "ui/second_window.h"
+#include "ui/place_beside.h"
 #include "ui/window_action.h"
+#include "ui/window_saves.h"
 
 namespace rollwick {
 namespace {
