@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "files/whole_file.h"
 #include "readouts/counts_table.h"
 
 class QAction;
