@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # build, and the layout of the code
-  build-essential g++ cmake ninja-build pkg-config git clang-format
+  build-essential g++ cmake ninja-build pkg-config git clang-format clang-tidy
   # the window
   qt6-base-dev libgl-dev fonts-liberation
   # the convergence window's plots (Qt Charts, whose CMake package needs Qt OpenGL's)
