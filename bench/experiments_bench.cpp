@@ -8,9 +8,6 @@
 //   10
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <thread>
-
 #include "sim/experiments.h"
 #include "sim/tested_dice.h"
 
@@ -23,10 +20,17 @@ ExperimentPlan FairTenDice(std::int64_t experiments) {
     return {fair, fair, 10'000, experiments, 7};
 }
 
+// A run of one experiment on a thread of its own, its preparation and its handing over to the
+// thread included.
 void OneExperiment(benchmark::State& run) {
-    const auto prepared = Prepare(FairTenDice(1));
-    std::int64_t experiment = 0;
-    for (auto _ : run) benchmark::DoNotOptimize(RunExperiment(*prepared, experiment++));
+    ExperimentPool pool(1);
+    ExperimentPlan plan = FairTenDice(1);
+    for (auto _ : run) {
+        const ExperimentRunner runner(plan, pool);
+        runner.wait();
+        benchmark::DoNotOptimize(runner.outcomes().data());
+        ++plan.seed;
+    }
     run.SetItemsProcessed(run.iterations() * 10'000);
 }
 BENCHMARK(OneExperiment)->Unit(benchmark::kMicrosecond);
@@ -34,8 +38,9 @@ BENCHMARK(OneExperiment)->Unit(benchmark::kMicrosecond);
 // 200 experiments of 10,000 throws of ten dice, on one thread and on every core.
 void ExperimentRun(benchmark::State& run) {
     for (auto _ : run) {
-        const ExperimentRunner runner(FairTenDice(200), static_cast<int>(run.range(0)));
-        while (!runner.finished()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ExperimentPool pool(static_cast<int>(run.range(0)));
+        const ExperimentRunner runner(FairTenDice(200), pool);
+        runner.wait();
         benchmark::DoNotOptimize(runner.outcomes().data());
     }
     run.SetItemsProcessed(run.iterations() * 200);

@@ -163,7 +163,7 @@ check csv_nameless 2 "" "rollwick: The CSV file has no name\. $experiments_usage
 # A good run prints its seed, the three shares with their intervals and the power, one line each.
 share="[0-9,]+ of 200 experiments of 140 throws rejected fair dice \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
 check experiments_run 0 \
-    "Seed of this run: 7\. At the end: $share When peeking: $share By the evidence: $share The test's power at 140 throws is 7[0-9.]+%\." \
+    "Seed of these experiments: 7\. At the end: $share When peeking: $share By the evidence: $share The test's power at 140 throws is 7[0-9.]+%\." \
     "" --experiments 200 --throws 140 --dice 2 --weights 2,1,1,1,1,1 --seed 7 --csv "$work/csv/all.csv"
 # The CSV holds the header and one row per experiment; the same seed writes it byte for byte the
 # same on one thread as on every core.
@@ -172,7 +172,7 @@ header="experiment,seed,chi_square,degrees_of_freedom,p_value,rejected_at_end,re
     { echo "FAIL the CSV's header: $(head -n 1 "$work/csv/all.csv")" >&2; failures=$((failures + 1)); }
 [ "$(wc -l <"$work/csv/all.csv")" -eq 201 ] ||
     { echo "FAIL the CSV does not hold 200 rows" >&2; failures=$((failures + 1)); }
-check experiments_one_thread 0 "Seed of this run: 7\. .*" "" --experiments 200 --throws 140 \
+check experiments_one_thread 0 "Seed of these experiments: 7\. .*" "" --experiments 200 --throws 140 \
     --dice 2 --weights 2,1,1,1,1,1 --seed 7 --threads 1 --csv "$work/csv/one.csv"
 cmp -s "$work/csv/all.csv" "$work/csv/one.csv" ||
     { echo "FAIL one thread wrote another CSV than every core" >&2; failures=$((failures + 1)); }
