@@ -129,8 +129,6 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
     picture->setAccessibleName(QStringLiteral("Die showing %1").arg(value));
 }
 
-/// Says in a message box over `window`, named `name`, why a window of the module could not be
-/// made; the rest of the program works without it, so it goes on.
 /// The pool that every run of repeated experiments started from a window shares, however many
 /// results windows are open: every core but one (ThreadsBesideTheWindow()). It lives as long as
 /// the program, past every window.
