@@ -58,8 +58,8 @@ class ExperimentRunner {
     std::int64_t done() const;  ///< experiments finished so far (any thread)
     bool finished() const;      ///< all done, or cancelled and stopped
     bool cancelled() const;
-    /// The work stops within 100 ms; work not yet begun, waiting behind other runs, never does.
-    /// The other runs of the pool go on.
+    /// The work under way stops within 100 ms, and work still waiting for one of the pool's
+    /// threads never begins. The other runs of the pool go on.
     void cancel();
     void wait() const;  ///< returns once finished(), without working for the pool
     /// Once finished() and not cancelled(): every outcome, in order of the experiments.
