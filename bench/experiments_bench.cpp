@@ -33,12 +33,12 @@ void OneExperiment(benchmark::State& run) {
     }
     run.SetItemsProcessed(run.iterations() * 10'000);
 }
-BENCHMARK(OneExperiment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneExperiment)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // 200 experiments of 10,000 throws of ten dice, on one thread and on every core.
 void ExperimentRun(benchmark::State& run) {
+    ExperimentPool pool(static_cast<int>(run.range(0)));
     for (auto _ : run) {
-        ExperimentPool pool(static_cast<int>(run.range(0)));
         const ExperimentRunner runner(FairTenDice(200), pool);
         runner.wait();
         benchmark::DoNotOptimize(runner.outcomes().data());
