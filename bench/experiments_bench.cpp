@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The experiment repeated: one experiment of 10,000 throws of ten dice watched at every
 // checkpoint, held against FlatOutBurst/10 (the same throws flat out), and a run of experiments
-// on range(0) threads (0: every core) for the speed-up. The numpy peer of the same experiments
+// on range(0) threads (0: every core) for the speed-up. A run of one experiment includes its
+// preparation and its handing over to the pool; ExperimentRun/1's time per item is that of an
+// experiment alone. The numpy peer of the same experiments
 // is bench/experiments_peer.py:
 //   taskset -c 3 build/dev/bench/rollwick_bench --benchmark_filter='Experiment|FlatOutBurst/10'
 //   taskset -c 3 /usr/bin/python3 bench/experiments_peer.py --experiments 10 --throws 10000 --dice
