@@ -4,26 +4,28 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
+#include <variant>
 
+#include "command_line_words.h"
 #include "files/whole_file.h"
 #include "readouts/experiment_readouts.h"
+#include "readouts/experiment_window_texts.h"
 #include "sim/dice_count.h"
+#include "sim/experiment_plan.h"
 #include "sim/experiments.h"
 #include "sim/face_weights.h"
 #include "sim/runs.h"
-#include "sim/tested_dice.h"
 #include "sim/uniform_source.h"
 
 namespace rollwick {
 namespace {
 
-constexpr int kUsageErrorStatus = 2;
+/// The six numbers of the faces: their weights or their labels.
+using Faces = std::array<std::int16_t, kFaceCount>;
 
 /// The most experiments, and the most throws of each, that the command takes: the outcomes of
 /// ten million experiments fill about half a gigabyte; a billion throws is what the throws
@@ -57,20 +59,10 @@ QString FirstExperimentOption(const QStringList& arguments) {
     return {};
 }
 
-/// The value as typed, on one line whatever it holds.
-QString Shown(QString text) {
-    text.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")), QStringLiteral("?"));
-    return text;
-}
-
-int ReportUsageError(const QString& reason) {
-    std::fprintf(stderr,
-                 "rollwick: %s Usage: rollwick --experiments K --throws N [--dice D] "
-                 "[--weights a,b,c,d,e,f] [--labels a,b,c,d,e,f] [--against force|fair] "
-                 "[--seed S] [--threads T] [--csv FILE]\n",
-                 qPrintable(reason));
-    return kUsageErrorStatus;
-}
+/// How the experiments' command line goes, for its usage errors.
+constexpr char kUsage[] =
+    "rollwick --experiments K --throws N [--dice D] [--weights a,b,c,d,e,f] "
+    "[--labels a,b,c,d,e,f] [--against force|fair] [--seed S] [--threads T] [--csv FILE]";
 
 /// A decimal number from `least` to `most`, digits alone; nothing for any other text.
 std::optional<std::int64_t> WholeNumber(const QString& text, std::int64_t least,
@@ -83,11 +75,10 @@ std::optional<std::int64_t> WholeNumber(const QString& text, std::int64_t least,
 }
 
 /// Six whole numbers from `least` to `most`, joined by commas.
-std::optional<std::array<std::int16_t, kFaceCount>> SixNumbers(const QString& text, int least,
-                                                               int most) {
+std::optional<Faces> SixNumbers(const QString& text, int least, int most) {
     const QStringList parts = text.split(u',');
     if (parts.size() != kFaceCount) return std::nullopt;
-    std::array<std::int16_t, kFaceCount> numbers{};
+    Faces numbers{};
     for (int k = 0; k < kFaceCount; ++k) {
         const auto value = WholeNumber(parts[k], least, most);
         if (!value) return std::nullopt;
@@ -97,120 +88,160 @@ std::optional<std::array<std::int16_t, kFaceCount>> SixNumbers(const QString& te
 }
 
 /// What the command line asks for, once every value has been read and found good.
-struct ExperimentRequest {
+struct ExperimentsAsked {
     ExperimentPlan plan;
-    bool fairDice = false;
-    int threads = 0;
-    QString csv;
+    int threads = 0;  ///< the pool's threads, 0 for every core
+    QString csv;      ///< the file of one row per experiment; none when empty
 };
 
-/// The request, or the exit status of the usage error reported.
-struct ReadRequest {
-    std::optional<ExperimentRequest> request;
-    int status = 0;
+/// Reads the values of the options one kind at a time, each with its default when not given.
+/// The first value found bad is the one refused; once one is, what the others read means
+/// nothing.
+class OptionReader {
+  public:
+    explicit OptionReader(const QCommandLineParser& parser) : parser_(parser) {}
+
+    /// The first refusal, if any value was found bad.
+    const std::optional<QString>& refusal() const { return refusal_; }
+
+    /// The whole number given for `option`, from `least` to `most`, named `what` when refused;
+    /// `otherwise` when it is not given.
+    std::int64_t count(const QString& option, const char* what, std::int64_t least,
+                       std::int64_t most, std::int64_t otherwise) {
+        if (!parser_.isSet(option)) return otherwise;
+        const auto value = WholeNumber(parser_.value(option), least, most);
+        if (!value) {
+            refuse(QStringLiteral("The %1 '%2' are not a whole number from %3 to %4.")
+                       .arg(QLatin1String(what), OnOneLine(parser_.value(option)),
+                            QString::number(least), QString::number(most)));
+        }
+        return value.value_or(otherwise);
+    }
+
+    /// Refuses a command line without `option`, which the experiments cannot do without.
+    void need(const QString& option) {
+        if (!parser_.isSet(option)) refuse(QStringLiteral("--experiments needs --%1.").arg(option));
+    }
+
+    int diceCount() {
+        if (!parser_.isSet(kDice)) return 1;
+        const auto chosen = WholeNumber(parser_.value(kDice), 1, kMaxDice);
+        if (!chosen ||
+            std::find(kDiceOfChoice.begin(), kDiceOfChoice.end(), *chosen) == kDiceOfChoice.end()) {
+            refuse(QStringLiteral("The dice '%1' are not one of 1 to 6, 8 or 10.")
+                       .arg(OnOneLine(parser_.value(kDice))));
+            return 1;
+        }
+        return static_cast<int>(*chosen);
+    }
+
+    Faces weights() {
+        if (!parser_.isSet(kWeights)) return {1, 1, 1, 1, 1, 1};
+        const auto given = SixNumbers(parser_.value(kWeights), 0, kMaxWeight);
+        int total = 0;
+        for (const std::int16_t w : given.value_or(Faces{})) total += w;
+        if (!given || total == 0 || total > kMaxWeight) {
+            refuse(QStringLiteral("The weights '%1' are not six whole numbers from 0 to %2, "
+                                  "joined by commas, with a total from 1 to %2.")
+                       .arg(OnOneLine(parser_.value(kWeights)), QString::number(kMaxWeight)));
+            return {1, 1, 1, 1, 1, 1};
+        }
+        return *given;
+    }
+
+    Faces labels() {
+        const Faces standard{1, 2, 3, 4, 5, 6};
+        if (!parser_.isSet(kLabels)) return standard;
+        const auto given = SixNumbers(parser_.value(kLabels), 1, kFaceCount);
+        if (!given) {
+            refuse(QStringLiteral("The labels '%1' are not six whole numbers from 1 to 6, joined "
+                                  "by commas.")
+                       .arg(OnOneLine(parser_.value(kLabels))));
+        }
+        return given.value_or(standard);
+    }
+
+    /// Whether the dice are tested against fair dice rather than the dice in force.
+    bool againstFair() {
+        const QString against =
+            parser_.isSet(kAgainst) ? parser_.value(kAgainst) : QStringLiteral("fair");
+        if (against != QLatin1String("force") && against != QLatin1String("fair")) {
+            refuse(QStringLiteral("The dice tested against '%1' are neither 'force' nor 'fair'.")
+                       .arg(OnOneLine(against)));
+        }
+        return against == QLatin1String("fair");
+    }
+
+    std::uint64_t seed() {
+        if (!parser_.isSet(kSeed)) return ClockSeed();
+        const auto seed = SeedFromText(parser_.value(kSeed).toStdString());
+        if (!seed) refuse(NotASeedReason(parser_.value(kSeed)));
+        return seed.value_or(0);
+    }
+
+    QString csv() {
+        if (parser_.isSet(kCsv) && parser_.value(kCsv).isEmpty()) {
+            refuse(QStringLiteral("The CSV file has no name."));
+        }
+        return parser_.value(kCsv);
+    }
+
+  private:
+    void refuse(const QString& reason) {
+        if (!refusal_) refusal_ = reason;
+    }
+
+    const QCommandLineParser& parser_;
+    std::optional<QString> refusal_;
 };
 
-ReadRequest Refuse(const QString& reason) {
-    return {std::nullopt, ReportUsageError(reason)};
+/// The state that the experiments throw from: the dice of the command line, with Stop After
+/// at their throws and Test Against as asked.
+DiceState StateAsked(OptionReader& read, std::int64_t throws) {
+    DiceState state;
+    const int count = read.diceCount();
+    const Faces weights = read.weights();
+    const DiceInForce dice = DiceOf(weights, read.labels(), count);
+    state.diceCount = static_cast<std::int16_t>(dice.count);
+    state.faceWeights = dice.weights;
+    state.faceLabels = dice.labels;
+    state.faceProbs = dice.probs;
+    state.stopAfter = throws;
+    state.testAgainstFair = read.againstFair();
+    return state;
 }
 
-ReadRequest ReadExperimentRequest(const QStringList& arguments) {
+/// The usage error of a command line that is not one of the experiments, or nothing.
+std::optional<QString> NotExperimentsWhy(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments)) return parser.errorText();
+    if (!parser.positionalArguments().isEmpty()) {
+        return UnexpectedArgumentReason(parser.positionalArguments().constFirst());
+    }
+    if (!parser.isSet(kExperiments)) {
+        return QStringLiteral("The option '%1' works only with --experiments.")
+            .arg(FirstExperimentOption(arguments));
+    }
+    return std::nullopt;
+}
+
+/// What `arguments` ask for, or the usage error that refuses them.
+std::variant<ExperimentsAsked, QString> ReadExperimentsAsked(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(kSeed, QString(), QStringLiteral("S")));
     AddExperimentOptions(parser);
-    if (!parser.parse(arguments)) return Refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(QStringLiteral("Unexpected argument '%1'.")
-                          .arg(Shown(parser.positionalArguments().constFirst())));
-    }
-    if (!parser.isSet(kExperiments)) {
-        return Refuse(QStringLiteral("The option '%1' works only with --experiments.")
-                          .arg(FirstExperimentOption(arguments)));
-    }
-    ExperimentRequest request;
-    ExperimentPlan& plan = request.plan;
-    const auto experiments = WholeNumber(parser.value(kExperiments), 1, kMostExperiments);
-    if (!experiments) {
-        return Refuse(
-            QStringLiteral("The experiments '%1' are not a whole number from 1 to %2.")
-                .arg(Shown(parser.value(kExperiments)), QString::number(kMostExperiments)));
-    }
-    plan.experiments = *experiments;
-    if (!parser.isSet(kThrows)) return Refuse(QStringLiteral("--experiments needs --throws."));
-    const auto throws = WholeNumber(parser.value(kThrows), 1, kMostThrows);
-    if (!throws) {
-        return Refuse(QStringLiteral("The throws '%1' are not a whole number from 1 to %2.")
-                          .arg(Shown(parser.value(kThrows)), QString::number(kMostThrows)));
-    }
-    plan.throws = *throws;
-
-    int count = 1;
-    if (parser.isSet(kDice)) {
-        const auto chosen = WholeNumber(parser.value(kDice), 1, kMaxDice);
-        if (!chosen ||
-            std::find(kDiceOfChoice.begin(), kDiceOfChoice.end(), *chosen) == kDiceOfChoice.end()) {
-            return Refuse(QStringLiteral("The dice '%1' are not one of 1 to 6, 8 or 10.")
-                              .arg(Shown(parser.value(kDice))));
-        }
-        count = static_cast<int>(*chosen);
-    }
-    std::array<std::int16_t, kFaceCount> weights{1, 1, 1, 1, 1, 1};
-    if (parser.isSet(kWeights)) {
-        const auto given = SixNumbers(parser.value(kWeights), 0, kMaxWeight);
-        int total = 0;
-        if (given) {
-            for (const std::int16_t w : *given) total += w;
-        }
-        if (!given || total == 0 || total > kMaxWeight) {
-            return Refuse(QStringLiteral("The weights '%1' are not six whole numbers from 0 to %2, "
-                                         "joined by commas, with a total from 1 to %2.")
-                              .arg(Shown(parser.value(kWeights)), QString::number(kMaxWeight)));
-        }
-        weights = *given;
-    }
-    std::array<std::int16_t, kFaceCount> labels{1, 2, 3, 4, 5, 6};
-    if (parser.isSet(kLabels)) {
-        const auto given = SixNumbers(parser.value(kLabels), 1, kFaceCount);
-        if (!given) {
-            return Refuse(QStringLiteral("The labels '%1' are not six whole numbers from 1 to 6, "
-                                         "joined by commas.")
-                              .arg(Shown(parser.value(kLabels))));
-        }
-        labels = *given;
-    }
-    const DiceInForce dice = DiceOf(weights, labels, count);
-    plan.thrown = dice;
-    const QString against =
-        parser.isSet(kAgainst) ? parser.value(kAgainst) : QStringLiteral("fair");
-    if (against != QLatin1String("force") && against != QLatin1String("fair")) {
-        return Refuse(QStringLiteral("The dice tested against '%1' are neither 'force' nor 'fair'.")
-                          .arg(Shown(against)));
-    }
-    request.fairDice = against == QLatin1String("fair");
-    plan.tested = request.fairDice ? FairDiceOf(dice) : dice;
-
-    plan.seed = ClockSeed();
-    if (parser.isSet(kSeed)) {
-        const auto seed = SeedFromText(parser.value(kSeed).toStdString());
-        if (!seed) {
-            return Refuse(QStringLiteral("The seed '%1' is not a whole number from 0 to %2.")
-                              .arg(Shown(parser.value(kSeed)), QString::number(kLargestSeed)));
-        }
-        plan.seed = *seed;
-    }
-    if (parser.isSet(kThreads)) {
-        const auto threads = WholeNumber(parser.value(kThreads), 1, kMostThreads);
-        if (!threads) {
-            return Refuse(QStringLiteral("The threads '%1' are not a whole number from 1 to %2.")
-                              .arg(Shown(parser.value(kThreads)), QString::number(kMostThreads)));
-        }
-        request.threads = static_cast<int>(*threads);
-    }
-    if (parser.isSet(kCsv)) {
-        request.csv = parser.value(kCsv);
-        if (request.csv.isEmpty()) return Refuse(QStringLiteral("The CSV file has no name."));
-    }
-    return {request, 0};
+    if (const auto why = NotExperimentsWhy(parser, arguments)) return *why;
+    OptionReader read(parser);
+    const std::int64_t experiments =
+        read.count(kExperiments, "experiments", 1, kMostExperiments, 1);
+    read.need(kThrows);
+    const std::int64_t throws = read.count(kThrows, "throws", 1, kMostThrows, 1);
+    const DiceState state = StateAsked(read, throws);
+    ExperimentsAsked asked{
+        .plan = PlanExperiments(state, experiments, read.seed()),
+        .threads = static_cast<int>(read.count(kThreads, "threads", 1, kMostThreads, 0)),
+        .csv = read.csv()};
+    if (read.refusal()) return *read.refusal();
+    return asked;
 }
 
 }  // namespace
@@ -261,28 +292,32 @@ bool AsksForExperiments(const QStringList& arguments) {
 }
 
 int RunExperimentsCommand(const QStringList& arguments) {
-    const ReadRequest read = ReadExperimentRequest(arguments);
-    if (!read.request) return read.status;
-    const ExperimentRequest& request = *read.request;
+    const auto read = ReadExperimentsAsked(arguments);
+    if (const auto* refusal = std::get_if<QString>(&read)) {
+        return ReportUsageError(*refusal, kUsage);
+    }
+    const ExperimentsAsked& asked = std::get<ExperimentsAsked>(read);
+    const ExperimentPlan& plan = asked.plan;
 
-    const ExperimentRunner runner(request.plan, request.threads);
-    while (!runner.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ExperimentPool pool(asked.threads);
+    const ExperimentRunner runner(plan, pool);
+    runner.wait();
     const std::vector<ExperimentOutcome>& outcomes = runner.outcomes();
 
-    if (!request.csv.isEmpty()) {
+    if (!asked.csv.isEmpty()) {
         const std::string csv = CsvText(ExperimentTableOf(outcomes));
         if (const auto failure = WriteWholeFile(
-                request.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())))) {
+                asked.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())))) {
             std::fprintf(stderr, "rollwick: %s\n", qPrintable(failure->message()));
             return 1;
         }
     }
     // The command line names no hidden weights, so the power is always told.
-    const ExperimentTexts texts = ExperimentTextsOf(request.plan, SharesOf(outcomes), false,
-                                                    TestedDiceName(request.fairDice));
-    std::printf("Seed of this run: %s.\n%s.\n%s.\n%s.\n%s.\n",
-                std::to_string(request.plan.seed).c_str(), texts.atEnd.c_str(),
-                texts.whenPeeking.c_str(), texts.byEvidence.c_str(), texts.power->c_str());
+    const ExperimentTexts texts = ExperimentTextsOf(plan, SharesOf(outcomes), plan.weightsHidden,
+                                                    TestedDiceName(plan.testedAgainstFair));
+    std::printf("%s\n%s.\n%s.\n%s.\n%s.\n", ExperimentsSeedText(plan.seed).c_str(),
+                texts.atEnd.c_str(), texts.whenPeeking.c_str(), texts.byEvidence.c_str(),
+                texts.power->c_str());
     return 0;
 }
 

@@ -8,13 +8,13 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <variant>
 
+#include "command_line_words.h"
 #include "experiment_command.h"
 #include "pictures/dice_pictures.h"
 #include "sim/runs.h"
@@ -22,9 +22,6 @@
 #include "ui/main_window.h"
 
 namespace {
-
-/// The exit status for an argument the program does not take.
-constexpr int kUsageErrorStatus = 2;
 
 /// True where a person can see a dialog; the offscreen and minimal platforms have no screen.
 bool OnRealDisplay() {
@@ -50,12 +47,8 @@ int ReportFailure(const QString& report) {
     return 1;
 }
 
-/// Prints why the command line is wrong and how it goes, on one line of standard error.
-int ReportUsageError(const QString& reason) {
-    std::fprintf(stderr, "rollwick: %s Usage: rollwick [--seed N | --help | --version]\n",
-                 qPrintable(reason));
-    return kUsageErrorStatus;
-}
+/// How the window's command line goes, for its usage errors.
+constexpr char kUsage[] = "rollwick [--seed N | --help | --version]";
 
 const QString kSeedOption = QStringLiteral("seed");
 
@@ -93,23 +86,19 @@ Asked ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     if (!parser.parse(arguments)) {
-        return {.status = ReportUsageError(parser.errorText())};
+        return {.status = rollwick::ReportUsageError(parser.errorText(), kUsage)};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return {.status = ReportUsageError(QStringLiteral("Unexpected argument '%1'.")
-                                               .arg(parser.positionalArguments().constFirst()))};
+        return {.status = rollwick::ReportUsageError(
+                    rollwick::UnexpectedArgumentReason(parser.positionalArguments().constFirst()),
+                    kUsage)};
     }
     Asked asked;
     if (parser.isSet(kSeedOption)) {
-        QString text = parser.value(kSeedOption);
-        asked.seed = rollwick::SeedFromText(text.toStdString());
+        asked.seed = rollwick::SeedFromText(parser.value(kSeedOption).toStdString());
         if (!asked.seed) {
-            // The report stays one line, whatever the value holds.
-            text.replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")),
-                         QStringLiteral("?"));
-            return {.status = ReportUsageError(
-                        QStringLiteral("The seed '%1' is not a whole number from 0 to %2.")
-                            .arg(text, QString::number(rollwick::kLargestSeed)))};
+            return {.status = rollwick::ReportUsageError(
+                        rollwick::NotASeedReason(parser.value(kSeedOption)), kUsage)};
         }
     }
     // The arguments are known to be good here, so process() only answers the help and version

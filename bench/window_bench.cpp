@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
-#include <QThread>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -74,11 +72,9 @@ void FlatOutTickWithWindow(benchmark::State& state, bool experimentsRunning) {
     QApplication::processEvents();
     PaintCounter chartPaints;
     window.findChild<QWidget*>(QStringLiteral("chart"))->installEventFilter(&chartPaints);
+    rollwick::ExperimentPool pool(rollwick::ThreadsBesideTheWindow());
     std::optional<rollwick::ExperimentRunner> experiments;
-    if (experimentsRunning) {
-        experiments.emplace(EndlessPlanOf(window.state()),
-                            std::max(1, QThread::idealThreadCount() - 1));
-    }
+    if (experimentsRunning) experiments.emplace(EndlessPlanOf(window.state()), pool);
 
     for (auto _ : state) {
         // Flat out, a burst lands on one tick in six; the five pause ticks between change

@@ -3,14 +3,14 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <thread>
+#include <memory>
 
 #include "sim/dice_state.h"
 #include "sim/running_record.h"
@@ -52,6 +52,10 @@ constexpr std::uint64_t Mix64(std::uint64_t z) {
 
 }  // namespace
 
+/// What every experiment of a plan shares, formed once for the plan and read by every thread
+/// that runs them: the throws' plan, the looks at the checkpoints with the pooling and critical
+/// chi-square of each, and the evidence against the dice tested against. Its size grows with
+/// the looks, about 1,800 at most.
 class PreparedExperiments {
   public:
     explicit PreparedExperiments(const ExperimentPlan& plan)
@@ -67,7 +71,9 @@ class PreparedExperiments {
         if (looks_.empty() || looks_.back().throws != plan.throws) AddLook(plan.throws, criticalOf);
     }
 
-    ExperimentOutcome run(std::int64_t experiment, const std::atomic<bool>* stop) const {
+    /// Experiment `experiment`, on the calling thread. Once `stop` turns true, it returns within
+    /// some thousands of throws, with an outcome that means nothing.
+    ExperimentOutcome run(std::int64_t experiment, const std::atomic<bool>& stop) const {
         ExperimentOutcome outcome;
         outcome.seed = ExperimentSeed(plan_.seed, experiment);
         Pcg64Source source(outcome.seed);
@@ -80,7 +86,7 @@ class PreparedExperiments {
         const double log10ToReject = std::log10(kEvidenceToReject);
         for (const Look& look : looks_) {
             while (thrown < look.throws) {
-                if (stop != nullptr && stop->load(std::memory_order_relaxed)) return outcome;
+                if (stop.load(std::memory_order_relaxed)) return outcome;
                 const std::int64_t stretch =
                     std::min(look.throws - thrown, kThrowsBetweenStopChecks);
                 for (std::int64_t i = 0; i < stretch; ++i) {
@@ -141,19 +147,6 @@ std::uint64_t ExperimentSeed(std::uint64_t seed, std::int64_t experiment) {
     return Mix64(seed + (static_cast<std::uint64_t>(experiment) + 1) * kGoldenGamma);
 }
 
-std::shared_ptr<const PreparedExperiments> Prepare(const ExperimentPlan& plan) {
-    return std::make_shared<const PreparedExperiments>(plan);
-}
-
-ExperimentOutcome RunExperiment(const PreparedExperiments& prepared, std::int64_t experiment,
-                                const std::atomic<bool>* stop) {
-    return prepared.run(experiment, stop);
-}
-
-ExperimentOutcome RunExperiment(const ExperimentPlan& plan, std::int64_t experiment) {
-    return PreparedExperiments(plan).run(experiment, nullptr);
-}
-
 ExperimentShares SharesOf(const std::vector<ExperimentOutcome>& outcomes) {
     ExperimentShares shares;
     shares.experiments = static_cast<std::int64_t>(outcomes.size());
@@ -165,63 +158,90 @@ ExperimentShares SharesOf(const std::vector<ExperimentOutcome>& outcomes) {
     return shares;
 }
 
-/// The background thread that hands the experiments to the arena's workers, and the context
-/// that a cancel stops them with.
-struct ExperimentRunner::Workers {
+/// How far a run has gone. It goes from waiting to running when a pool's thread takes it up,
+/// and to finished when that thread is done, or straight from waiting to finished when it is
+/// cancelled before any thread took it up.
+enum class RunPhase : int { Waiting, Running, Finished };
+
+struct ExperimentRunner::Run {
+    explicit Run(const ExperimentPlan& planned)
+        : plan(planned),
+          outcomes(static_cast<std::size_t>(std::max<std::int64_t>(planned.experiments, 0))) {}
+
+    /// Moves from `from` to `to` unless another thread has moved first; says whether it moved.
+    bool move(RunPhase from, RunPhase to) {
+        return phase.compare_exchange_strong(from, to, std::memory_order_acq_rel);
+    }
+    void finish() {
+        phase.store(RunPhase::Finished, std::memory_order_release);
+        phase.notify_all();
+    }
+    /// The experiments, spread over the pool's threads, when no cancel came first.
+    void runAll() {
+        if (!move(RunPhase::Waiting, RunPhase::Running)) return;
+        const PreparedExperiments prepared(plan);
+        tbb::parallel_for(
+            tbb::blocked_range<std::int64_t>(0, plan.experiments),
+            [&](const tbb::blocked_range<std::int64_t>& range) {
+                for (std::int64_t i = range.begin(); i != range.end(); ++i) {
+                    if (cancelled.load(std::memory_order_relaxed)) return;
+                    outcomes[static_cast<std::size_t>(i)] = prepared.run(i, cancelled);
+                    done.fetch_add(1, std::memory_order_relaxed);
+                }
+            },
+            context);
+        finish();
+    }
+
+    const ExperimentPlan plan;
+    std::vector<ExperimentOutcome> outcomes;
+    std::atomic<std::int64_t> done{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<RunPhase> phase{RunPhase::Waiting};
     tbb::task_group_context context;
-    std::thread thread;
 };
 
-ExperimentRunner::ExperimentRunner(ExperimentPlan plan, int threads)
-    : plan_(plan),
-      outcomes_(static_cast<std::size_t>(std::max<std::int64_t>(plan.experiments, 0))),
-      workers_(std::make_unique<Workers>()) {
-    workers_->thread = std::thread([this, threads, prepared = Prepare(plan_)] {
-        tbb::task_arena arena(threads > 0 ? threads : tbb::task_arena::automatic);
-        arena.execute([&] {
-            tbb::parallel_for(
-                tbb::blocked_range<std::int64_t>(0, plan_.experiments),
-                [&](const tbb::blocked_range<std::int64_t>& range) {
-                    for (std::int64_t i = range.begin(); i != range.end(); ++i) {
-                        if (cancelled_.load(std::memory_order_relaxed)) return;
-                        outcomes_[static_cast<std::size_t>(i)] = prepared->run(i, &cancelled_);
-                        done_.fetch_add(1, std::memory_order_relaxed);
-                    }
-                },
-                workers_->context);
-        });
-        finished_.store(true, std::memory_order_release);
-    });
+ExperimentRunner::ExperimentRunner(ExperimentPlan plan, ExperimentPool& pool)
+    : run_(std::make_shared<Run>(plan)) {
+    pool.hand([run = run_] { run->runAll(); });
 }
 
 ExperimentRunner::~ExperimentRunner() {
     cancel();
-    workers_->thread.join();
+    wait();
 }
 
 std::int64_t ExperimentRunner::done() const {
-    return done_.load(std::memory_order_relaxed);
+    return run_->done.load(std::memory_order_relaxed);
 }
 
 bool ExperimentRunner::finished() const {
-    return finished_.load(std::memory_order_acquire);
+    return run_->phase.load(std::memory_order_acquire) == RunPhase::Finished;
 }
 
 bool ExperimentRunner::cancelled() const {
-    return cancelled_.load(std::memory_order_relaxed);
+    return run_->cancelled.load(std::memory_order_relaxed);
 }
 
 void ExperimentRunner::cancel() {
-    cancelled_.store(true, std::memory_order_relaxed);
-    workers_->context.cancel_group_execution();
+    run_->cancelled.store(true, std::memory_order_relaxed);
+    run_->context.cancel_group_execution();
+    if (run_->move(RunPhase::Waiting, RunPhase::Finished)) run_->phase.notify_all();
+}
+
+void ExperimentRunner::wait() const {
+    for (RunPhase phase = run_->phase.load(std::memory_order_acquire); phase != RunPhase::Finished;
+         phase = run_->phase.load(std::memory_order_acquire)) {
+        run_->phase.wait(phase, std::memory_order_acquire);
+    }
 }
 
 const std::vector<ExperimentOutcome>& ExperimentRunner::outcomes() const {
-    return outcomes_;
+    return run_->outcomes;
 }
 
 const ExperimentPlan& ExperimentRunner::plan() const {
-    return plan_;
+    return run_->plan;
 }
 
 }  // namespace rollwick

@@ -7,23 +7,14 @@
 // the threads that ran them or their order.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "stats/exact_distribution.h"
+#include "sim/experiment_plan.h"
+#include "sim/experiment_pool.h"
 
 namespace rollwick {
-
-/// K experiments of N throws of `thrown`, each tested against `tested`.
-struct ExperimentPlan {
-    DiceInForce thrown;            ///< the dice in force (DiceInForceOf(state))
-    DiceInForce tested;            ///< the dice tested against (DiceTestedAgainstOf(state))
-    std::int64_t throws = 0;       ///< N, at least 1
-    std::int64_t experiments = 0;  ///< K, at least 1
-    std::uint64_t seed = 0;  ///< the run's seed; experiment i draws from ExperimentSeed(seed, i)
-};
 
 /// What one experiment gives: its final test, and its three verdicts at kTestLevel.
 struct ExperimentOutcome {
@@ -44,22 +35,6 @@ struct ExperimentOutcome {
 /// The seed of experiment `experiment` (0 to K - 1) of a run of `seed`.
 std::uint64_t ExperimentSeed(std::uint64_t seed, std::int64_t experiment);
 
-/// What every experiment of a plan shares, formed once for the plan: the throws' plan, the
-/// looks at the checkpoints with the pooling and critical chi-square of each, and the evidence
-/// against the dice tested against. Its size grows with the looks, about 1,800 at most.
-class PreparedExperiments;
-
-/// The preparation of `plan`'s experiments, shared read-only by every thread that runs them.
-std::shared_ptr<const PreparedExperiments> Prepare(const ExperimentPlan& plan);
-
-/// Experiment `experiment` of a prepared plan, on the calling thread. When `stop` is given and
-/// turns true, it returns within some thousands of throws, with an outcome that means nothing.
-ExperimentOutcome RunExperiment(const PreparedExperiments& prepared, std::int64_t experiment,
-                                const std::atomic<bool>* stop = nullptr);
-
-/// Experiment `experiment` of `plan`, on the calling thread, prepared for it alone.
-ExperimentOutcome RunExperiment(const ExperimentPlan& plan, std::int64_t experiment);
-
 /// The counts of the three verdicts over outcomes.
 struct ExperimentShares {
     std::int64_t experiments = 0;  ///< outcomes counted
@@ -69,32 +44,32 @@ struct ExperimentShares {
 };
 ExperimentShares SharesOf(const std::vector<ExperimentOutcome>& outcomes);
 
-/// Runs a plan's experiments on up to `threads` threads (0: every core) with oneTBB, in the
-/// background from construction. Results do not depend on the threads or their order. It keeps
-/// one outcome per experiment and nothing of their throws.
+/// Runs a plan's experiments in the background from construction, on the threads of a pool
+/// that other runs may share. Results do not depend on the threads or their order, nor on what
+/// else runs. It keeps one outcome per experiment and nothing of their throws.
 class ExperimentRunner {
   public:
-    ExperimentRunner(ExperimentPlan plan, int threads);
-    ~ExperimentRunner();  ///< cancels, and waits for the workers
+    /// Hands `plan`'s experiments to `pool`, which outlives the runner.
+    ExperimentRunner(ExperimentPlan plan, ExperimentPool& pool);
+    ~ExperimentRunner();  ///< cancels, and waits for the work under way to stop
     ExperimentRunner(const ExperimentRunner&) = delete;
     ExperimentRunner& operator=(const ExperimentRunner&) = delete;
 
     std::int64_t done() const;  ///< experiments finished so far (any thread)
     bool finished() const;      ///< all done, or cancelled and stopped
     bool cancelled() const;
-    void cancel();  ///< the workers stop within 100 ms
+    /// The work under way stops within 100 ms, and work still waiting for one of the pool's
+    /// threads never begins. The other runs of the pool go on.
+    void cancel();
+    void wait() const;  ///< returns once finished(), without working for the pool
     /// Once finished() and not cancelled(): every outcome, in order of the experiments.
     const std::vector<ExperimentOutcome>& outcomes() const;
     const ExperimentPlan& plan() const;
 
   private:
-    struct Workers;
-    ExperimentPlan plan_;
-    std::vector<ExperimentOutcome> outcomes_;
-    std::atomic<std::int64_t> done_{0};
-    std::atomic<bool> cancelled_{false};
-    std::atomic<bool> finished_{false};
-    std::unique_ptr<Workers> workers_;
+    /// What the pool's threads and the runner share, kept alive by both until both are done.
+    struct Run;
+    std::shared_ptr<Run> run_;
 };
 
 }  // namespace rollwick

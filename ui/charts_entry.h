@@ -17,7 +17,8 @@ namespace rollwick {
 
 class ExperimentResultsWindow;
 class FollowingWindow;
-struct ExperimentRequest;
+class ExperimentPool;
+struct ExperimentPlan;
 
 /// Each function builds its window for `beside`, which owns it.
 using NewFollowingWindowFunction = FollowingWindow* (*)(QWidget* beside);
@@ -26,9 +27,11 @@ using NewFollowingWindowFunction = FollowingWindow* (*)(QWidget* beside);
 inline constexpr char kNewConvergenceWindow[] = QT_STRINGIFY(ROLLWICK_NEW_CONVERGENCE_WINDOW);
 inline constexpr char kNewFacesWindow[] = QT_STRINGIFY(ROLLWICK_NEW_FACES_WINDOW);
 
-/// The function that builds a results window for `beside`, which owns it, running `request`.
-using NewExperimentResultsWindowFunction =
-    ExperimentResultsWindow* (*)(QWidget* beside, const ExperimentRequest& request);
+/// The function that builds a results window for `beside`, which owns it, running `plan` on
+/// `pool`'s threads.
+using NewExperimentResultsWindowFunction = ExperimentResultsWindow* (*)(QWidget* beside,
+                                                                        const ExperimentPlan& plan,
+                                                                        ExperimentPool& pool);
 /// The function's name as the program looks it up in the module.
 inline constexpr char kNewExperimentResultsWindow[] =
     QT_STRINGIFY(ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW);

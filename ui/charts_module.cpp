@@ -49,11 +49,11 @@ std::variant<FollowingWindow*, QString> NewFacesWindow(QWidget& beside, const QS
 }
 
 std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
-    QWidget& beside, const QString& moduleFile, const ExperimentRequest& request) {
+    QWidget& beside, const QString& moduleFile, const ExperimentPlan& plan, ExperimentPool& pool) {
     const auto make = ModuleFunction<NewExperimentResultsWindowFunction>(
         moduleFile, kNewExperimentResultsWindow, QStringLiteral("results window"));
     if (const QString* failure = std::get_if<QString>(&make)) return *failure;
-    return std::get<NewExperimentResultsWindowFunction>(make)(&beside, request);
+    return std::get<NewExperimentResultsWindowFunction>(make)(&beside, plan, pool);
 }
 
 }  // namespace rollwick

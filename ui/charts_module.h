@@ -13,7 +13,8 @@ namespace rollwick {
 
 class FollowingWindow;
 class ExperimentResultsWindow;
-struct ExperimentRequest;
+class ExperimentPool;
+struct ExperimentPlan;
 
 /// The module's file in the program's own folder, where the build and the installation put it.
 /// Needs the application to exist.
@@ -29,8 +30,9 @@ std::variant<FollowingWindow*, QString> NewConvergenceWindow(QWidget& beside,
 /// The faces' window for `beside`, loaded and built as NewConvergenceWindow() builds its own.
 std::variant<FollowingWindow*, QString> NewFacesWindow(QWidget& beside, const QString& moduleFile);
 /// Loads the module `moduleFile` as NewConvergenceWindow() does, and builds with it a results
-/// window for `beside`, which owns the window, that runs `request` from then on.
+/// window for `beside`, which owns the window, that runs `plan` on `pool`'s threads from then
+/// on; the pool outlives the window.
 std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
-    QWidget& beside, const QString& moduleFile, const ExperimentRequest& request);
+    QWidget& beside, const QString& moduleFile, const ExperimentPlan& plan, ExperimentPool& pool);
 
 }  // namespace rollwick

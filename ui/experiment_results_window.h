@@ -11,17 +11,8 @@
 
 namespace rollwick {
 
-/// What a results window runs, and how it says it.
-struct ExperimentRequest {
-    ExperimentPlan plan;
-    int threads = 0;                 ///< the runner's threads, 0 for every core
-    bool testedAgainstFair = false;  ///< whether plan.tested is fair dice (TestedAgainstFairDice)
-    /// Whether the weights are hidden as the experiments start (see showWeightsHidden()).
-    bool weightsHidden = false;
-};
-
 /// A window of its own beside the main window, not modal, that runs the experiments of its
-/// request from the moment it is made: it shows their progress with Cancel while they run, and
+/// plan from the moment it is made: it shows their progress with Cancel while they run, and
 /// their results once they are done. Closing it cancels the experiments, waits for them to stop
 /// and deletes the window. Its context menu holds "Copy Results", "Save Results As…" and "Save
 /// Picture As…".

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -22,6 +21,8 @@
 #include "readouts/redraw_pace.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
+#include "sim/experiment_plan.h"
+#include "sim/experiment_pool.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -128,12 +129,12 @@ void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
     picture->setAccessibleName(QStringLiteral("Die showing %1").arg(value));
 }
 
-/// Says in a message box over `window`, named `name`, why a window of the module could not be
-/// made; the rest of the program works without it, so it goes on.
-/// The threads of repeated experiments: every core but one, which the window keeps for
-/// throwing and answering while they run.
-int ThreadsBesideTheWindow() {
-    return std::max(1, QThread::idealThreadCount() - 1);
+/// The pool that every run of repeated experiments started from a window shares, however many
+/// results windows are open: every core but one (ThreadsBesideTheWindow()). It lives as long as
+/// the program, past every window.
+ExperimentPool& PoolBesideTheWindow() {
+    static ExperimentPool pool(ThreadsBesideTheWindow());
+    return pool;
 }
 
 }  // namespace
@@ -459,16 +460,11 @@ void MainWindow::showConvergence() {
 }
 
 void MainWindow::repeatExperiment(std::int64_t experiments) {
-    const ExperimentRequest request{.plan = {.thrown = DiceInForceOf(state_),
-                                             .tested = DiceTestedAgainstOf(state_),
-                                             .throws = state_.stopAfter,
-                                             .experiments = experiments,
-                                             .seed = ClockSeed()},
-                                    .threads = ThreadsBesideTheWindow(),
-                                    .testedAgainstFair = TestedAgainstFairDice(state_),
-                                    .weightsHidden = state_.weightsHidden};
-    ExperimentResultsWindow* results = windowMade(
-        NewExperimentResultsWindow(*this, chartsModule_, request), "experimentResultsFailure");
+    ExperimentResultsWindow* results =
+        windowMade(NewExperimentResultsWindow(*this, chartsModule_,
+                                              PlanExperiments(state_, experiments, ClockSeed()),
+                                              PoolBesideTheWindow()),
+                   "experimentResultsFailure");
     if (!results) return;
     // A closed window deletes itself, and its pointer turns null.
     std::erase_if(results_,

@@ -69,6 +69,10 @@ check value_for_version    2 "" "rollwick: Unexpected value after '--version'\. 
     --version=3
 check positional_argument  2 "" "rollwick: Unexpected argument 'Dice_1\.gif'\. $usage_line" \
     Dice_1.gif
+# A stray argument is told on one line, whatever it holds, by the window's command line as by
+# the experiments'.
+check positional_with_newline 2 "" "rollwick: Unexpected argument 'Dice\?1'\. $usage_line" \
+    $'Dice\n1'
 check one_argument_of_two  2 "" "rollwick: Unknown option 'frobnicate'\. $usage_line" \
     --version --frobnicate
 # --seed takes a decimal number from 0 to 2^64 - 1 and then runs, here to fail on the pictures;
@@ -156,6 +160,15 @@ refused experiments_seed "The seed '-1' is not a whole number from 0 to 18446744
     --experiments 10 --throws 10 --seed -1
 refused experiments_value_with_newline "The throws '1\?2' are not a whole number from 1 to 1000000000\." \
     --experiments 10 --throws $'1\n2'
+# Of several bad values, the first in the order of the usage line is the one named.
+refused first_of_two_experiments "The experiments '0' are not a whole number from 1 to 10000000\." \
+    --experiments 0
+refused first_of_two_throws "The throws '0' are not a whole number from 1 to 1000000000\." \
+    --experiments 10 --throws 0 --dice 7 --seed x
+refused first_of_two_weights "The weights '1' $weights_reason" \
+    --experiments 10 --throws 10 --weights 1 --labels 1 --threads 0
+refused stray_experiments_argument "Unexpected argument 'two\?lines'\." \
+    --experiments 10 --throws 10 $'two\nlines'
 refused experiments_unknown "Unknown option 'frobnicate'\." --experiments 10 --throws 10 --frobnicate
 check csv_nameless 2 "" "rollwick: The CSV file has no name\. $experiments_usage" \
     --experiments 10 --throws 10 --csv ''
@@ -163,8 +176,14 @@ check csv_nameless 2 "" "rollwick: The CSV file has no name\. $experiments_usage
 # A good run prints its seed, the three shares with their intervals and the power, one line each.
 share="[0-9,]+ of 200 experiments of 140 throws rejected fair dice \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
 check experiments_run 0 \
-    "Seed of this run: 7\. At the end: $share When peeking: $share By the evidence: $share The test's power at 140 throws is 7[0-9.]+%\." \
+    "Seed of these experiments: 7\. At the end: $share When peeking: $share By the evidence: $share The test's power at 140 throws is 7[0-9.]+%\." \
     "" --experiments 200 --throws 140 --dice 2 --weights 2,1,1,1,1,1 --seed 7 --csv "$work/csv/all.csv"
+# Tested against the dice in force, the shares name them so, and the power is that of the test
+# against dice that are what they are tested against.
+these="[0-9,]+ of 50 experiments of 60 throws rejected these dice \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
+check experiments_against_force 0 \
+    "Seed of these experiments: 3\. At the end: $these When peeking: $these By the evidence: $these The test's power at 60 throws is [0-9.]+%\." \
+    "" --experiments 50 --throws 60 --dice 3 --weights 1,2,3,4,5,6 --against force --seed 3
 # The CSV holds the header and one row per experiment; the same seed writes it byte for byte the
 # same on one thread as on every core.
 header="experiment,seed,chi_square,degrees_of_freedom,p_value,rejected_at_end,rejected_when_peeking,log10_evidence_max,rejected_by_evidence"
@@ -172,7 +191,7 @@ header="experiment,seed,chi_square,degrees_of_freedom,p_value,rejected_at_end,re
     { echo "FAIL the CSV's header: $(head -n 1 "$work/csv/all.csv")" >&2; failures=$((failures + 1)); }
 [ "$(wc -l <"$work/csv/all.csv")" -eq 201 ] ||
     { echo "FAIL the CSV does not hold 200 rows" >&2; failures=$((failures + 1)); }
-check experiments_one_thread 0 "Seed of this run: 7\. .*" "" --experiments 200 --throws 140 \
+check experiments_one_thread 0 "Seed of these experiments: 7\. .*" "" --experiments 200 --throws 140 \
     --dice 2 --weights 2,1,1,1,1,1 --seed 7 --threads 1 --csv "$work/csv/one.csv"
 cmp -s "$work/csv/all.csv" "$work/csv/one.csv" ||
     { echo "FAIL one thread wrote another CSV than every core" >&2; failures=$((failures + 1)); }

@@ -4,15 +4,14 @@
 // fair ones. Too long for valgrind's run of the model's tests, so an executable of its own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "sim/experiments.h"
 #include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "stats/share_interval.h"
 #include "stats/throws_needed.h"
+#include "support/experiment_outcomes.h"
 
 namespace rollwick {
 namespace {
@@ -21,9 +20,7 @@ namespace {
 constexpr double kCheckConfidence = 0.999;
 
 ExperimentShares SharesOfRun(const ExperimentPlan& plan) {
-    const ExperimentRunner runner(plan, 0);
-    while (!runner.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return SharesOf(runner.outcomes());
+    return SharesOf(testing::OutcomesOfRun(plan, 0));
 }
 
 TEST(ExperimentPromise, FairDiceAreRejectedOneTimeInTwentyAtTheEndButFarMoreWhenPeeking) {

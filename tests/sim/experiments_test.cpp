@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
 #include "sim/tested_dice.h"
 #include "stats/goodness_of_fit.h"
+#include "support/experiment_outcomes.h"
 
 namespace rollwick {
 namespace {
+
+using testing::OutcomesOfRun;
 
 DiceInForce DiceOf(const std::array<std::int16_t, kFaceCount>& weights, int count) {
     return rollwick::DiceOf(weights, {1, 2, 3, 4, 5, 6}, count);
@@ -21,12 +23,17 @@ ExperimentPlan LoadedPlan(std::int64_t throws, std::int64_t experiments) {
     return {loaded, FairDiceOf(loaded), throws, experiments, 20'261'222};
 }
 
-std::vector<ExperimentOutcome> RunAll(const ExperimentPlan& plan, int threads) {
-    const ExperimentRunner runner(plan, threads);
-    while (!runner.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(runner.cancelled());
-    EXPECT_EQ(runner.done(), plan.experiments);
-    return runner.outcomes();
+/// Ten dice, a million throws each: far longer than any test runs, unless cancelled.
+ExperimentPlan EndlessPlan() {
+    const DiceInForce fair = DiceOf({1, 1, 1, 1, 1, 1}, 10);
+    return {fair, fair, 1'000'000, 1'000, 1};
+}
+
+/// The one outcome of a run of experiment 0 alone.
+ExperimentOutcome FirstOutcomeOf(const ExperimentPlan& plan) {
+    const auto outcomes = OutcomesOfRun(plan, 1);
+    EXPECT_EQ(outcomes.size(), 1U);
+    return outcomes.empty() ? ExperimentOutcome{} : outcomes[0];
 }
 
 TEST(ExperimentSeed, DiffersFromExperimentToExperimentAndFromRunToRun) {
@@ -35,9 +42,9 @@ TEST(ExperimentSeed, DiffersFromExperimentToExperimentAndFromRunToRun) {
     EXPECT_EQ(ExperimentSeed(1, 5), ExperimentSeed(1, 5));
 }
 
-TEST(RunExperiment, EndsWithTheFitOfItsThrows) {
+TEST(ExperimentOutcome, EndsWithTheFitOfItsThrows) {
     // The final chi-square is the fit's own: the same pooling and the same p-value.
-    const ExperimentOutcome outcome = RunExperiment(LoadedPlan(500, 1), 0);
+    const ExperimentOutcome outcome = FirstOutcomeOf(LoadedPlan(500, 1));
     EXPECT_GT(outcome.degreesOfFreedom, 0);
     EXPECT_DOUBLE_EQ(outcome.pValue, ChiSquarePValue(outcome.chiSquare, outcome.degreesOfFreedom));
     EXPECT_EQ(outcome.rejectedAtEnd, outcome.pValue < 0.05);
@@ -46,8 +53,8 @@ TEST(RunExperiment, EndsWithTheFitOfItsThrows) {
     EXPECT_EQ(outcome.seed, ExperimentSeed(20'261'222, 0));
 }
 
-TEST(RunExperiment, OneThrowHasNoTestAndOneLook) {
-    const ExperimentOutcome outcome = RunExperiment(LoadedPlan(1, 1), 0);
+TEST(ExperimentOutcome, OneThrowHasNoTestAndOneLook) {
+    const ExperimentOutcome outcome = FirstOutcomeOf(LoadedPlan(1, 1));
     EXPECT_EQ(outcome.degreesOfFreedom, 0);
     EXPECT_EQ(outcome.pValue, 1.0);
     EXPECT_FALSE(outcome.rejectedAtEnd);
@@ -58,31 +65,84 @@ TEST(RunExperiment, OneThrowHasNoTestAndOneLook) {
 }
 
 TEST(ExperimentRunner, OneExperimentGivesOneOutcome) {
-    const auto outcomes = RunAll(LoadedPlan(50, 1), 0);
+    const auto outcomes = OutcomesOfRun(LoadedPlan(50, 1), 0);
     ASSERT_EQ(outcomes.size(), 1U);
-    EXPECT_EQ(outcomes[0], RunExperiment(LoadedPlan(50, 1), 0));
+    EXPECT_EQ(outcomes[0], OutcomesOfRun(LoadedPlan(50, 5), 2)[0])
+        << "experiment 0 is the same however many follow it";
 }
 
 TEST(ExperimentRunner, GivesTheSameOutcomesOnOneThreadAsOnEveryCore) {
     const ExperimentPlan plan = LoadedPlan(140, 64);
-    const auto one = RunAll(plan, 1);
-    const auto every = RunAll(plan, 0);
+    const auto one = OutcomesOfRun(plan, 1);
+    const auto every = OutcomesOfRun(plan, 0);
     EXPECT_EQ(one, every);
-    EXPECT_EQ(one[17], RunExperiment(plan, 17)) << "experiment i depends on i alone";
+    ASSERT_EQ(one.size(), 64U);
+    EXPECT_EQ(one[17], OutcomesOfRun(LoadedPlan(140, 18), 2)[17])
+        << "experiment i depends on i alone";
 }
 
 TEST(ExperimentRunner, StopsOnCancelAndSaysItFinished) {
-    // Ten dice, a million throws each: far longer than the test runs, unless the cancel is heard.
-    const DiceInForce fair = DiceOf({1, 1, 1, 1, 1, 1}, 10);
-    ExperimentRunner runner({fair, fair, 1'000'000, 1'000, 1}, 2);
+    ExperimentPool pool(2);
+    ExperimentRunner runner(EndlessPlan(), pool);
     runner.cancel();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!runner.finished() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(runner.finished()) << "a cancelled run never stopped";
+    runner.wait();
+    EXPECT_TRUE(runner.finished());
     EXPECT_TRUE(runner.cancelled());
     EXPECT_LT(runner.done(), 1'000);
+}
+
+// Two runs on one pool at once each finish with the outcomes they give alone, whichever thread
+// took up which experiment.
+TEST(ExperimentRunner, TwoRunsSharingAPoolBothFinishAsTheyWouldAlone) {
+    const ExperimentPlan first = LoadedPlan(140, 24);
+    ExperimentPlan second = LoadedPlan(90, 16);
+    second.seed = 7;
+    ExperimentPool pool(2);
+    const ExperimentRunner one(first, pool);
+    const ExperimentRunner other(second, pool);
+    other.wait();
+    one.wait();
+    EXPECT_FALSE(one.cancelled());
+    EXPECT_FALSE(other.cancelled());
+    EXPECT_EQ(one.outcomes(), OutcomesOfRun(first, 1));
+    EXPECT_EQ(other.outcomes(), OutcomesOfRun(second, 1));
+}
+
+// A cancel stops its own run alone, whether that run was under way or still waiting for a
+// thread: the run beside it goes on to the end.
+TEST(ExperimentRunner, ACancelStopsItsOwnRunAndNoOther) {
+    const ExperimentPlan small = LoadedPlan(140, 24);
+    ExperimentPool pool(1);
+    ExperimentRunner endless(EndlessPlan(), pool);
+    const ExperimentRunner finishing(small, pool);
+    endless.cancel();
+    finishing.wait();
+    endless.wait();
+    EXPECT_TRUE(endless.cancelled());
+    EXPECT_LT(endless.done(), 1'000);
+    EXPECT_FALSE(finishing.cancelled());
+    EXPECT_EQ(finishing.done(), 24);
+    EXPECT_EQ(finishing.outcomes(), OutcomesOfRun(small, 2));
+}
+
+// While one run holds every thread of its pool, a second one cancelled before it began
+// finishes at once, without waiting for a thread.
+TEST(ExperimentRunner, ARunCancelledBeforeItBeganFinishesWhileTheOtherRuns) {
+    ExperimentPool pool(1);
+    ExperimentRunner endless(EndlessPlan(), pool);
+    ExperimentRunner waiting(EndlessPlan(), pool);
+    waiting.cancel();
+    waiting.wait();
+    EXPECT_TRUE(waiting.finished());
+    EXPECT_LT(waiting.done(), 1'000);
+    EXPECT_FALSE(endless.finished()) << "a cancel of one run stopped the other";
+}
+
+TEST(ExperimentPool, HasTheThreadsAskedForOrOnePerCore) {
+    EXPECT_EQ(ExperimentPool(3).threads(), 3);
+    EXPECT_GE(ExperimentPool(0).threads(), 1);
+    EXPECT_GE(ThreadsBesideTheWindow(), 1);
+    EXPECT_EQ(ThreadsBesideTheWindow(), std::max(1, ExperimentPool(0).threads() - 1));
 }
 
 TEST(SharesOf, CountsEachVerdict) {

@@ -32,6 +32,7 @@
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/dice_of.h"
+#include "support/experiment_outcomes.h"
 #include "support/failing_file_systems.h"
 #include "support/file_bytes.h"
 #include "support/window_fixture.h"
@@ -65,11 +66,21 @@ ExperimentPlan EndlessPlan() {
         .thrown = fair, .tested = fair, .throws = 1'000'000, .experiments = 10'000, .seed = kSeed};
 }
 
-/// The outcomes of `plan`, each experiment run alone on this thread.
+/// The outcomes of `plan`, run on one thread of their own.
 std::vector<ExperimentOutcome> OutcomesOf(const ExperimentPlan& plan) {
-    std::vector<ExperimentOutcome> outcomes;
-    for (std::int64_t i = 0; i < plan.experiments; ++i) outcomes.push_back(RunExperiment(plan, i));
-    return outcomes;
+    return testing::OutcomesOfRun(plan, 1);
+}
+
+/// `plan`, named as tested against fair dice.
+ExperimentPlan AgainstFairDice(ExperimentPlan plan) {
+    plan.testedAgainstFair = true;
+    return plan;
+}
+
+/// The threads that the results windows made here share, as the main window's share theirs.
+ExperimentPool& TwoThreads() {
+    static ExperimentPool pool(2);
+    return pool;
 }
 
 QString Text(const QWidget& window, const char* label) {
@@ -91,9 +102,9 @@ class ExperimentResultsTest : public testing::WindowTest {
                                                          Qt::FindDirectChildrenOnly);
         return all.isEmpty() ? nullptr : all.back();
     }
-    /// A results window of the module's library for `request`, owned by the main window.
-    ChartedExperimentResultsWindow& Charted(ExperimentRequest request) const {
-        auto* charted = new ChartedExperimentResultsWindow(*window_, request);
+    /// A results window of the module's library for `plan`, owned by the main window.
+    ChartedExperimentResultsWindow& Charted(const ExperimentPlan& plan) const {
+        auto* charted = new ChartedExperimentResultsWindow(*window_, plan, TwoThreads());
         charted->show();
         return *charted;
     }
@@ -200,8 +211,7 @@ TEST_F(ExperimentResultsTest, TheMenuOpensAWindowThatRunsTheDiceInForceWhollyOnT
 
 TEST_F(ExperimentResultsTest, ASmallRunShowsItsSharesAndHistogram) {
     const ExperimentPlan plan = SmallPlan();
-    ChartedExperimentResultsWindow& results =
-        Charted({.plan = plan, .threads = 2, .testedAgainstFair = true, .weightsHidden = false});
+    ChartedExperimentResultsWindow& results = Charted(AgainstFairDice(plan));
     WaitUntilFinished(results);
     const std::vector<ExperimentOutcome> outcomes = OutcomesOf(plan);
     const ExperimentTexts texts =
@@ -233,8 +243,7 @@ TEST_F(ExperimentResultsTest, ASmallRunShowsItsSharesAndHistogram) {
 }
 
 TEST_F(ExperimentResultsTest, EveryTextOfItsChartReadsWholeAsItOpens) {
-    ChartedExperimentResultsWindow& results = Charted(
-        {.plan = SmallPlan(), .threads = 2, .testedAgainstFair = true, .weightsHidden = false});
+    ChartedExperimentResultsWindow& results = Charted(AgainstFairDice(SmallPlan()));
     WaitUntilFinished(results);
     QApplication::processEvents();
     EXPECT_FALSE(testing::ChartTexts(results).isEmpty());
@@ -243,7 +252,7 @@ TEST_F(ExperimentResultsTest, EveryTextOfItsChartReadsWholeAsItOpens) {
 
 // With the C locale's point, the copy is the file's CSV with tabs for commas and LF for CR LF.
 TEST_F(ExperimentResultsTest, CopyResultsGivesTheRowsOfTheCsvFile) {
-    ChartedExperimentResultsWindow& results = Charted({.plan = SmallPlan()});
+    ChartedExperimentResultsWindow& results = Charted(SmallPlan());
     WaitUntilFinished(results);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("experiments.csv"));
@@ -280,7 +289,7 @@ class FailingResultsSave : public ExperimentResultsTest,
 
 TEST_P(FailingResultsSave, LeavesTheOldFileAsItWasAndSaysWhy) {
     const FailingSaveCase& c = GetParam();
-    ChartedExperimentResultsWindow& results = Charted({.plan = SmallPlan()});
+    ChartedExperimentResultsWindow& results = Charted(SmallPlan());
     WaitUntilFinished(results);
     QTemporaryDir scratch;
     FullFileSystem disk;
@@ -322,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName{});
 
 TEST_F(ExperimentResultsTest, CancelStopsTheRunAndShowsNoResults) {
-    ChartedExperimentResultsWindow& results = Charted({.plan = EndlessPlan()});
+    ChartedExperimentResultsWindow& results = Charted(EndlessPlan());
     QTest::qWait(ChartedExperimentResultsWindow::kProgressIntervalMs);
     EXPECT_FALSE(results.finished());
     auto* cancel = results.findChild<QPushButton*>(QStringLiteral("cancel"));
@@ -361,7 +370,7 @@ TEST_F(ExperimentResultsTest, ClosingItWhileItRunsStopsTheRunAndDeletesTheWindow
 
 // A program that quits with a run going deletes its windows, the results window among them.
 TEST_F(ExperimentResultsTest, TheMainWindowGoingWhileItRunsStopsTheRun) {
-    ChartedExperimentResultsWindow& results = Charted({.plan = EndlessPlan()});
+    ChartedExperimentResultsWindow& results = Charted(EndlessPlan());
     QPointer<QWidget> watched = &results;
     QTest::qWait(ChartedExperimentResultsWindow::kProgressIntervalMs);
     ASSERT_FALSE(results.finished());
@@ -402,7 +411,7 @@ TEST_F(ExperimentResultsTest, HiddenWeightsWithholdThePowerAndLeaveTheShares) {
 }
 
 TEST_F(ExperimentResultsTest, ShiftF10OpensItsMenuOfThreeEntries) {
-    ChartedExperimentResultsWindow& results = Charted({.plan = SmallPlan()});
+    ChartedExperimentResultsWindow& results = Charted(SmallPlan());
     WaitUntilFinished(results);
     results.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&results));

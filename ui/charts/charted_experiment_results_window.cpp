@@ -56,11 +56,11 @@ double UniformCount(std::int64_t experiments) {
 }  // namespace
 
 ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
-                                                               const ExperimentRequest& request)
+                                                               const ExperimentPlan& plan,
+                                                               ExperimentPool& pool)
     : ExperimentResultsWindow(beside),
-      plan_(request.plan),
-      testedAgainstFair_(request.testedAgainstFair),
-      weightsHidden_(request.weightsHidden),
+      plan_(plan),
+      weightsHidden_(plan.weightsHidden),
       progressTimer_(new QTimer(this)),
       progress_(new QProgressBar(this)),
       progressText_(new QLabel(this)),
@@ -164,7 +164,7 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     resize(720, 600);
     PlaceBeside(*this, beside);
 
-    runner_ = std::make_unique<ExperimentRunner>(plan_, request.threads);
+    runner_ = std::make_unique<ExperimentRunner>(plan_, pool);
     sinceStart_.start();
     connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
     progressTimer_->start(kProgressIntervalMs);
@@ -237,8 +237,9 @@ void ChartedExperimentResultsWindow::showResults() {
 
 void ChartedExperimentResultsWindow::showShares() {
     if (!resultsShown_) return;
-    const ExperimentTexts texts = ExperimentTextsOf(
-        plan_, SharesOf(runner_->outcomes()), weightsHidden_, TestedDiceName(testedAgainstFair_));
+    const ExperimentTexts texts =
+        ExperimentTextsOf(plan_, SharesOf(runner_->outcomes()), weightsHidden_,
+                          TestedDiceName(plan_.testedAgainstFair));
     atEnd_->setText(FromText(texts.atEnd));
     power_->setText(texts.power ? FromText(*texts.power) : QString());
     power_->setVisible(texts.power.has_value());

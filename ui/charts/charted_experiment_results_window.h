@@ -32,8 +32,10 @@ class WindowSaves;
 class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
   public:
     /// Builds the window for the main window `beside`, which owns it, placed beside it, and
-    /// starts `request`'s experiments; it stays hidden until shown.
-    ChartedExperimentResultsWindow(QWidget& beside, const ExperimentRequest& request);
+    /// starts `plan`'s experiments on `pool`'s threads; it stays hidden until shown. The pool
+    /// outlives the window.
+    ChartedExperimentResultsWindow(QWidget& beside, const ExperimentPlan& plan,
+                                   ExperimentPool& pool);
     /// Cancels the experiments if they still run, and waits for them to stop.
     ~ChartedExperimentResultsWindow() override;
 
@@ -79,7 +81,6 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
 
     std::unique_ptr<ExperimentRunner> runner_;
     const ExperimentPlan plan_;
-    const bool testedAgainstFair_;
     bool weightsHidden_;
     bool resultsShown_ = false;
     QElapsedTimer sinceStart_;

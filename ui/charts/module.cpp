@@ -21,8 +21,8 @@ extern "C" Q_DECL_EXPORT rollwick::FollowingWindow* ROLLWICK_NEW_FACES_WINDOW(QW
 }
 
 extern "C" Q_DECL_EXPORT rollwick::ExperimentResultsWindow* ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW(
-    QWidget* beside, const rollwick::ExperimentRequest& request) {
+    QWidget* beside, const rollwick::ExperimentPlan& plan, rollwick::ExperimentPool& pool) {
     static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW),
                                  rollwick::NewExperimentResultsWindowFunction>);
-    return new rollwick::ChartedExperimentResultsWindow(*beside, request);
+    return new rollwick::ChartedExperimentResultsWindow(*beside, plan, pool);
 }

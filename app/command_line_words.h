@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: what the program says of a command line it does not take, the same whether the
+// window or the experiments were asked for: one line on standard error, and exit status 2.
+#pragma once
+
+#include <QString>
+
+namespace rollwick {
+
+/// The exit status for an argument the program does not take.
+inline constexpr int kUsageErrorStatus = 2;
+
+/// `typed` on one line, whatever it holds: each control character reads '?'.
+QString OnOneLine(QString typed);
+
+/// Prints «rollwick: `reason` Usage: `usage`» on one line of standard error, and returns
+/// kUsageErrorStatus.
+int ReportUsageError(const QString& reason, const char* usage);
+
+/// Why `typed`, the first argument that is no option, is refused; `typed` on one line.
+QString UnexpectedArgumentReason(const QString& typed);
+
+/// Why `typed`, given to --seed, is refused: it is no decimal number from 0 to kLargestSeed.
+QString NotASeedReason(const QString& typed);
+
+}  // namespace rollwick
