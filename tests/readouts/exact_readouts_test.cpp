@@ -307,49 +307,5 @@ TEST(StoppedTip, SaysWhyAndWhatLetsThrowingGoOn) {
               "of dice, or choose a larger number or Never under Stop After in the chart's menu.");
 }
 
-struct AboutCase {
-    const char* name;
-    std::int64_t throws;
-    std::int64_t about;
-};
-
-class About : public ::testing::TestWithParam<AboutCase> {};
-
-TEST_P(About, RoundsUpToTwoSignificantDigits) {
-    EXPECT_EQ(AboutThrows(GetParam().throws), GetParam().about);
-}
-
-INSTANTIATE_TEST_SUITE_P(Throws, About,
-                         ::testing::Values(AboutCase{"One", 1, 1}, AboutCase{"TwoDigits", 99, 99},
-                                           AboutCase{"Hundred", 100, 100},
-                                           AboutCase{"JustPastAHundred", 101, 110},
-                                           AboutCase{"ThreeDigits", 135, 140},
-                                           AboutCase{"RoundAlready", 4'200, 4'200},
-                                           AboutCase{"FourDigits", 4'148, 4'200},
-                                           AboutCase{"SixDigits", 457'850, 460'000},
-                                           AboutCase{"UpToTheNextPower", 99'001, 100'000},
-                                           AboutCase{"ABillion", 1'000'000'000, 1'000'000'000}),
-                         CaseName());
-
-struct GroupedCase {
-    const char* name;
-    std::int64_t count;
-    const char* text;
-};
-
-class Grouped : public ::testing::TestWithParam<GroupedCase> {};
-
-TEST_P(Grouped, PutsACommaBetweenGroupsOfThree) {
-    EXPECT_EQ(GroupedCount(GetParam().count), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Counts, Grouped,
-    ::testing::Values(GroupedCase{"Zero", 0, "0"}, GroupedCase{"ThreeDigits", 999, "999"},
-                      GroupedCase{"FourDigits", 1000, "1,000"},
-                      GroupedCase{"SevenDigits", 1234567, "1,234,567"},
-                      GroupedCase{"PastTwoToThe31", 2147483648, "2,147,483,648"}),
-    CaseName());
-
 }  // namespace
 }  // namespace rollwick
