@@ -11,7 +11,9 @@ namespace {
 /// std::to_chars ignores the locale, so every number reads the same everywhere: fixed notation
 /// with `decimals` places, or the shortest exact form without them.
 std::string CharsOf(double value, std::optional<int> decimals) {
-    std::array<char, 400> buffer{};  // the longest fixed form of a double, with its places
+    // Room for the longest fixed form of a double with its places; only what to_chars writes is
+    // read, so the buffer is left unfilled.
+    std::array<char, 400> buffer;
     char* const first = buffer.data();
     char* const last = first + buffer.size();
     const auto end = decimals

@@ -35,12 +35,13 @@ std::string DiceChoicesText() {
                kDiceOfChoice[last + 1] == kDiceOfChoice[last] + 1) {
             ++last;
         }
-        if (last - first >= 2) {
+        if (last - first >= 2) {  // three or more in a row read as their ends
             runs.push_back(std::to_string(kDiceOfChoice[first]) + " to " +
                            std::to_string(kDiceOfChoice[last]));
         } else {
-            for (std::size_t i = first; i <= last; ++i)
+            for (std::size_t i = first; i <= last; ++i) {
                 runs.push_back(std::to_string(kDiceOfChoice[i]));
+            }
         }
         first = last + 1;
     }
