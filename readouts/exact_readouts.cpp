@@ -83,7 +83,7 @@ std::string RunDescription(const DiceState& state, const std::optional<std::int6
     std::string text;
     if (Stopped(state)) text += StoppedText(state) + " ";
     if (!state.weightsHidden && !FallsAsFair(DiceInForceOf(state))) {
-        text += ThrowsNeededSentence(needed, "these dice") + " ";
+        text += ThrowsNeededSentence(needed, kTheseDice) + " ";
     }
     return text + "Seed of this run: " + std::to_string(state.seed) + ".";
 }

@@ -27,7 +27,7 @@ std::string TestText(const FaceFit& test, bool fairDice) {
 
 std::string NeededText(const DiceState& state, const std::optional<std::int64_t>& needed) {
     if (state.weightsHidden || FacesFallAsFair(DiceInForceOf(state))) return {};
-    return ThrowsNeededSentence(needed, "these dice's faces");
+    return ThrowsNeededSentence(needed, std::string(kTheseDice) + "'s faces");
 }
 
 std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {

@@ -49,7 +49,7 @@ std::string DiceChoicesText() {
 }
 
 std::string_view TestedDiceName(bool fairDice) {
-    return fairDice ? kFairDice : "these dice";
+    return fairDice ? kFairDice : kTheseDice;
 }
 
 std::string LevelText() {

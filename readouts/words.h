@@ -30,10 +30,11 @@ std::string ListOf(const std::vector<std::string>& items, std::string_view conju
 /// ends: "1 to 6, 8 or 10".
 std::string DiceChoicesText();
 
-/// Fair dice, as the texts name them.
+/// Fair dice, and the dice in force, as the texts name them.
 inline constexpr std::string_view kFairDice = "fair dice";
+inline constexpr std::string_view kTheseDice = "these dice";
 
-/// How the texts name the dice tested against: kFairDice when `fairDice`, "these dice" (those in
+/// How the texts name the dice tested against: kFairDice when `fairDice`, kTheseDice (those in
 /// force) otherwise.
 std::string_view TestedDiceName(bool fairDice);
 
