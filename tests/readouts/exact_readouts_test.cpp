@@ -17,6 +17,7 @@
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
+#include "stats/throws_needed.h"
 #include "support/case_name.h"
 #include "support/statistic_row.h"
 
@@ -298,6 +299,19 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 std::nullopt, "Seed of this run: 987654321."}),
     CaseName());
+
+// The README quotes this sentence: the throws needed worked out for the dice, 151, said as the
+// description rounds them up.
+TEST(RunDescription, TellsTheThrowsNeededWorkedOutForTwoLoadedDice) {
+    const DiceState state = LoadedTwoDice(0);
+    const DiceInForce dice = DiceInForceOf(state);
+    const std::optional<std::int64_t> needed = ThrowsNeededOf(
+        ExactDistributionOf(dice).probability, ExactDistributionOf(FairDiceOf(dice)).probability);
+    EXPECT_EQ(needed, 151);
+    EXPECT_EQ(RunDescription(state, needed),
+              "About 160 throws tell these dice from fair ones 8 times in 10 at the 5% level. "
+              "Seed of this run: 987654321.");
+}
 
 TEST(StoppedTip, SaysWhyAndWhatLetsThrowingGoOn) {
     DiceState state = WithThrows("One Die", {{2, 100}});
