@@ -14,6 +14,7 @@
 #include "files/whole_file.h"
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
+#include "readouts/words.h"
 #include "sim/dice_count.h"
 #include "sim/experiment_plan.h"
 #include "sim/experiments.h"
@@ -128,8 +129,9 @@ class OptionReader {
         const auto chosen = WholeNumber(parser_.value(kDice), 1, kMaxDice);
         if (!chosen ||
             std::find(kDiceOfChoice.begin(), kDiceOfChoice.end(), *chosen) == kDiceOfChoice.end()) {
-            refuse(QStringLiteral("The dice '%1' are not one of 1 to 6, 8 or 10.")
-                       .arg(OnOneLine(parser_.value(kDice))));
+            refuse(QStringLiteral("The dice '%1' are not one of %2.")
+                       .arg(OnOneLine(parser_.value(kDice)),
+                            QString::fromStdString(DiceChoicesText())));
             return 1;
         }
         return static_cast<int>(*chosen);
@@ -250,18 +252,18 @@ void AddExperimentOptions(QCommandLineParser& parser) {
     parser.addOptions({
         {kExperiments,
          QStringLiteral("Runs K experiments (1 to %1) of the dice without a window, and prints "
-                        "how many rejected the dice tested against at the 5% level: at the end, "
+                        "how many rejected the dice tested against at the %2: at the end, "
                         "when peeking at every checkpoint, and by the evidence; with the power "
                         "of the test.")
-             .arg(kMostExperiments),
+             .arg(QString::number(kMostExperiments), QString::fromStdString(LevelText())),
          QStringLiteral("K")},
         {kThrows,
          QStringLiteral("With --experiments: N throws (1 to %1) in each experiment.")
              .arg(kMostThrows),
          QStringLiteral("N")},
         {kDice,
-         QStringLiteral("With --experiments: throws D dice, 1 to 6, 8 or 10 (1 unless "
-                        "given)."),
+         QStringLiteral("With --experiments: throws D dice, %1 (1 unless given).")
+             .arg(QString::fromStdString(DiceChoicesText())),
          QStringLiteral("D")},
         {kWeights,
          QStringLiteral("With --experiments: the weight of each face, six whole numbers "

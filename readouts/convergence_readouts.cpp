@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "readouts/evidence_readouts.h"
-#include "readouts/exact_readouts.h"
+#include "readouts/numbers.h"
+#include "readouts/words.h"
 #include "stats/evidence.h"
 #include "stats/significance.h"
 
@@ -17,8 +18,8 @@ std::string FromTheExact(const RecordRow& row) {
     const double errors = (row.mean - row.exactMean) / row.standardError;
     const std::string size = Rounded(std::fabs(errors), 1);
     if (size == "0") return "level with the exact " + exact;
-    return size + (size == "1" ? " standard error " : " standard errors ") +
-           (errors > 0 ? "above" : "below") + " the exact " + exact;
+    return WithNoun(size, "standard error", "standard errors") +
+           (errors > 0 ? " above" : " below") + " the exact " + exact;
 }
 
 std::string PValueText(const RecordRow& row) {
@@ -32,10 +33,6 @@ std::string BandTitle() {
     return "Exact mean \u00b1 " + Rounded(kBandStandardErrors, 2) + " standard errors";
 }
 
-std::string TestLevelTitle() {
-    return Rounded(100 * kTestLevel, 2) + "% level";
-}
-
 std::string EvidenceLevelTitle() {
     return Rounded(kEvidenceToReject, 0) + " to 1";
 }
@@ -43,9 +40,8 @@ std::string EvidenceLevelTitle() {
 std::string ConvergenceDescription(const std::vector<RecordRow>& rows) {
     if (rows.empty()) return "No throws yet.";
     const RecordRow& last = rows.back();
-    const std::string thrown = "After " + GroupedCount(last.throws) +
-                               (last.throws == 1 ? " throw" : " throws") + " the mean is " +
-                               Rounded(last.mean, 2);
+    const std::string thrown = "After " + Counted(last.throws, "throw", "throws") +
+                               " the mean is " + Rounded(last.mean, 2);
     if (last.withheld) return thrown;
     std::string text = thrown + ", " + FromTheExact(last) + "; " + PValueText(last);
     if (last.log10Evidence) text += "; evidence " + OddsText(*last.log10Evidence);

@@ -21,9 +21,6 @@ std::string ConvergenceDescription(const std::vector<RecordRow>& rows);
 /// errors".
 std::string BandTitle();
 
-/// The name of the line at the test's level: "5% level".
-std::string TestLevelTitle();
-
 /// The name of the line at which the evidence rejects: "20 to 1".
 std::string EvidenceLevelTitle();
 

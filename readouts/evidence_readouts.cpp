@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "readouts/exact_readouts.h"
+#include "readouts/numbers.h"
+#include "readouts/words.h"
 #include "stats/evidence.h"
 #include "stats/significance.h"
 
@@ -39,14 +40,14 @@ std::string OddsText(double log10Evidence) {
 }
 
 std::string EvidenceText(double log10Evidence, bool fairDice) {
-    const std::string dice = fairDice ? "fair dice" : "these dice";
+    const std::string dice(TestedDiceName(fairDice));
     if (std::isinf(log10Evidence)) {
         return "Evidence against " + dice + ": beyond all odds, for a sum they cannot throw has " +
                "been thrown; they are rejected, however often you look.";
     }
     return "Evidence against " + dice + ": " + OddsText(log10Evidence) + "; at " +
-           Rounded(kEvidenceToReject, 0) + " to 1 or more they are rejected at the " +
-           Rounded(100 * kTestLevel, 2) + "% level, however often you look.";
+           Rounded(kEvidenceToReject, 0) + " to 1 or more they are rejected at the " + LevelText() +
+           ", however often you look.";
 }
 
 }  // namespace rollwick

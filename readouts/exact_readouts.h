@@ -41,28 +41,8 @@ std::string ChartDescription(const DiceState& state, const std::optional<Goodnes
 /// and the run's seed.
 std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed);
 
-/// The power wanted and the level of the test, in the words the descriptions give them:
-/// "8 times in 10 at the 5% level".
-std::string PowerAndLevelText();
-
-/// A test's outcome in words: "chi-square 3.21 on 5 degrees of freedom, p = 0.6674", the
-/// p-value to four places and below 0.0001 said as "p < 0.0001".
-std::string ChiSquareText(const GoodnessOfFit& fit);
-
 /// The tooltip of Roll Once and the mode button while Stopped(): why they throw nothing, and
 /// what lets them throw again.
 std::string StoppedTip(const DiceState& state);
-
-/// `throws` (at least 1) rounded up to two significant digits, as in "About 140 throws": never
-/// fewer than `throws`, so that the figure stated still reaches the power wanted.
-std::int64_t AboutThrows(std::int64_t throws);
-
-/// `value` correctly rounded to at most `decimals` places, without trailing zeros; "0", never
-/// "-0".
-std::string Rounded(double value, int decimals);
-
-/// `count`, not negative, in decimal with a comma between each group of three digits, as in
-/// "1,234,567".
-std::string GroupedCount(std::int64_t count);
 
 }  // namespace rollwick

@@ -3,20 +3,13 @@
 
 #include <algorithm>
 
-#include "readouts/exact_readouts.h"
+#include "readouts/numbers.h"
+#include "readouts/words.h"
 #include "stats/share_interval.h"
 #include "stats/throws_needed.h"
 
 namespace rollwick {
 namespace {
-
-std::string Counted(std::int64_t count, std::string_view one, std::string_view many) {
-    return GroupedCount(count) + " " + std::string(count == 1 ? one : many);
-}
-
-std::string Percent(double share) {
-    return Rounded(100.0 * share, 1);
-}
 
 /// «812 of 1,000 experiments of 140 throws rejected fair dice (81.2%, 78.7–83.5%)».
 std::string ShareText(std::string_view verdict, std::int64_t rejected, const ExperimentPlan& plan,
@@ -28,14 +21,15 @@ std::string ShareText(std::string_view verdict, std::int64_t rejected, const Exp
     const double share = static_cast<double>(rejected) / static_cast<double>(experiments);
     return head + GroupedCount(rejected) + " of " +
            Counted(experiments, "experiment", "experiments") + " of " + throws + " rejected " +
-           std::string(testedName) + " (" + Percent(share) + "%, " + Percent(interval.low) +
-           "\u2013" + Percent(interval.high) + "%)";
+           std::string(testedName) + " (" + PercentFigure(share, 1) + "%, " +
+           PercentFigure(interval.low, 1) + "\u2013" + PercentFigure(interval.high, 1) + "%)";
 }
 
 }  // namespace
 
-std::string_view TestedDiceName(bool fairDice) {
-    return fairDice ? "fair dice" : "these dice";
+std::string PValueBinsTitle() {
+    static_assert(!PartName(kPValueBins).empty(), "the bins' title names each bin's part");
+    return "Experiments in each " + std::string(PartName(kPValueBins));
 }
 
 ExperimentTexts ExperimentTextsOf(const ExperimentPlan& plan, const ExperimentShares& shares,
@@ -49,7 +43,7 @@ ExperimentTexts ExperimentTextsOf(const ExperimentPlan& plan, const ExperimentSh
         const double power = PowerOf(ExactDistributionOf(plan.thrown).probability,
                                      ExactDistributionOf(plan.tested).probability, plan.throws);
         texts.power = "The test's power at " + Counted(plan.throws, "throw", "throws") + " is " +
-                      Percent(power) + "%";
+                      PercentFigure(power, 1) + "%";
     }
     return texts;
 }

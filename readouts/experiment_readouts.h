@@ -31,8 +31,9 @@ struct ExperimentTexts {
     std::optional<std::string> power;
 };
 
-/// How the texts name the dice tested against: "fair dice" when `fairDice`, "these dice".
-std::string_view TestedDiceName(bool fairDice);
+/// The name of the histogram's bars of the final p-values, after the part of [0, 1] that each
+/// of the kPValueBins bins covers: "Experiments in each twentieth".
+std::string PValueBinsTitle();
 
 /// Each verdict's line, as in «At the end: 812 of 1,000 experiments of 140 throws rejected fair
 /// dice (81.2%, 78.7–83.5%)», «When peeking: …» and «By the evidence: …», the counts with

@@ -4,31 +4,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "readouts/exact_readouts.h"
+#include "readouts/numbers.h"
+#include "readouts/words.h"
 
 namespace rollwick {
 namespace {
-
-std::string Plural(std::int64_t count, const std::string& one) {
-    return GroupedCount(count) + " " + one + (count == 1 ? "" : "s");
-}
 
 /// A span of time as a user reads it on a progress line: whole seconds under two minutes, whole
 /// minutes under two hours, hours beyond; rounded up, so that the last second reads "1 second"
 /// rather than "0 seconds".
 std::string Span(std::chrono::duration<double> span) {
     const double seconds = std::ceil(std::max(span.count(), 1e-9));
-    if (seconds < 120) return Plural(static_cast<std::int64_t>(seconds), "second");
+    if (seconds < 120) return Counted(static_cast<std::int64_t>(seconds), "second", "seconds");
     const double minutes = std::ceil(seconds / 60);
-    if (minutes < 120) return Plural(static_cast<std::int64_t>(minutes), "minute");
-    return Plural(static_cast<std::int64_t>(std::ceil(minutes / 60)), "hour");
+    if (minutes < 120) return Counted(static_cast<std::int64_t>(minutes), "minute", "minutes");
+    return Counted(static_cast<std::int64_t>(std::ceil(minutes / 60)), "hour", "hours");
 }
 
 }  // namespace
 
 std::string RepeatEntryText(std::int64_t experiments, std::int64_t stopAfter) {
-    std::string text = Plural(experiments, "experiment");
-    if (stopAfter > 0) text += " of " + Plural(stopAfter, "throw");
+    std::string text = Counted(experiments, "experiment", "experiments");
+    if (stopAfter > 0) text += " of " + Counted(stopAfter, "throw", "throws");
     return text;
 }
 
@@ -44,9 +41,10 @@ std::string ProgressText(std::int64_t done, std::int64_t experiments,
         // A run over in seconds is timed to a tenth, since its machine's speed is what it shows.
         const std::string took =
             elapsed.count() < 120 ? Rounded(elapsed.count(), 1) + " seconds" : Span(elapsed);
-        return Plural(experiments, "experiment") + " done in " + took + ".";
+        return Counted(experiments, "experiment", "experiments") + " done in " + took + ".";
     }
-    std::string text = GroupedCount(done) + " of " + Plural(experiments, "experiment") + " done";
+    std::string text =
+        GroupedCount(done) + " of " + Counted(experiments, "experiment", "experiments") + " done";
     if (done > 0) {
         const double perExperiment = elapsed.count() / static_cast<double>(done);
         const std::chrono::duration<double> left{perExperiment *
@@ -57,8 +55,8 @@ std::string ProgressText(std::int64_t done, std::int64_t experiments,
 }
 
 std::string CancelledText(std::int64_t done, std::int64_t experiments) {
-    return "Cancelled after " + GroupedCount(done) + " of " + Plural(experiments, "experiment") +
-           ".";
+    return "Cancelled after " + GroupedCount(done) + " of " +
+           Counted(experiments, "experiment", "experiments") + ".";
 }
 
 std::string ExperimentsSeedText(std::uint64_t seed) {

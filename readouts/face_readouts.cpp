@@ -5,7 +5,8 @@
 #include <numeric>
 #include <utility>
 
-#include "readouts/exact_readouts.h"
+#include "readouts/numbers.h"
+#include "readouts/words.h"
 #include "sim/tested_dice.h"
 #include "stats/face_fit.h"
 #include "stats/throws_needed.h"
@@ -14,21 +15,19 @@ namespace rollwick {
 namespace {
 
 std::string FacesShownText(std::int64_t shown, int dice) {
-    return GroupedCount(shown) + (shown == 1 ? " face shown by " : " faces shown by ") +
+    return Counted(shown, "face", "faces") + " shown by " +
            (dice == 1 ? "one die" : std::to_string(dice) + " dice");
 }
 
 std::string TestText(const FaceFit& test, bool fairDice) {
-    const std::string against = fairDice ? "fair dice" : "the dice in force";
+    const std::string against = fairDice ? std::string(kFairDice) : "the dice in force";
     if (!test.fit) return "Too few throws yet to test the faces against " + against + ".";
     return "Face test against " + against + ": " + ChiSquareText(*test.fit) + ".";
 }
 
 std::string NeededText(const DiceState& state, const std::optional<std::int64_t>& needed) {
     if (state.weightsHidden || FacesFallAsFair(DiceInForceOf(state))) return {};
-    return (needed ? "About " + GroupedCount(AboutThrows(*needed)) + " throws tell"
-                   : "No number of throws up to " + GroupedCount(kMostThrowsNeeded) + " tells") +
-           " these dice's faces from fair ones " + PowerAndLevelText() + ".";
+    return ThrowsNeededSentence(needed, std::string(kTheseDice) + "'s faces");
 }
 
 std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {

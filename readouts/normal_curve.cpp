@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "readouts/exact_readouts.h"
+#include "readouts/numbers.h"
 #include "sim/histogram.h"
 #include "stats/normal_approximation.h"
 #include "stats/statistics.h"

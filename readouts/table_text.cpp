@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "readouts/table_text.h"
 
-#include <array>
-#include <charconv>
+#include "readouts/numbers.h"
 
 namespace rollwick {
 namespace {
@@ -14,11 +13,9 @@ struct TableForm {
     std::string_view decimalPoint;  ///< stands for "." in the numbers
 };
 
-/// std::to_chars ignores the locale, so the text is the same everywhere.
+/// The shortest exact form, so that a spreadsheet reads back the very double written.
 std::string NumberText(double value, std::string_view decimalPoint) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    std::string text(buffer.data(), end);
+    std::string text = ShortestText(value);
     if (const auto point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, decimalPoint);
     }

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "readouts/counts_table.h"
-#include "readouts/exact_readouts.h"
 #include "readouts/experiment_window_texts.h"
+#include "readouts/numbers.h"
 #include "sim/stop_after.h"
 #include "ui/window_action.h"
 #include "ui/window_saves.h"

@@ -125,7 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
                 59,
                 "Sum 59\nCount: 0, no throws yet\nExact probability: under 0.01%\n"
                 "Expected count: 0\nP(sum \u2264 59): over 99.99%\n"
-                "P(sum \u2265 59): under 0.01%"}),
+                "P(sum \u2265 59): under 0.01%"},
+        // A share rounds to 0.01% from 0.00005 on: one throw in 15,000 is 0.0067%, one in
+        // 25,000 is 0.004%; and their complements, at 99.993% and 99.996%.
+        TipCase{"OneThrowInFifteenThousand",
+                {"One Die", kFair, {{1, 1}, {2, 14'999}}},
+                1,
+                "Sum 1\nCount: 1 of 15,000 throws, 0.01%\nExact probability: 1/6, 16.67%\n"
+                "Expected count: 2,500\nP(sum \u2264 1): 1/6, 16.67%\nP(sum \u2265 1): 1, 100.00%"},
+        TipCase{"OneThrowInTwentyFiveThousand",
+                {"One Die", kFair, {{1, 1}, {2, 24'999}}},
+                1,
+                "Sum 1\nCount: 1 of 25,000 throws, under 0.01%\nExact probability: 1/6, 16.67%\n"
+                "Expected count: 4,166.67\nP(sum \u2264 1): 1/6, 16.67%\n"
+                "P(sum \u2265 1): 1, 100.00%"},
+        TipCase{
+            "AllButOneThrowInFifteenThousand",
+            {"One Die", kFair, {{1, 1}, {2, 14'999}}},
+            2,
+            "Sum 2\nCount: 14,999 of 15,000 throws, 99.99%\nExact probability: 1/6, 16.67%\n"
+            "Expected count: 2,500\nP(sum \u2264 2): 1/3, 33.33%\nP(sum \u2265 2): 5/6, 83.33%"},
+        TipCase{"AllButOneThrowInTwentyFiveThousand",
+                {"One Die", kFair, {{1, 1}, {2, 24'999}}},
+                2,
+                "Sum 2\nCount: 24,999 of 25,000 throws, over 99.99%\nExact probability: 1/6, "
+                "16.67%\nExpected count: 4,166.67\nP(sum \u2264 2): 1/3, 33.33%\n"
+                "P(sum \u2265 2): 5/6, 83.33%"}),
     CaseName());
 
 std::vector<int> SumsOf(const std::vector<TipPlace>& places) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "readouts/words.h"
 #include "support/case_name.h"
 
 namespace rollwick {
@@ -83,7 +84,7 @@ TEST(ConvergenceDescription, SaysSoBeforeTheFirstThrow) {
 // shows in the legend.
 TEST(ConvergenceTitles, NameTheBandAndTheLevel) {
     EXPECT_EQ(BandTitle(), "Exact mean \u00b1 2 standard errors");
-    EXPECT_EQ(TestLevelTitle(), "5% level");
+    EXPECT_EQ(LevelText(), "5% level");
 }
 
 }  // namespace

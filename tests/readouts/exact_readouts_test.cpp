@@ -17,6 +17,7 @@
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
+#include "stats/throws_needed.h"
 #include "support/case_name.h"
 #include "support/statistic_row.h"
 
@@ -299,6 +300,19 @@ INSTANTIATE_TEST_SUITE_P(
                 std::nullopt, "Seed of this run: 987654321."}),
     CaseName());
 
+// The README quotes this sentence: the throws needed worked out for the dice, 151, said as the
+// description rounds them up.
+TEST(RunDescription, TellsTheThrowsNeededWorkedOutForTwoLoadedDice) {
+    const DiceState state = LoadedTwoDice(0);
+    const DiceInForce dice = DiceInForceOf(state);
+    const std::optional<std::int64_t> needed = ThrowsNeededOf(
+        ExactDistributionOf(dice).probability, ExactDistributionOf(FairDiceOf(dice)).probability);
+    EXPECT_EQ(needed, 151);
+    EXPECT_EQ(RunDescription(state, needed),
+              "About 160 throws tell these dice from fair ones 8 times in 10 at the 5% level. "
+              "Seed of this run: 987654321.");
+}
+
 TEST(StoppedTip, SaysWhyAndWhatLetsThrowingGoOn) {
     DiceState state = WithThrows("One Die", {{2, 100}});
     ChooseStopAfter(state, 100);
@@ -306,50 +320,6 @@ TEST(StoppedTip, SaysWhyAndWhatLetsThrowingGoOn) {
               "Stopped at the 100 throws asked for. To throw again: Reset, choose another number "
               "of dice, or choose a larger number or Never under Stop After in the chart's menu.");
 }
-
-struct AboutCase {
-    const char* name;
-    std::int64_t throws;
-    std::int64_t about;
-};
-
-class About : public ::testing::TestWithParam<AboutCase> {};
-
-TEST_P(About, RoundsUpToTwoSignificantDigits) {
-    EXPECT_EQ(AboutThrows(GetParam().throws), GetParam().about);
-}
-
-INSTANTIATE_TEST_SUITE_P(Throws, About,
-                         ::testing::Values(AboutCase{"One", 1, 1}, AboutCase{"TwoDigits", 99, 99},
-                                           AboutCase{"Hundred", 100, 100},
-                                           AboutCase{"JustPastAHundred", 101, 110},
-                                           AboutCase{"ThreeDigits", 135, 140},
-                                           AboutCase{"RoundAlready", 4'200, 4'200},
-                                           AboutCase{"FourDigits", 4'148, 4'200},
-                                           AboutCase{"SixDigits", 457'850, 460'000},
-                                           AboutCase{"UpToTheNextPower", 99'001, 100'000},
-                                           AboutCase{"ABillion", 1'000'000'000, 1'000'000'000}),
-                         CaseName());
-
-struct GroupedCase {
-    const char* name;
-    std::int64_t count;
-    const char* text;
-};
-
-class Grouped : public ::testing::TestWithParam<GroupedCase> {};
-
-TEST_P(Grouped, PutsACommaBetweenGroupsOfThree) {
-    EXPECT_EQ(GroupedCount(GetParam().count), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Counts, Grouped,
-    ::testing::Values(GroupedCase{"Zero", 0, "0"}, GroupedCase{"ThreeDigits", 999, "999"},
-                      GroupedCase{"FourDigits", 1000, "1,000"},
-                      GroupedCase{"SevenDigits", 1234567, "1,234,567"},
-                      GroupedCase{"PastTwoToThe31", 2147483648, "2,147,483,648"}),
-    CaseName());
 
 }  // namespace
 }  // namespace rollwick

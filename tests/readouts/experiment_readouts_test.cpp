@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "readouts/words.h"
 #include "sim/tested_dice.h"
 #include "stats/throws_needed.h"
 
@@ -30,6 +31,15 @@ TEST(ExperimentTextsOf, GivesEachShareWithItsIntervalAndThePower) {
     EXPECT_EQ(texts.power->substr(0, 33), "The test's power at 140 throws is");
 }
 
+// The power is that of the dice thrown against the dice tested against: taken the other way
+// round, fair dice thrown and tested against dice 2:1:1:1:1:1, it reads 70%.
+TEST(ExperimentTextsOf, GivesThePowerOfTheDiceThrownAgainstTheDiceTestedAgainst) {
+    const ExperimentTexts texts =
+        ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, false, TestedDiceName(true));
+    ASSERT_TRUE(texts.power);
+    EXPECT_EQ(*texts.power, "The test's power at 140 throws is 76.9%");
+}
+
 TEST(ExperimentTextsOf, TellsNoPowerWhileTheWeightsAreHidden) {
     const ExperimentTexts texts =
         ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, true, TestedDiceName(true));
@@ -44,6 +54,10 @@ TEST(ExperimentTextsOf, CountsOneInTheSingular) {
         ExperimentTextsOf({fair, fair, 1, 1, 0}, {1, 0, 0, 0}, false, TestedDiceName(false));
     EXPECT_EQ(texts.atEnd,
               "At the end: 0 of 1 experiment of 1 throw rejected these dice (0%, 0\u201397.5%)");
+}
+
+TEST(PValueBinsTitle, NamesThePartOfEachBin) {
+    EXPECT_EQ(PValueBinsTitle(), "Experiments in each twentieth");
 }
 
 TEST(ExperimentTableOf, WritesOneRowPerExperimentUnderItsHeader) {

@@ -29,6 +29,7 @@
 
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
+#include "readouts/words.h"
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/dice_of.h"

@@ -26,6 +26,7 @@
 
 #include "readouts/face_readouts.h"
 #include "readouts/face_table.h"
+#include "readouts/numbers.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/tested_dice.h"

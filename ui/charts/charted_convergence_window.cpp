@@ -23,6 +23,7 @@
 #include "readouts/convergence_readouts.h"
 #include "readouts/record_table.h"
 #include "readouts/redraw_pace.h"
+#include "readouts/words.h"
 #include "stats/evidence.h"
 #include "stats/significance.h"
 #include "ui/chart_colours.h"
@@ -174,8 +175,8 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
                       QStringLiteral("p-value"));
     QChart& fitChart = *fitPlot_.chart;
     fitPlot_.values->setRange(0.0, 1.0);
-    fivePercent_ = Line(fitChart, "fivePercent", QString::fromStdString(TestLevelTitle()),
-                        kLevelColour, Qt::DashLine);
+    fivePercent_ = Line(fitChart, "fivePercent", QString::fromStdString(LevelText()), kLevelColour,
+                        Qt::DashLine);
     pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"), kNormalCurveColour);
 
     evidencePlot_ = plotOf(QStringLiteral("Evidence against the dice tested against"),

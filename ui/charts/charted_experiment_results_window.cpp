@@ -26,6 +26,7 @@
 
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
+#include "readouts/words.h"
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
 #include "ui/place_beside.h"
@@ -84,7 +85,7 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     chart->setObjectName(QStringLiteral("pValueChart"));
     chart->setTitle(QStringLiteral("Final p-values of the experiments"));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    counts_ = new QBarSet(QStringLiteral("Experiments in each twentieth"));
+    counts_ = new QBarSet(QString::fromStdString(PValueBinsTitle()));
     counts_->setObjectName(QStringLiteral("pValueCounts"));
     counts_->setColor(kBarColour);
     counts_->setBorderColor(kBarColour);

@@ -22,8 +22,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "readouts/exact_readouts.h"
 #include "readouts/face_table.h"
+#include "readouts/numbers.h"
 #include "ui/chart_colours.h"
 #include "ui/context_menu_key.h"
 #include "ui/place_beside.h"
