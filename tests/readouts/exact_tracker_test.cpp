@@ -7,6 +7,7 @@
 #include <string>
 
 #include "readouts/counts_table.h"
+#include "sim/dice_changes.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -79,6 +80,67 @@ INSTANTIATE_TEST_SUITE_P(
                            s.sumCounts[10] = 3;
                        }}),
     CaseName{});
+
+// The tracker takes the dice from the event alone (DiceChanged), so that a draw at which they
+// did not change compares none of them: dice changed behind its back stay unseen, and the
+// event brings in all of them at once.
+struct UnseenChangeCase {
+    const char* name;
+    void (*before)(DiceState&);
+    void (*change)(DiceState&);  ///< changes the dice without the event
+    DiceChange event;
+    /// Whether the change leaves alike all the texts tell besides the dice; Hide the Weights,
+    /// a setting of the run, has its texts formed again at once, but on the dice formed before.
+    bool onlyTheDice;
+};
+
+class TrackerOnTheEvent : public ::testing::TestWithParam<UnseenChangeCase> {};
+
+TEST_P(TrackerOnTheEvent, FormsTheDiceAgainThenAndOnlyThen) {
+    const UnseenChangeCase& c = GetParam();
+    DiceState state = Thrown();
+    c.before(state);
+    ExactTracker tracker;
+    tracker.follow(state);
+    const ExactDistribution formed = tracker.exact();
+    const std::string description = tracker.description();
+
+    c.change(state);
+    EXPECT_EQ(tracker.follow(state), !c.onlyTheDice);
+    EXPECT_EQ(tracker.exact().probability, formed.probability);
+    if (c.onlyTheDice) {
+        EXPECT_EQ(tracker.description(), description);
+    }
+
+    DiceChanged(state, c.event);
+    EXPECT_TRUE(tracker.follow(state));
+    EXPECT_EQ(tracker.exact().probability,
+              ExactDistributionOf(DiceTestedAgainstOf(state)).probability);
+    ExactTracker fresh;
+    fresh.follow(state);
+    EXPECT_EQ(tracker.description(), fresh.description());
+    EXPECT_EQ(tracker.tips(), fresh.tips());
+}
+
+void LoadFaceSix(DiceState& state) {
+    state.faceWeights = {1, 1, 1, 1, 1, 3};
+    state.faceProbs = {0.125, 0.125, 0.125, 0.125, 0.125, 0.375};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TrackerOnTheEvent,
+    ::testing::Values(
+        UnseenChangeCase{"Weights", [](DiceState&) {}, LoadFaceSix, DiceChange::Weights, true},
+        UnseenChangeCase{"WeightsWhileTestedAgainstFairDice",
+                         [](DiceState& s) { ChooseTestAgainst(s, true); }, LoadFaceSix,
+                         DiceChange::Weights, true},
+        UnseenChangeCase{"Labels", [](DiceState&) {},
+                         [](DiceState& s) { s.faceLabels = {1, 1, 1, 4, 4, 5}; }, DiceChange::Faces,
+                         true},
+        UnseenChangeCase{
+            "DiceTestedAgainst", [](DiceState& s) { BtnProbsMouseDown(s, 0, MouseButton::Left); },
+            [](DiceState& s) { s.weightsHidden = true; }, DiceChange::TestedAgainst, false}),
+    CaseName());
 
 TEST(ExactTracker, FormsTheTextsAgainOnlyWhenTheCountsOrTheDiceChange) {
     DiceState state = Thrown();
