@@ -2,6 +2,7 @@
 #include "sim/face_weights.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <string>
 
@@ -41,17 +42,17 @@ void ShowWeights(DiceState& state) {
 
 void BtnProbsMouseDown(DiceState& state, int index, MouseButton button) {
     if (state.weightsHidden) return;
+    const std::array<std::int16_t, kFaceCount> before = state.faceWeights;
     std::int16_t& weight = state.faceWeights[index];
     // A weight never exceeds the total, so holding the total to the limit holds both.
     if (button == MouseButton::Left && TotalWeight(state) < kMaxWeight) {
         ++weight;
     } else if (button == MouseButton::Right && weight > 0) {
         --weight;
-    } else {
-        ShowWeights(state);
-        return;
     }
-    UpdateProbabilities(state);
+    ShowWeights(state);
+    // Taking the last weight away makes every weight 1, so the weights are compared whole.
+    if (state.faceWeights != before) DiceChanged(state, DiceChange::Weights);
 }
 
 void UpdateProbabilities(DiceState& state) {
