@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "readouts/counts_table.h"
+#include "readouts/face_readouts.h"
 #include "sim/dice_changes.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
@@ -16,6 +19,7 @@
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
 #include "support/case_name.h"
+#include "support/event_driver.h"
 #include "support/statistic_row.h"
 
 namespace rollwick {
@@ -288,6 +292,38 @@ TEST(ExactTrackerOverlays, HoldWhileOnAndOnUnderAPixelAndStandExactAtRest) {
     tracker.follow(state, {});
     EXPECT_EQ(tracker.marks(), ExpectedMarks{}) << "marks hidden";
     EXPECT_TRUE(tracker.curve().empty()) << "curve hidden";
+}
+
+// Every rule that changes the dice must raise the event: a tracker that has followed a long
+// sequence of the window's events must tell what trackers formed afresh tell after each one,
+// and the record's last segment must be of the dice tested against.
+TEST(TrackersOnTheEvent, TellWhatFreshOnesTellAfterAnySequenceOfEvents) {
+    std::mt19937 bytes(20'240'602);  // a fixed sequence, so that a failure repeats
+    testing::EventDriver driver(11);
+    ExactTracker exact;
+    FaceTracker faces;
+    for (int event = 0; event < 400; ++event) {
+        std::array<std::uint8_t, 8> next{};
+        for (std::uint8_t& byte : next) byte = static_cast<std::uint8_t>(bytes());
+        testing::ByteReader in(next);
+        const std::string what = driver.applyNext(in);
+        const DiceState& state = driver.state();
+        exact.follow(state);
+        faces.follow(state);
+        ExactTracker freshExact;
+        freshExact.follow(state);
+        FaceTracker freshFaces;
+        freshFaces.follow(state);
+        ASSERT_EQ(exact.exact().probability, freshExact.exact().probability)
+            << event << ": " << what;
+        ASSERT_EQ(exact.description(), freshExact.description()) << event << ": " << what;
+        ASSERT_EQ(exact.tips(), freshExact.tips()) << event << ": " << what;
+        ASSERT_EQ(faces.view(), freshFaces.view()) << event << ": " << what;
+        if (state.record.segments.empty()) continue;
+        const DiceInForce against = DiceTestedAgainstOf(state);
+        ASSERT_EQ(state.record.segments.back().labels, against.labels) << event << ": " << what;
+        ASSERT_EQ(state.record.segments.back().probs, against.probs) << event << ": " << what;
+    }
 }
 
 }  // namespace
