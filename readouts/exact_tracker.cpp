@@ -15,18 +15,19 @@
 namespace rollwick {
 
 bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
-    const DiceInForce against = DiceTestedAgainstOf(state);
-    const bool newExact = against != formedFor_;
+    const DiceChanges& changes = state.diceChanges;
+    const bool newExact = formedFor_ != changes.testedAgainst;
     if (newExact) {
-        formedFor_ = against;
-        exact_ = ExactDistributionOf(against);
-        chances_ = SumChancesOf(against);
+        formedFor_ = changes.testedAgainst;
+        against_ = DiceTestedAgainstOf(state);
+        exact_ = ExactDistributionOf(against_);
+        chances_ = SumChancesOf(against_);
         evidence_ = EvidenceAgainst(exact_.probability);
     }
-    const DiceInForce inForce = DiceInForceOf(state);
-    const bool newNeeded = inForce != neededFor_;
+    const bool newNeeded = neededFor_ != changes.inForce;
     if (newNeeded) {
-        neededFor_ = inForce;
+        neededFor_ = changes.inForce;
+        const DiceInForce inForce = DiceInForceOf(state);
         needed_ = FallsAsFair(inForce)
                       ? std::nullopt
                       : ThrowsNeededOf(ExactDistributionOf(inForce).probability,
@@ -72,7 +73,7 @@ double TallestOf(const ExpectedMarks& marks, const NormalCurve& curve) {
 void ExactTracker::followOverlays(const DiceState& state, const Overlays& overlays) {
     const OverlayScale now{.throws = ThrowCount(state.sumCounts),
                            .barStep = state.barStep,
-                           .testedAgainst = formedFor_,
+                           .testedAgainst = against_,
                            .marksShown = overlays.exactMarks,
                            .curveShown = overlays.normalCurve};
     if (!FormsOverlaysAgain(overlaysFor_, now, TallestOf(marks_, curve_), ThrowsOnAndOn(state))) {

@@ -37,12 +37,12 @@ class ExactTracker {
   public:
     /// Brings the distribution, the statistics' tips and the chart's description in line with
     /// `state`. The distribution is that of DiceTestedAgainstOf(state), formed again when
-    /// anything of those dice differs from the dice it was formed for (a probability, a weight,
-    /// a label or the number of dice); the throws needed are worked out again when the dice in
-    /// force differ; the texts when the dice, the counts or the run's settings differ (Stop
-    /// After, Test Against, Hide the Weights, the seed) or the normal curve of `overlays` is
-    /// shown or hidden. The marks and the curve that `overlays` shows are formed again as
-    /// FormsOverlaysAgain() says. Returns whether the texts changed.
+    /// those dice have changed (DiceChanged() in sim/dice_changes.h) since it was formed; the
+    /// throws needed are worked out again when the dice in force have changed; the texts when the
+    /// dice, the counts or the run's settings differ (Stop After, Test Against, Hide the Weights,
+    /// the seed) or the normal curve of `overlays` is shown or hidden. The marks and the curve that
+    /// `overlays` shows are formed again as FormsOverlaysAgain() says. Returns whether the texts
+    /// changed.
     bool follow(const DiceState& state, const Overlays& overlays = {});
 
     /// The distribution of the dice tested against at the last follow().
@@ -73,11 +73,14 @@ class ExactTracker {
         friend bool operator==(const Told&, const Told&) = default;
     };
 
-    DiceInForce formedFor_;  ///< none before the first follow()
+    /// The DiceChanges counts that the exact side and the throws needed were formed for; none
+    /// before the first follow().
+    std::optional<std::uint64_t> formedFor_;
+    DiceInForce against_;  ///< the dice tested against, as formed for
     ExactDistribution exact_;
     SumTable<SumChances> chances_{};
     EvidenceAgainst evidence_;  ///< against exact_
-    DiceInForce neededFor_;     ///< none before the first follow()
+    std::optional<std::uint64_t> neededFor_;
     std::optional<std::int64_t> needed_;
     Told told_;
     StatisticTexts tips_;

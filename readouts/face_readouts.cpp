@@ -79,14 +79,14 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
 }
 
 bool FaceTracker::follow(const DiceState& state) {
-    const DiceInForce inForce = DiceInForceOf(state);
-    const bool newNeeded = !followed_ || inForce != neededFor_;
+    const DiceChanges& changes = state.diceChanges;
+    const bool newNeeded = !followed_ || changes.inForce != neededFor_;
     if (newNeeded) {
-        neededFor_ = inForce;
-        needed_ = FaceThrowsNeededOf(inForce);
+        neededFor_ = changes.inForce;
+        needed_ = FaceThrowsNeededOf(DiceInForceOf(state));
     }
     const Told told{.tallies = state.faceTallies,
-                    .against = DiceTestedAgainstOf(state),
+                    .against = changes.testedAgainst,
                     .testAgainstFair = state.testAgainstFair,
                     .weightsHidden = state.weightsHidden};
     if (followed_ && !newNeeded && told == told_) return false;

@@ -61,8 +61,8 @@ std::optional<std::int64_t> FaceThrowsNeededOf(const DiceInForce& dice);
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed);
 
 /// Follows one state at the chart's pace, at the least cost: the throws needed are worked out
-/// again only when the dice in force change, the view only when the tallies or the dice and
-/// settings it tells of change.
+/// again only when the dice in force change, the view only when the tallies, the settings it
+/// tells of or the dice tested against change (DiceChanged() in sim/dice_changes.h).
 class FaceTracker {
   public:
     /// Brings the view in line with `state`; returns whether it changed.
@@ -73,7 +73,7 @@ class FaceTracker {
     /// What the view is formed from.
     struct Told {
         std::array<std::int64_t, kFaceCount> tallies{};
-        DiceInForce against;
+        std::uint64_t against = 0;  ///< DiceChanges::testedAgainst
         bool testAgainstFair = false;
         bool weightsHidden = false;
 
@@ -81,7 +81,7 @@ class FaceTracker {
     };
 
     bool followed_ = false;
-    DiceInForce neededFor_;
+    std::uint64_t neededFor_ = 0;  ///< the DiceChanges::inForce count of needed_
     std::optional<std::int64_t> needed_;
     Told told_;
     FaceView view_;

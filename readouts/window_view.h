@@ -1,42 +1,48 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: everything the main window draws, worked out from the state, so that the window
-// draws by comparing this with what it last drew and decides nothing itself.
+// Rollwick: what the main window shows beyond the state's own Controls, worked out from the
+// state in parts that change at their own times, so that the window forms each part only when
+// what it depends on changed, and decides nothing itself.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
-#include "readouts/exact_tracker.h"
 #include "sim/dice_state.h"
-#include "stats/statistic_table.h"
 
 namespace rollwick {
 
-/// What the main window's controls show: the state's own Controls, and beside them what the
-/// readouts add. The enabled flags and the tooltips live here rather than in Controls because
-/// they are words and choices of the readouts (StoppedTip() among them), and sim/, which holds
-/// Controls, may not include readouts/; the small dice and the choice are copied in so that
-/// one comparison covers everything drawn.
-struct WindowView {
-    Controls controls;
-    std::array<std::int16_t, kFaceCount> imgSmallShown{};  ///< the label each small die shows
-    std::int16_t choiceIndex = 0;                          ///< the entry the dice box selects
-    bool rollEnabled = true;  ///< Roll Once and the mode button take presses
-    std::string command1Tip;
-    std::string command2Tip;
-    std::string cmbDiceTip;
-    std::array<std::string, kFaceCount> btnProbsTips{};
-    std::array<std::string, kFaceCount> imgSmallTips{};
-    StatisticTexts statisticTips{};
-    std::string chartDescription;  ///< the chart's tooltip and accessible description
+/// The tooltips of the weight buttons and the small dice. The enabled flags and the tooltips
+/// live in readouts/ rather than in Controls because they are words and choices of the readouts
+/// (StoppedTip() among them), and sim/, which holds Controls, may not include readouts/.
+struct FaceTips {
+    std::array<std::string, kFaceCount> btnProbs{};
+    std::array<std::string, kFaceCount> imgSmall{};
 
-    friend bool operator==(const WindowView&, const WindowView&) = default;
+    friend bool operator==(const FaceTips&, const FaceTips&) = default;
 };
 
-/// The view of `state`, with the exact side from `tracker` as its last follow() left it. While
-/// Stopped(), Roll Once and the mode button take no presses and say why (StoppedTip()); while
-/// the weights are hidden, the weight buttons' tips say that their clicks do nothing.
-WindowView WindowViewOf(const DiceState& state, const ExactTracker& tracker);
+/// The faces' tips while the weights are `weightsHidden` or not: hidden, the weight buttons'
+/// tips say that their clicks do nothing. Nothing else of the state changes them.
+FaceTips FaceTipsOf(bool weightsHidden);
+
+/// Roll Once and the mode button.
+struct RollButtons {
+    bool enabled = true;  ///< both take presses
+    std::string command1Tip;
+    std::string command2Tip;
+
+    friend bool operator==(const RollButtons&, const RollButtons&) = default;
+};
+
+/// The roll buttons of `state`: while Stopped(), they take no presses and say why
+/// (StoppedTip()); otherwise Roll Once has no tip and the mode button says what it does.
+RollButtons RollButtonsOf(const DiceState& state);
+
+/// The dice box's tooltip, which never changes. The box's rules leave no way to type a name
+/// (see SelectDiceCount), so it says what does choose one.
+inline constexpr const char* kDiceBoxTip =
+    "How many dice to throw: choose from the list, or step through it with the Up and Down keys; "
+    "a name pasted whole is chosen too. A key typed in the box puts the choice in force back. "
+    "Clears the chart at each of these, even when the choice stays the same.";
 
 }  // namespace rollwick

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "sim/dice_changes.h"
 #include "sim/histogram.h"
 #include "sim/running_record.h"
 #include "stats/statistic_table.h"
@@ -86,6 +87,9 @@ struct DiceState {
     /// presses; the throws are tested against fair dice whatever Test Against says.
     bool weightsHidden = false;
     double barStep = kFirstBarStep;
+    /// Raised by the rules through DiceChanged(): what was formed from the dice remembers the
+    /// counts it was formed for.
+    DiceChanges diceChanges;
     Controls controls;
     RunningRecord record;
 };

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "sim/running_record.h"
+#include "sim/dice_changes.h"
 
 namespace rollwick {
 namespace {
@@ -20,14 +20,17 @@ void ImgSmallMouseDown(DiceState& state, int index, MouseButton button) {
         ++label;
     } else if (button == MouseButton::Right && label > kLowestLabel) {
         --label;
+    } else {
+        return;
     }
-    KeepRecord(state);
+    DiceChanged(state, DiceChange::Faces);
 }
 
 void BtnEx1Click(DiceState& state) {
     // The caption names what the press sets; the first caption names neither preset and so
     // leads to the standard die.
     std::string& caption = state.controls.btnEx1;
+    const std::array<std::int16_t, kFaceCount> before = state.faceLabels;
     if (caption == "Ex1") {
         caption = "Std";
         state.faceLabels = kExample1Labels;
@@ -35,7 +38,7 @@ void BtnEx1Click(DiceState& state) {
         caption = "Ex1";
         state.faceLabels = kStandardLabels;
     }
-    KeepRecord(state);
+    if (state.faceLabels != before) DiceChanged(state, DiceChange::Faces);
 }
 
 }  // namespace rollwick

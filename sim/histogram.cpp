@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "sim/dice_changes.h"
 #include "sim/dice_count.h"
 #include "sim/roll_engine.h"
 #include "sim/running_record.h"
@@ -73,10 +74,12 @@ void Command3Click(DiceState& state) {
 }
 
 void CmbDiceChange(DiceState& state, std::string_view text) {
+    const std::int16_t before = state.diceCount;
     state.controls.cmbDice = std::string(text);
     SelectDiceCount(state);
     ResetHistogram(state);
     StartNextRun(state);
+    if (state.diceCount != before) DiceChanged(state, DiceChange::Faces);
 }
 
 }  // namespace rollwick

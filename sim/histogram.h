@@ -72,7 +72,8 @@ void ResetHistogram(DiceState& state);
 void Command3Click(DiceState& state);
 
 /// A change or a list choice of the dice choice box, whose text is `text`: selects the number
-/// of dice, resets the histogram and starts the next run, as a Reset does.
+/// of dice, resets the histogram and starts the next run, as a Reset does; then raises
+/// DiceChanged() when the number of dice changed.
 void CmbDiceChange(DiceState& state, std::string_view text);
 
 }  // namespace rollwick

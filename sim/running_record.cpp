@@ -59,6 +59,24 @@ bool HasPointAt(const RunningRecord& record, std::int64_t throws) {
            record.points.back().throws == throws;
 }
 
+/// Begins a segment at `throws`, the present count, for the dice tested against, unless they
+/// are those of the last segment.
+void TakeInTheDice(DiceState& state, std::int64_t throws) {
+    RunningRecord& record = state.record;
+    const DiceInForce dice = DiceTestedAgainstOf(state);
+    if (!record.segments.empty() && SameDice(record.segments.back(), dice)) return;
+    if (!record.segments.empty()) {
+        // The last point may stand at this count already, in this segment or before it.
+        const bool pointHere = !record.points.empty() && record.points.back().throws == throws;
+        if (throws > 0 && !pointHere) RecordPoint(state, throws);
+        if (record.segments.back().firstPoint == record.points.size()) record.segments.pop_back();
+    }
+    // A change undone before the next throw goes back to the segment it left.
+    if (record.segments.empty() || !SameDice(record.segments.back(), dice)) {
+        record.segments.push_back(SegmentOf(dice, throws, record.points.size()));
+    }
+}
+
 }  // namespace
 
 std::int64_t NextCheckpointAfter(std::int64_t throws) {
@@ -71,20 +89,9 @@ std::int64_t NextCheckpointAfter(std::int64_t throws) {
 void KeepRecord(DiceState& state) {
     RunningRecord& record = state.record;
     const std::int64_t throws = ThrowCount(state.sumCounts);
-    const DiceInForce dice = DiceTestedAgainstOf(state);
-    if (record.segments.empty() || !SameDice(record.segments.back(), dice)) {
-        if (!record.segments.empty()) {
-            // The last point may stand at this count already, in this segment or before it.
-            const bool pointHere = !record.points.empty() && record.points.back().throws == throws;
-            if (throws > 0 && !pointHere) RecordPoint(state, throws);
-            if (record.segments.back().firstPoint == record.points.size()) {
-                record.segments.pop_back();
-            }
-        }
-        // A change undone before the next throw goes back to the segment it left.
-        if (record.segments.empty() || !SameDice(record.segments.back(), dice)) {
-            record.segments.push_back(SegmentOf(dice, throws, record.points.size()));
-        }
+    if (record.segments.empty() || record.diceChangesTakenIn != state.diceChanges.testedAgainst) {
+        record.diceChangesTakenIn = state.diceChanges.testedAgainst;
+        TakeInTheDice(state, throws);
     }
     if (throws >= record.nextCheckpoint) RecordPoint(state, throws);
 }

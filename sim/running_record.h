@@ -49,6 +49,8 @@ struct RunningRecord {
     std::vector<RecordedPoint> points;
     std::vector<RecordSegment> segments;
     std::int64_t nextCheckpoint = 1;  ///< the count at which the next point is due
+    /// The DiceChanges::testedAgainst count that the last segment took in.
+    std::uint64_t diceChangesTakenIn = 0;
 };
 
 /// The count up to which every count is a checkpoint.
@@ -58,8 +60,9 @@ inline constexpr std::int64_t kEveryCountUpTo = 100;
 /// kEveryCountUpTo, beyond it the least count at least 1% past `throws`.
 std::int64_t NextCheckpointAfter(std::int64_t throws);
 
-/// Brings the record in line with the state. When the dice tested against differ from those of
-/// the last segment, it ends that segment with a point at the present count (unless it has one
+/// Brings the record in line with the state. When the dice tested against have changed since the
+/// last segment was begun (DiceChanged(), or no segment yet) and differ from its dice, it ends
+/// that segment with a point at the present count (unless it has one
 /// there already, or there are no throws) and starts a new one there; a segment that never got
 /// a point gives way to the new one, or to the one before it when the dice are those again. Then,
 /// when the count stands at or past the next checkpoint, it records a point there. Changes nothing

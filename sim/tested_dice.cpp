@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "sim/running_record.h"
+#include "sim/dice_changes.h"
 
 namespace rollwick {
 
@@ -28,8 +28,10 @@ DiceInForce DiceTestedAgainstOf(const DiceState& state) {
 }
 
 void ChooseTestAgainst(DiceState& state, bool fair) {
+    // Hidden weights hold the dice tested against at fair dice whatever the choice.
+    const bool changesTheDice = fair != state.testAgainstFair && !state.weightsHidden;
     state.testAgainstFair = fair;
-    KeepRecord(state);
+    if (changesTheDice) DiceChanged(state, DiceChange::TestedAgainst);
 }
 
 // Value v weighs w(v) / W on the die, and f(v) / 6 on the fair one, where f(v) counts the

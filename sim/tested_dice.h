@@ -25,8 +25,8 @@ bool TestedAgainstFairDice(const DiceState& state);
 DiceInForce DiceTestedAgainstOf(const DiceState& state);
 
 /// Test Against in the chart's menu: fair dice (`fair`) or the dice in force. While the weights
-/// are hidden the choice is kept for when they are shown again. The running record takes in the
-/// dice tested against (KeepRecord).
+/// are hidden the choice is kept for when they are shown again. Raises DiceChanged() when that
+/// changes the dice tested against: when `fair` is new and the weights show.
 void ChooseTestAgainst(DiceState& state, bool fair);
 
 /// True when the sum of `dice` falls exactly as that of FairDiceOf(dice): every value weighs

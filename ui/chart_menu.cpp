@@ -169,6 +169,8 @@ void ChartMenu::showRepeatable(std::int64_t stopAfter) {
 }
 
 void ChartMenu::showChoices(const ChartChoices& choices) {
+    if (shown_ == choices) return;
+    shown_ = choices;
     for (const auto& [throws, entry] : stopAfter_) entry->setChecked(throws == choices.stopAfter);
     (choices.testAgainstFair ? fairDice_ : diceInForce_)->setChecked(true);
     diceInForce_->setEnabled(!choices.weightsHidden);

@@ -55,6 +55,8 @@ struct ChartChoices {
     std::int64_t stopAfter = 0;  ///< 0 for Never
     bool testAgainstFair = false;
     bool weightsHidden = false;  ///< Test Against is then held at Fair Dice
+
+    friend bool operator==(const ChartChoices&, const ChartChoices&) = default;
 };
 
 /// The menu and its actions. The actions belong to the window, so their shortcuts work wherever
@@ -87,6 +89,7 @@ class ChartMenu final : public QObject {
 
     /// Checks the experiment entries as `choices` says, without acting on them; while the
     /// weights are hidden "Fair Dice" shows checked and "The Dice in Force" cannot be chosen.
+    /// Does nothing when `choices` are those it last showed.
     void showChoices(const ChartChoices& choices);
 
     /// Opens the menu at `globalPos` without waiting for it to close.
@@ -124,6 +127,7 @@ class ChartMenu final : public QObject {
     QAction* hideWeights_ = nullptr;
     QMenu* repeat_ = nullptr;
     std::vector<std::pair<std::int64_t, QAction*>> repeatEntries_;  ///< each number and its entry
+    std::optional<ChartChoices> shown_;  ///< the choices last shown; none before the first
 };
 
 }  // namespace rollwick

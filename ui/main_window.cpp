@@ -124,6 +124,20 @@ QLabel* MakePicture(QWidget* parent, const QString& name, const QRect& place) {
     return picture;
 }
 
+/// What gives `widget` a text of the state, for ShownValue.
+template <typename Widget>
+auto SetsText(Widget* widget) {
+    return [widget](const std::string& text) { widget->setText(FromState(text)); };
+}
+
+auto SetsToolTip(QWidget* widget) {
+    return [widget](const std::string& text) { widget->setToolTip(FromState(text)); };
+}
+
+auto SetsVisible(QWidget* widget) {
+    return [widget](bool visible) { widget->setVisible(visible); };
+}
+
 void ShowDie(QLabel* picture, const QPixmap& pixmap, int value) {
     picture->setPixmap(pixmap);
     picture->setAccessibleName(QStringLiteral("Die showing %1").arg(value));
@@ -333,96 +347,104 @@ void MainWindow::comboTextChanged(const QString& text) {
 
 void MainWindow::draw() {
     exactTracker_.follow(state_, overlays_);
-    WindowView now = WindowViewOf(state_, exactTracker_);
-    // Before the first draw every control is drawn; afterwards only those whose part changed.
-    const bool all = !drawn_;
-    const WindowView& was = all ? now : *drawn_;
-    const auto changed = [&](const auto& part) { return all || was.*part != now.*part; };
-    const Controls& c = now.controls;
-    const Controls& wasC = was.controls;
-
-    if (all || wasC.command2 != c.command2) command2_->setText(FromState(c.command2));
-    if (all || wasC.btnEx1 != c.btnEx1) btnEx1_->setText(FromState(c.btnEx1));
-    for (std::size_t i = 0; i < kStatisticCount; ++i) {
-        if (all || wasC.lblStatistics[i] != c.lblStatistics[i]) {
-            statistics_[i]->setText(FromState(c.lblStatistics[i]));
-        }
-        if (all || was.statisticTips[i] != now.statisticTips[i]) {
-            statistics_[i]->setToolTip(FromState(now.statisticTips[i]));
-        }
-    }
-
-    for (std::size_t k = 0; k < kFaceCount; ++k) {
-        if (all || wasC.btnProbs[k] != c.btnProbs[k]) {
-            ShowFittedCaption(btnProbs_[k], FromState(c.btnProbs[k]), kWeightCaptionPoints);
-        }
-        if (all || was.btnProbsTips[k] != now.btnProbsTips[k]) {
-            btnProbs_[k]->setToolTip(FromState(now.btnProbsTips[k]));
-        }
-        const std::int16_t label = now.imgSmallShown[k];
-        if (all || was.imgSmallShown[k] != label) {
-            ShowDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
-        }
-        if (all || was.imgSmallTips[k] != now.imgSmallTips[k]) {
-            imgSmall_[k]->setToolTip(FromState(now.imgSmallTips[k]));
-        }
-    }
-
-    for (std::size_t k = 0; k < kBigDieCount; ++k) {
-        const std::int16_t value = c.bigDieShown[k];
-        if (all || wasC.bigDieShown[k] != value) {
-            ShowDie(image1_[k], bigPictures_[static_cast<std::size_t>(value - 1)], value);
-        }
-        if (all || wasC.image1Visible[k] != c.image1Visible[k]) {
-            image1_[k]->setVisible(c.image1Visible[k]);
-        }
-    }
-    for (std::size_t k = 0; k < kDotCount; ++k) {
-        if (all || wasC.shape2Visible[k] != c.shape2Visible[k]) {
-            shape2_[k]->setVisible(c.shape2Visible[k]);
-        }
-    }
-
-    for (std::size_t i = 0; i < kAxisLabelCount; ++i) {
-        const AxisLabel& label = c.lblGraph[i];
-        if (!all && wasC.lblGraph[i] == label) continue;
-        lblGraph_[i]->setText(FromState(label.caption));
-        lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0).topLeft());
-    }
-
-    chart_->showBars(c.shpBar, ThrowsOnAndOn(state_));
-    chart_->showTipPlaces(TipPlacesOf(state_, exactTracker_.chances()));
-
-    if (changed(&WindowView::cmbDiceTip)) cmbDice_->setToolTip(FromState(now.cmbDiceTip));
-    if (comboShows_ != c.cmbDice || changed(&WindowView::choiceIndex)) {
-        // Writing the text from here must not come back as a change of the box.
-        const QSignalBlocker quiet(cmbDice_);
-        cmbDice_->setCurrentIndex(now.choiceIndex - 1);
-        cmbDice_->setEditText(FromState(c.cmbDice));
-        comboShows_ = c.cmbDice;
-    }
-
-    if (changed(&WindowView::rollEnabled)) {
-        command1_->setEnabled(now.rollEnabled);
-        command2_->setEnabled(now.rollEnabled);
-    }
-    if (changed(&WindowView::command1Tip)) command1_->setToolTip(FromState(now.command1Tip));
-    if (changed(&WindowView::command2Tip)) command2_->setToolTip(FromState(now.command2Tip));
+    drawCaptions();
+    drawFaces();
+    drawDice();
+    drawChart();
+    drawDiceBox();
+    drawn_.rollButtons(RollButtonsOf(state_), [this](const RollButtons& buttons) {
+        for (QPushButton* button : {command1_, command2_}) button->setEnabled(buttons.enabled);
+        command1_->setToolTip(FromState(buttons.command1Tip));
+        command2_->setToolTip(FromState(buttons.command2Tip));
+    });
     chartMenu_->showChoices({.stopAfter = state_.stopAfter,
                              .testAgainstFair = TestedAgainstFairDice(state_),
                              .weightsHidden = state_.weightsHidden});
-
-    if (changed(&WindowView::chartDescription)) {
-        chart_->setAccessibleDescription(FromState(now.chartDescription));
-    }
-    chart_->showMarks(exactTracker_.marks());
-    chart_->showNormalCurve(exactTracker_.curve());
-    drawn_ = std::move(now);
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
     if (faces_ && faces_->isVisible()) faces_->follow(state_);
     for (const QPointer<ExperimentResultsWindow>& results : results_) {
         if (results) results->showWeightsHidden(state_.weightsHidden);
     }
+}
+
+void MainWindow::drawCaptions() {
+    const Controls& c = state_.controls;
+    drawn_.command2(c.command2, SetsText(command2_));
+    drawn_.btnEx1(c.btnEx1, SetsText(btnEx1_));
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        drawn_.lblStatistics[i](c.lblStatistics[i], SetsText(statistics_[i]));
+        drawn_.statisticTips[i](exactTracker_.tips()[i], SetsToolTip(statistics_[i]));
+    }
+}
+
+void MainWindow::drawFaces() {
+    // The faces' tips say only whether the weights are hidden, so they are formed then alone.
+    drawn_.weightsHidden(state_.weightsHidden, [this](bool hidden) {
+        const FaceTips tips = FaceTipsOf(hidden);
+        for (std::size_t k = 0; k < kFaceCount; ++k) {
+            btnProbs_[k]->setToolTip(FromState(tips.btnProbs[k]));
+            imgSmall_[k]->setToolTip(FromState(tips.imgSmall[k]));
+        }
+    });
+    for (std::size_t k = 0; k < kFaceCount; ++k) {
+        drawn_.btnProbs[k](state_.controls.btnProbs[k], [this, k](const std::string& caption) {
+            ShowFittedCaption(btnProbs_[k], FromState(caption), kWeightCaptionPoints);
+        });
+        drawn_.imgSmall[k](state_.faceLabels[k], [this, k](std::int16_t label) {
+            ShowDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
+        });
+    }
+}
+
+void MainWindow::drawDice() {
+    const Controls& c = state_.controls;
+    for (std::size_t k = 0; k < kBigDieCount; ++k) {
+        drawn_.bigDieShown[k](c.bigDieShown[k], [this, k](std::int16_t value) {
+            ShowDie(image1_[k], bigPictures_[static_cast<std::size_t>(value - 1)], value);
+        });
+        drawn_.image1Visible[k](c.image1Visible[k], SetsVisible(image1_[k]));
+    }
+    for (std::size_t k = 0; k < kDotCount; ++k) {
+        drawn_.shape2Visible[k](c.shape2Visible[k], SetsVisible(shape2_[k]));
+    }
+}
+
+void MainWindow::drawChart() {
+    const Controls& c = state_.controls;
+    for (std::size_t i = 0; i < kAxisLabelCount; ++i) {
+        drawn_.lblGraph[i](c.lblGraph[i], [this, i](const AxisLabel& label) {
+            lblGraph_[i]->setText(FromState(label.caption));
+            lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0).topLeft());
+        });
+    }
+    chart_->showBars(c.shpBar, ThrowsOnAndOn(state_));
+    // A slot answers for a sum the dice tested against can throw, or one thrown before they
+    // changed: throws add only to sums those dice can throw, and only a reset, which starts a
+    // run, takes counts away.
+    drawn_.tipPlaces({state_.diceChanges.testedAgainst, state_.runNumber}, [this](const auto&) {
+        chart_->showTipPlaces(TipPlacesOf(state_, exactTracker_.chances()));
+    });
+    drawn_.chartDescription(exactTracker_.description(), [this](const std::string& text) {
+        chart_->setAccessibleDescription(FromState(text));
+    });
+    chart_->showMarks(exactTracker_.marks());
+    chart_->showNormalCurve(exactTracker_.curve());
+}
+
+void MainWindow::drawDiceBox() {
+    const Controls& c = state_.controls;
+    drawn_.cmbDiceTip(kDiceBoxTip,
+                      [this](const char* tip) { cmbDice_->setToolTip(QString::fromUtf8(tip)); });
+    // Typing changes what the box shows without the state: then the state's text is written
+    // back whatever the choice.
+    if (comboShows_ != c.cmbDice) drawn_.choiceIndex.forget();
+    drawn_.choiceIndex(state_.choiceIndex, [&](std::int16_t choice) {
+        // Writing the text from here must not come back as a change of the box.
+        const QSignalBlocker quiet(cmbDice_);
+        cmbDice_->setCurrentIndex(choice - 1);
+        cmbDice_->setEditText(FromState(c.cmbDice));
+        comboShows_ = c.cmbDice;
+    });
 }
 
 template <typename Window>

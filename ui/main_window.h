@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "readouts/window_view.h"
 #include "sim/dice_state.h"
 #include "sim/run_sources.h"
+#include "ui/shown_value.h"
 
 class QComboBox;
 class QLabel;
@@ -80,9 +81,20 @@ class MainWindow final : public QWidget {
     template <typename Handler>
     void handle(Handler&& handler);
     void comboTextChanged(const QString& text);
-    /// Brings every control in line with the state and its readouts (WindowViewOf()), touching
-    /// only those whose part of the view differs from what they were last given.
+    /// Brings every control in line with the state and its readouts, touching only those whose
+    /// value differs from what they were last given (drawn_).
     void draw();
+    /// The captions of the buttons and the statistics, and the statistics' tips.
+    void drawCaptions();
+    /// The weight buttons and the small dice: captions, pictures and tips.
+    void drawFaces();
+    /// The big dice and the dots.
+    void drawDice();
+    /// The chart: the axis labels, the bars, the slots that answer with a tip, the description,
+    /// and the overlays.
+    void drawChart();
+    /// The dice box's choice and text.
+    void drawDiceBox();
     /// Opens the convergence window beside this one, building it the first time.
     void showConvergence();
     /// Opens the window of the face tallies beside this one, building it the first time.
@@ -127,9 +139,28 @@ class MainWindow final : public QWidget {
     /// than finding them among its children by type.
     std::vector<QPointer<ExperimentResultsWindow>> results_;
 
-    /// What the controls were last given, to redraw only what changed; none before the first
-    /// draw.
-    std::optional<WindowView> drawn_;
+    /// What each control was last given, to redraw only what changed; nothing before the first
+    /// draw, which so draws them all.
+    struct Drawn {
+        ShownValue<std::string> command2;
+        ShownValue<std::string> btnEx1;
+        std::array<ShownValue<std::string>, kStatisticCount> lblStatistics;
+        std::array<ShownValue<std::string>, kStatisticCount> statisticTips;
+        ShownValue<bool> weightsHidden;  ///< what the faces' tips were formed for
+        std::array<ShownValue<std::string>, kFaceCount> btnProbs;
+        std::array<ShownValue<std::int16_t>, kFaceCount> imgSmall;
+        std::array<ShownValue<std::int16_t>, kBigDieCount> bigDieShown;
+        std::array<ShownValue<bool>, kBigDieCount> image1Visible;
+        std::array<ShownValue<bool>, kDotCount> shape2Visible;
+        std::array<ShownValue<AxisLabel>, kAxisLabelCount> lblGraph;
+        /// The DiceChanges::testedAgainst count and the run that the tip places were formed for.
+        ShownValue<std::pair<std::uint64_t, std::uint64_t>> tipPlaces;
+        ShownValue<std::string> chartDescription;
+        ShownValue<const char*> cmbDiceTip;
+        ShownValue<std::int16_t> choiceIndex;
+        ShownValue<RollButtons> rollButtons;
+    };
+    Drawn drawn_;
     /// The text the dice box shows, followed apart: typing changes it without the state.
     std::string comboShows_;
 };

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "readouts/counts_table.h"
+#include "readouts/face_readouts.h"
+#include "sim/dice_changes.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -15,6 +19,7 @@
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
 #include "support/case_name.h"
+#include "support/event_driver.h"
 #include "support/statistic_row.h"
 
 namespace rollwick {
@@ -79,6 +84,67 @@ INSTANTIATE_TEST_SUITE_P(
                            s.sumCounts[10] = 3;
                        }}),
     CaseName{});
+
+// The tracker takes the dice from the event alone (DiceChanged), so that a draw at which they
+// did not change compares none of them: dice changed behind its back stay unseen, and the
+// event brings in all of them at once.
+struct UnseenChangeCase {
+    const char* name;
+    void (*before)(DiceState&);
+    void (*change)(DiceState&);  ///< changes the dice without the event
+    DiceChange event;
+    /// Whether the change leaves alike all the texts tell besides the dice; Hide the Weights,
+    /// a setting of the run, has its texts formed again at once, but on the dice formed before.
+    bool onlyTheDice;
+};
+
+class TrackerOnTheEvent : public ::testing::TestWithParam<UnseenChangeCase> {};
+
+TEST_P(TrackerOnTheEvent, FormsTheDiceAgainThenAndOnlyThen) {
+    const UnseenChangeCase& c = GetParam();
+    DiceState state = Thrown();
+    c.before(state);
+    ExactTracker tracker;
+    tracker.follow(state);
+    const ExactDistribution formed = tracker.exact();
+    const std::string description = tracker.description();
+
+    c.change(state);
+    EXPECT_EQ(tracker.follow(state), !c.onlyTheDice);
+    EXPECT_EQ(tracker.exact().probability, formed.probability);
+    if (c.onlyTheDice) {
+        EXPECT_EQ(tracker.description(), description);
+    }
+
+    DiceChanged(state, c.event);
+    EXPECT_TRUE(tracker.follow(state));
+    EXPECT_EQ(tracker.exact().probability,
+              ExactDistributionOf(DiceTestedAgainstOf(state)).probability);
+    ExactTracker fresh;
+    fresh.follow(state);
+    EXPECT_EQ(tracker.description(), fresh.description());
+    EXPECT_EQ(tracker.tips(), fresh.tips());
+}
+
+void LoadFaceSix(DiceState& state) {
+    state.faceWeights = {1, 1, 1, 1, 1, 3};
+    state.faceProbs = {0.125, 0.125, 0.125, 0.125, 0.125, 0.375};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TrackerOnTheEvent,
+    ::testing::Values(
+        UnseenChangeCase{"Weights", [](DiceState&) {}, LoadFaceSix, DiceChange::Weights, true},
+        UnseenChangeCase{"WeightsWhileTestedAgainstFairDice",
+                         [](DiceState& s) { ChooseTestAgainst(s, true); }, LoadFaceSix,
+                         DiceChange::Weights, true},
+        UnseenChangeCase{"Labels", [](DiceState&) {},
+                         [](DiceState& s) { s.faceLabels = {1, 1, 1, 4, 4, 5}; }, DiceChange::Faces,
+                         true},
+        UnseenChangeCase{
+            "DiceTestedAgainst", [](DiceState& s) { BtnProbsMouseDown(s, 0, MouseButton::Left); },
+            [](DiceState& s) { s.weightsHidden = true; }, DiceChange::TestedAgainst, false}),
+    CaseName());
 
 TEST(ExactTracker, FormsTheTextsAgainOnlyWhenTheCountsOrTheDiceChange) {
     DiceState state = Thrown();
@@ -226,6 +292,38 @@ TEST(ExactTrackerOverlays, HoldWhileOnAndOnUnderAPixelAndStandExactAtRest) {
     tracker.follow(state, {});
     EXPECT_EQ(tracker.marks(), ExpectedMarks{}) << "marks hidden";
     EXPECT_TRUE(tracker.curve().empty()) << "curve hidden";
+}
+
+// Every rule that changes the dice must raise the event: a tracker that has followed a long
+// sequence of the window's events must tell what trackers formed afresh tell after each one,
+// and the record's last segment must be of the dice tested against.
+TEST(TrackersOnTheEvent, TellWhatFreshOnesTellAfterAnySequenceOfEvents) {
+    std::mt19937 bytes(20'240'602);  // a fixed sequence, so that a failure repeats
+    testing::EventDriver driver(11);
+    ExactTracker exact;
+    FaceTracker faces;
+    for (int event = 0; event < 400; ++event) {
+        std::array<std::uint8_t, 8> next{};
+        for (std::uint8_t& byte : next) byte = static_cast<std::uint8_t>(bytes());
+        testing::ByteReader in(next);
+        const std::string what = driver.applyNext(in);
+        const DiceState& state = driver.state();
+        exact.follow(state);
+        faces.follow(state);
+        ExactTracker freshExact;
+        freshExact.follow(state);
+        FaceTracker freshFaces;
+        freshFaces.follow(state);
+        ASSERT_EQ(exact.exact().probability, freshExact.exact().probability)
+            << event << ": " << what;
+        ASSERT_EQ(exact.description(), freshExact.description()) << event << ": " << what;
+        ASSERT_EQ(exact.tips(), freshExact.tips()) << event << ": " << what;
+        ASSERT_EQ(faces.view(), freshFaces.view()) << event << ": " << what;
+        if (state.record.segments.empty()) continue;
+        const DiceInForce against = DiceTestedAgainstOf(state);
+        ASSERT_EQ(state.record.segments.back().labels, against.labels) << event << ": " << what;
+        ASSERT_EQ(state.record.segments.back().probs, against.probs) << event << ": " << what;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/dice_changes.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/startup.h"
@@ -100,6 +101,24 @@ TEST(FaceTracker, SaysWhenTheViewChanges) {
     HideTheWeights(state, false);
     EXPECT_TRUE(tracker.follow(state));
     EXPECT_FALSE(tracker.view().neededText.empty());
+}
+
+// The faces' tracker takes the dice from the event alone (DiceChanged): labels changed behind
+// its back stay unseen until it is raised.
+TEST(FaceTracker, FormsTheViewAgainOnTheEventAndOnlyThen) {
+    DiceState state = TwoDice({2, 1, 1, 1, 1, 1});
+    FaceTracker tracker;
+    tracker.follow(state);
+    const FaceView formed = tracker.view();
+    state.faceLabels = {1, 1, 1, 4, 4, 5};
+    state.faceWeights = {1, 1, 1, 1, 1, 1};
+    state.faceProbs.fill(1.0 / kFaceCount);
+    EXPECT_FALSE(tracker.follow(state));
+    EXPECT_EQ(tracker.view(), formed);
+    DiceChanged(state, DiceChange::Faces);
+    EXPECT_TRUE(tracker.follow(state));
+    EXPECT_EQ(tracker.view(), FaceViewOf(state, FaceThrowsNeededOf(DiceInForceOf(state))));
+    EXPECT_EQ(tracker.view().neededText, "") << "fair dice need no throws to be told";
 }
 
 }  // namespace

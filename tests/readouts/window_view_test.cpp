@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "readouts/exact_readouts.h"
+#include "readouts/exact_tracker.h"
 #include "readouts/normal_curve.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -20,22 +23,47 @@ namespace {
 
 using testing::CaseName;
 
-WindowView ViewOf(const DiceState& state, const Overlays& overlays = {}) {
+ExactTracker TrackerOf(const DiceState& state, const Overlays& overlays = {}) {
     ExactTracker tracker;
     tracker.follow(state, overlays);
-    return WindowViewOf(state, tracker);
+    return tracker;
+}
+
+/// Everything the main window draws of `state`, the exact side from `tracker`.
+struct Drawn {
+    Controls controls;
+    std::array<std::int16_t, kFaceCount> labels{};
+    std::int16_t choiceIndex = 0;
+    RollButtons rollButtons;
+    FaceTips faceTips;
+    StatisticTexts statisticTips{};
+    std::string chartDescription;
+
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+};
+
+Drawn DrawnOf(const DiceState& state, const ExactTracker& tracker) {
+    return {.controls = state.controls,
+            .labels = state.faceLabels,
+            .choiceIndex = state.choiceIndex,
+            .rollButtons = RollButtonsOf(state),
+            .faceTips = FaceTipsOf(state.weightsHidden),
+            .statisticTips = tracker.tips(),
+            .chartDescription = tracker.description()};
 }
 
 TEST(WindowView, SaysWhatEachControlDoesAtStartUp) {
-    const WindowView view = ViewOf(StartUp(0));
-    EXPECT_TRUE(view.rollEnabled);
-    EXPECT_EQ(view.command1Tip, "");
-    EXPECT_EQ(view.command2Tip,
+    const DiceState state = StartUp(0);
+    const RollButtons buttons = RollButtonsOf(state);
+    const FaceTips tips = FaceTipsOf(state.weightsHidden);
+    EXPECT_TRUE(buttons.enabled);
+    EXPECT_EQ(buttons.command1Tip, "");
+    EXPECT_EQ(buttons.command2Tip,
               "Left click starts what the button says: keep rolling, roll flat out, or stop");
-    EXPECT_EQ(view.btnProbsTips[0],
+    EXPECT_EQ(tips.btnProbs[0],
               "Weight of face 1: left click adds one, right click takes one away");
-    EXPECT_EQ(view.imgSmallTips[5], "Label of face 6: left click raises it, right click lowers it");
-    EXPECT_EQ(view.cmbDiceTip.rfind("How many dice to throw: ", 0), 0u) << view.cmbDiceTip;
+    EXPECT_EQ(tips.imgSmall[5], "Label of face 6: left click raises it, right click lowers it");
+    EXPECT_EQ(std::string(kDiceBoxTip).rfind("How many dice to throw: ", 0), 0u) << kDiceBoxTip;
 }
 
 TEST(WindowView, StoppedRollOnceAndTheModeButtonTakeNoPressesAndSayWhy) {
@@ -43,16 +71,16 @@ TEST(WindowView, StoppedRollOnceAndTheModeButtonTakeNoPressesAndSayWhy) {
     state.sumCounts[3] = 5;
     ChooseStopAfter(state, 5);
     ASSERT_TRUE(Stopped(state));
-    const WindowView view = ViewOf(state);
-    EXPECT_FALSE(view.rollEnabled);
-    EXPECT_EQ(view.command1Tip, StoppedTip(state));
-    EXPECT_EQ(view.command2Tip, StoppedTip(state));
+    const RollButtons buttons = RollButtonsOf(state);
+    EXPECT_FALSE(buttons.enabled);
+    EXPECT_EQ(buttons.command1Tip, StoppedTip(state));
+    EXPECT_EQ(buttons.command2Tip, StoppedTip(state));
 }
 
 TEST(WindowView, HiddenWeightsSayTheirClicksDoNothing) {
     DiceState state = StartUp(0);
     HideTheWeights(state, true);
-    EXPECT_EQ(ViewOf(state).btnProbsTips[2],
+    EXPECT_EQ(FaceTipsOf(state.weightsHidden).btnProbs[2],
               "Weight of face 3: hidden, and the clicks do nothing, while Hide the Weights is on "
               "in the chart's menu");
 }
@@ -60,12 +88,11 @@ TEST(WindowView, HiddenWeightsSayTheirClicksDoNothing) {
 // The shape of the sum joins the description only while the normal curve is shown.
 TEST(WindowView, DescribesTheShapeWhileTheNormalCurveIsShown) {
     const DiceState state = StartUp(0);
-    const WindowView plain = ViewOf(state, {.exactMarks = true, .normalCurve = false});
-    const WindowView shaped = ViewOf(state, {.exactMarks = false, .normalCurve = true});
-    ExactTracker tracker;
-    tracker.follow(state);
-    EXPECT_EQ(plain.chartDescription, tracker.description());
-    EXPECT_EQ(shaped.chartDescription,
+    const ExactTracker plain = TrackerOf(state, {.exactMarks = true, .normalCurve = false});
+    const ExactTracker shaped = TrackerOf(state, {.exactMarks = false, .normalCurve = true});
+    const ExactTracker tracker = TrackerOf(state);
+    EXPECT_EQ(plain.description(), tracker.description());
+    EXPECT_EQ(shaped.description(),
               tracker.description() + " " + ShapeDescription(tracker.exact()));
 }
 
@@ -88,7 +115,7 @@ TEST_P(PauseTicks, ThatOnlyCountThePauseLeaveTheViewAsItWas) {
     const Overlays overlays{.exactMarks = true, .normalCurve = true};
     ExactTracker tracker;
     tracker.follow(state, overlays);
-    const WindowView before = WindowViewOf(state, tracker);
+    const Drawn before = DrawnOf(state, tracker);
     const ExpectedMarks marks = tracker.marks();
     const NormalCurve curve = tracker.curve();
     int pauses = 0;
@@ -96,7 +123,7 @@ TEST_P(PauseTicks, ThatOnlyCountThePauseLeaveTheViewAsItWas) {
         Timer1Tick(state, source);
         ++pauses;
         EXPECT_FALSE(tracker.follow(state, overlays)) << "after pause tick " << pauses;
-        EXPECT_EQ(WindowViewOf(state, tracker), before) << "after pause tick " << pauses;
+        EXPECT_EQ(DrawnOf(state, tracker), before) << "after pause tick " << pauses;
         EXPECT_EQ(tracker.marks(), marks);
         EXPECT_EQ(tracker.curve(), curve);
     }

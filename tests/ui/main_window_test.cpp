@@ -18,12 +18,14 @@
 
 #include "pictures/dice_pictures.h"
 #include "sim/dice_count.h"
+#include "sim/histogram.h"
 #include "support/case_name.h"
 #include "support/roll_once.h"
 #include "support/unknown_dice_texts.h"
 #include "support/window_fixture.h"
 #include "ui/chart_view.h"
 #include "ui/press_watcher.h"
+#include "ui/twips.h"
 
 namespace rollwick {
 namespace {
@@ -33,6 +35,7 @@ using testing::Name;
 using testing::PaintCounter;
 using testing::Pictures;
 using testing::Showing;
+using testing::ThreeSixesTest;
 using testing::WindowTest;
 
 TEST_F(WindowTest, StartsWithTheCaptionsOfStartUp) {
@@ -523,6 +526,37 @@ INSTANTIATE_TEST_SUITE_P(
         RepaintCase{"ReductionThatChangesTheCaptions",
                     [](WindowTest& test) { test.PressEveryWeight(); }, kReduce, true}),
     CaseName());
+
+/// The sums (1 to 6) whose slots on the chart of one die answer with a tip.
+std::vector<int> SumsAnswering(const MainWindow& window) {
+    const auto* chart = window.findChild<ChartView*>(QStringLiteral("chart"));
+    std::vector<int> sums;
+    for (int s = 1; s <= kFaceCount; ++s) {
+        const SumSlot slot = SlotOf(1, s);
+        const QPoint middle =
+            TwipsRect(slot.left, kAxisTop, slot.barLeft + slot.barWidth - slot.left,
+                      kAxisBottom - kAxisTop)
+                .center();
+        if (chart->tipSumAt(middle) == s) sums.push_back(s);
+    }
+    return sums;
+}
+
+// The slots that answer are formed again only when the dice tested against change or a reset
+// starts a run; a window that kept them longer would give a tip for a sum nobody can throw,
+// and one that dropped a thrown sum at a change of the dice would hide its count.
+TEST_F(ThreeSixesTest, SlotsAnswerForSumsTheDiceCanThrowOrThatWereThrown) {
+    ThrowThreeSixes();
+    EXPECT_EQ(SumsAnswering(*window_), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    Press("imgSmall(5)", Qt::RightButton);
+    EXPECT_EQ(SumsAnswering(*window_), (std::vector<int>{1, 2, 3, 4, 5, 6})) << "six was thrown";
+    Click("Command3");
+    EXPECT_EQ(SumsAnswering(*window_), (std::vector<int>{1, 2, 3, 4, 5}));
+    Press("imgSmall(0)", Qt::LeftButton);
+    EXPECT_EQ(SumsAnswering(*window_), (std::vector<int>{2, 3, 4, 5}));
+    Press("imgSmall(5)", Qt::LeftButton);
+    EXPECT_EQ(SumsAnswering(*window_), (std::vector<int>{2, 3, 4, 5, 6}));
+}
 
 }  // namespace
 }  // namespace rollwick

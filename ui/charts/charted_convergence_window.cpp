@@ -238,14 +238,17 @@ void ChartedConvergenceWindow::beginDrawing(Plot& plot) const {
 }
 
 void ChartedConvergenceWindow::follow(const DiceState& state) {
-    std::vector<std::int64_t> changes = DiceChangesOf(state.record);
-    // The rows end with one at the present count between checkpoints, so a reset is told by
-    // the record's own points falling short of those drawn.
-    const bool setUp = changes != changes_ || state.record.points.size() < pointsDrawn_;
+    // The record's segments change only with the dice tested against (DiceChanged()); the rows
+    // end with one at the present count between checkpoints, so a reset is told by the record's
+    // own points falling short of those drawn.
+    const bool setUp = state.diceChanges.testedAgainst != diceChangesDrawn_ ||
+                       state.record.points.size() < pointsDrawn_;
     const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
     const bool recordedSince = state.record.points.size() != pointsDrawn_;
     const bool onAndOn = ThrowsOnAndOn(state);
     if (!RedrawsNow(!isVisible(), setUp, onAndOn, recordedSince, sinceDrawn)) return;
+    diceChangesDrawn_ = state.diceChanges.testedAgainst;
+    std::vector<std::int64_t> changes = DiceChangesOf(state.record);
     std::vector<RecordRow> rows = RecordRowsOf(state);
     if (rows == rows_ && changes == changes_ && onAndOn == drawnOnAndOn_) return;
     drawnOnAndOn_ = onAndOn;

@@ -84,8 +84,9 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// One vertical line in `plot` at each change of the dice, across its values' range.
     void drawChanges(Plot& plot);
 
-    QElapsedTimer sinceDrawn_;     ///< started at the last redraw
-    std::size_t pointsDrawn_ = 0;  ///< the points the record held at the last redraw
+    QElapsedTimer sinceDrawn_;            ///< started at the last redraw
+    std::size_t pointsDrawn_ = 0;         ///< the points the record held at the last redraw
+    std::uint64_t diceChangesDrawn_ = 0;  ///< DiceChanges::testedAgainst at the last redraw
     /// Whether the last redraw was while the dice were thrown on and on, with its axes held in
     /// steps (readouts/axis_ranges.h); at rest they are drawn again exactly.
     bool drawnOnAndOn_ = false;
