@@ -247,7 +247,7 @@ TEST_F(ExperimentResultsTest, CopyResultsGivesTheRowsOfTheCsvFile) {
     WaitUntilFinished(results);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("experiments.csv"));
-    ASSERT_TRUE(results.saveResults(name));
+    ASSERT_TRUE(results.saveTable(name));
     const QByteArray csv = ReadBytes(name);
     EXPECT_EQ(csv.toStdString(), CsvText(ExperimentTableOf(OutcomesOf(SmallPlan()))));
     EXPECT_TRUE(
@@ -262,7 +262,7 @@ TEST_F(ExperimentResultsTest, CopyResultsGivesTheRowsOfTheCsvFile) {
     EXPECT_EQ(copied.toStdString(), csv.toStdString());
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    results.copyResults();
+    results.copyTable();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               TabSeparatedText(ExperimentTableOf(OutcomesOf(SmallPlan())), ","));
 }
@@ -298,7 +298,7 @@ TEST_P(FailingResultsSave, LeavesTheOldFileAsItWasAndSaysWhy) {
     {
         std::optional<FileSizeLimit> limit;
         if (!c.fullDisk) limit.emplace(100);
-        saved = c.picture ? results.savePicture(name) : results.saveResults(name);
+        saved = c.picture ? results.savePicture(name) : results.saveTable(name);
     }
     EXPECT_FALSE(saved);
     auto* box = results.findChild<QMessageBox*>(QStringLiteral("saveFailure"));
@@ -338,7 +338,7 @@ TEST_F(ExperimentResultsTest, CancelStopsTheRunAndShowsNoResults) {
     EXPECT_FALSE(results.findChild<QAction*>(QStringLiteral("copyResults"))->isEnabled());
     EXPECT_FALSE(results.findChild<QAction*>(QStringLiteral("saveResultsAs"))->isEnabled());
     QTemporaryDir folder;
-    EXPECT_FALSE(results.saveResults(folder.filePath(QStringLiteral("none.csv"))));
+    EXPECT_FALSE(results.saveTable(folder.filePath(QStringLiteral("none.csv"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.csv"))));
 }
 

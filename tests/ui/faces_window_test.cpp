@@ -224,7 +224,7 @@ TEST_F(FacesWindowTest, SaveTalliesWritesTheTableAsCsvAndThePictureAsPng) {
     charted->follow(window_->state());
     QTemporaryDir folder;
     const QString tallies = folder.filePath(QStringLiteral("faces.csv"));
-    ASSERT_TRUE(charted->saveTallies(tallies));
+    ASSERT_TRUE(charted->saveTable(tallies));
     const std::string csv = testing::ReadBytes(tallies).toStdString();
     EXPECT_EQ(csv, CsvText(FaceTableOf(View().rows)));
     EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -10,19 +11,16 @@
 #include "sim/experiments.h"
 #include "ui/experiment_results_window.h"
 
-class QAction;
 class QBarSet;
+class QChartView;
 class QLabel;
 class QLineSeries;
-class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class QValueAxis;
 
 namespace rollwick {
-
-class WindowSaves;
 
 /// Its controls have object names: the progress bar "progress" and its line "progressText",
 /// the button "cancel"; the chart "pValueChart", with the bar set "pValueCounts" (one bar per
@@ -31,14 +29,18 @@ class WindowSaves;
 /// "seed".
 class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
   public:
-    /// Builds the window for the main window `beside`, which owns it, placed beside it, and
-    /// starts `request`'s experiments; it stays hidden until shown.
+    /// Builds the window for the main window `beside`, which owns it, and starts `request`'s
+    /// experiments; it stays hidden until shown.
     ChartedExperimentResultsWindow(QWidget& beside, const ExperimentRequest& request);
     /// Cancels the experiments if they still run, and waits for them to stop.
     ~ChartedExperimentResultsWindow() override;
 
     /// How often the window looks at the experiments' progress while they run.
     static constexpr int kProgressIntervalMs = 100;
+
+    /// The smallest size at which every title, legend entry, axis label and line of the results
+    /// reads whole, found by trying sizes.
+    static constexpr QSize kMinimumSize{620, 520};
 
     void showWeightsHidden(bool hidden) override;
 
@@ -53,23 +55,17 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     /// shows no results.
     void cancel();
 
-    /// Puts one row per experiment on the clipboard as tab-separated text, with the user's
-    /// decimal point. Does nothing until the results are in.
-    void copyResults() const;
-    /// Writes one row per experiment as CSV to `fileName`, whole or not at all; says why in a
-    /// message box that does not block when it cannot. Returns whether the file was written;
-    /// only then does the file's folder become the dialogs' start. Writes nothing, and returns
-    /// false, until the results are in.
-    bool saveResults(const QString& fileName);
-    /// Writes the window as a PNG picture to `fileName`, as saveResults() writes.
-    bool savePicture(const QString& fileName);
-
   protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    /// One row per experiment, once the results are in; none until then.
+    std::optional<Table> table() const override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The chart of the final p-values, in a view of this window.
+    QChartView* chartView();
+    /// Lays out the progress, the chart `view` and the results' lines.
+    void layOut(QChartView& view);
     /// The shares, the power and the histogram, once every experiment is done.
     void showResults();
     /// The texts of the shares and the power, as the weights are now shown or hidden.
@@ -95,10 +91,6 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     QLabel* whenPeeking_ = nullptr;
     QLabel* byEvidence_ = nullptr;
     QLabel* seed_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QAction* copy_ = nullptr;
-    QAction* saveResults_ = nullptr;
-    WindowSaves* saves_ = nullptr;  ///< owned by the window
 };
 
 }  // namespace rollwick
