@@ -26,14 +26,15 @@ TableEntries AddTableEntries(QWidget& window, QMenu& menu, WindowSaves& saves,
     QObject::connect(entries.copy, &QAction::triggered, &window, [table] {
         if (const std::optional<Table> now = table()) CopyTable(*now);
     });
-    entries.save = saves.addEntry(
-        menu, {.objectName = names.saveName,
-               .title = names.saveTitle,
-               .filter = QStringLiteral("CSV files (*.csv)"),
-               .proposedName = names.proposedName,
-               .save = [&saves, table = std::move(table)](const QString& fileName) {
-                   if (const std::optional<Table> now = table()) saves.saveTable(fileName, *now);
-               }});
+    entries.save =
+        saves.addEntry(menu, {.objectName = names.saveName,
+                              .title = names.saveTitle,
+                              .filter = QStringLiteral("CSV files (*.csv)"),
+                              .proposedName = names.proposedName,
+                              .save = [&saves, table = std::move(table)](const QString& fileName) {
+                                  if (const std::optional<Table> now = table())
+                                      saves.saveTable(fileName, *now);
+                              }});
     return entries;
 }
 

@@ -39,8 +39,9 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     static constexpr int kProgressIntervalMs = 100;
 
     /// The smallest size at which every title, legend entry, axis label and line of the results
-    /// reads whole, found by trying sizes.
-    static constexpr QSize kMinimumSize{620, 520};
+    /// reads whole, found by trying sizes, with a little to spare for other fonts: narrower, the
+    /// legend's line is cut short; lower, the chart's axis labels.
+    static constexpr QSize kMinimumSize{660, 460};
 
     void showWeightsHidden(bool hidden) override;
 

@@ -66,8 +66,8 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
     side->addWidget(needed_);
     side->addStretch();
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(view, 3);
-    layout->addLayout(side, 2);
+    layout->addWidget(view, 1);
+    layout->addLayout(side);
     sinceDrawn_.start();
 }
 
@@ -114,6 +114,9 @@ QTableWidget* ChartedFacesWindow::newTable() {
         {QStringLiteral("Count"), QStringLiteral("Expected"), QStringLiteral("(O − E)²/E")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // As wide as its columns, however long the counts grow; the chart takes what is left.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     for (int row = 0; row < kFaceCount; ++row) {
         table->setVerticalHeaderItem(row, new QTableWidgetItem);
         for (int column = 0; column < kTableColumns; ++column) {

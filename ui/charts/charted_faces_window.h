@@ -36,8 +36,10 @@ class ChartedFacesWindow final : public FollowingWindow {
     explicit ChartedFacesWindow(QWidget& beside);
 
     /// The smallest size at which every title, legend entry, axis label and table column reads
-    /// whole, with the longest counts the table shows, found by trying sizes.
-    static constexpr QSize kMinimumSize{600, 440};
+    /// whole, with counts as long as ten dice thrown thousands of millions of times give, found
+    /// by trying sizes, with a little to spare for other fonts: narrower, the chart's axis labels
+    /// are cut short beside a table as wide as its columns; lower, the table's rows.
+    static constexpr QSize kMinimumSize{760, 300};
 
     /// Draws the tallies of `state`, when what they show differs from what was drawn last, and
     /// says them and the test in the window's accessible description: at once while the window
