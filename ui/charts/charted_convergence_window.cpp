@@ -138,17 +138,7 @@ QList<QPointF> PointsRaised(const std::vector<LinePoint>& line, double top, doub
 }  // namespace
 
 ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
-    : FollowingWindow(beside, {.objectName = "convergenceWindow",
-                               .title = QStringLiteral("Rollwick: Convergence"),
-                               .menuName = "convergenceContextMenu",
-                               .table = {.copyName = "copyPoints",
-                                         .copyText = QStringLiteral("Copy Points"),
-                                         .saveName = "savePointsAs",
-                                         .saveTitle = QStringLiteral("Save Points As"),
-                                         .proposedName = QStringLiteral("rollwick-points.csv")},
-                               .pictureName = QStringLiteral("rollwick-convergence.png"),
-                               .opening = {720, 720},
-                               .minimum = kMinimumSize}) {
+    : FollowingWindow(beside, kConvergenceWindowFrame) {
     meanPlot_ =
         plotOf(QStringLiteral("Running mean of the sums"), "meanChart", QStringLiteral("Mean"));
     QChart& meanChart = *meanPlot_.chart;
@@ -184,12 +174,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     crossings_->setBorderColor(kExpectedMarkColour);
     crossings_->setMarkerSize(8.0);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(meanPlot_.view, 1);
-    layout->addWidget(fitPlot_.view, 1);
-    layout->addWidget(evidencePlot_.view, 1);
+    layOut();
 
     const ConvergenceLines empty = ConvergenceLinesOf(rows_, changes_);
     drawMeans(empty);
@@ -197,6 +182,15 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     drawEvidence(empty);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
     sinceDrawn_.start();
+}
+
+void ChartedConvergenceWindow::layOut() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(meanPlot_.view, 1);
+    layout->addWidget(fitPlot_.view, 1);
+    layout->addWidget(evidencePlot_.view, 1);
 }
 
 ChartedConvergenceWindow::Plot ChartedConvergenceWindow::plotOf(const QString& title,

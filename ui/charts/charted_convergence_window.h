@@ -66,6 +66,9 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// The chart `name` under `title`, with its values under `valueTitle`, in a view of this
     /// window.
     Plot plotOf(const QString& title, const char* name, const QString& valueTitle);
+    /// The three plots one above the other, sharing the window's height alike, with narrow
+    /// margins.
+    void layOut();
     /// Empties `plot`'s lines and sets its throws axis to the record's range.
     void beginDrawing(Plot& plot) const;
     void drawMeans(const ConvergenceLines& lines);
@@ -94,5 +97,19 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     QLineSeries* twentyToOne_ = nullptr;
     QScatterSeries* crossings_ = nullptr;
 };
+
+/// The convergence window's frame: its names, its entries and its sizes.
+inline const SecondWindowFrame kConvergenceWindowFrame{
+    .objectName = "convergenceWindow",
+    .title = QStringLiteral("Rollwick: Convergence"),
+    .menuName = "convergenceContextMenu",
+    .table = {.copyName = "copyPoints",
+              .copyText = QStringLiteral("Copy Points"),
+              .saveName = "savePointsAs",
+              .saveTitle = QStringLiteral("Save Points As"),
+              .proposedName = QStringLiteral("rollwick-points.csv")},
+    .pictureName = QStringLiteral("rollwick-convergence.png"),
+    .opening = {720, 720},
+    .minimum = ChartedConvergenceWindow::kMinimumSize};
 
 }  // namespace rollwick

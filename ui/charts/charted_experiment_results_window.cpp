@@ -47,19 +47,7 @@ double UniformCount(std::int64_t experiments) {
 
 ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
                                                                const ExperimentRequest& request)
-    : ExperimentResultsWindow(
-          beside, {.objectName = "experimentResultsWindow",
-                   .title = QStringLiteral("Rollwick: Repeated Experiments"),
-                   .menuName = "experimentResultsContextMenu",
-                   .table = {.copyName = "copyResults",
-                             .copyText = QStringLiteral("Copy Results"),
-                             .saveName = "saveResultsAs",
-                             .saveTitle = QStringLiteral("Save Results As"),
-                             .proposedName = QStringLiteral("rollwick-experiments.csv")},
-                   .pictureName = QStringLiteral("rollwick-experiments.png"),
-                   .opening = {720, 600},
-                   .minimum = kMinimumSize,
-                   .deletedOnClose = true}),
+    : ExperimentResultsWindow(beside, kExperimentResultsWindowFrame),
       plan_(request.plan),
       testedAgainstFair_(request.testedAgainstFair),
       weightsHidden_(request.weightsHidden),

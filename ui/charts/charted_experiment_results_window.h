@@ -94,4 +94,19 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     QLabel* seed_ = nullptr;
 };
 
+/// The results window's frame: its names, its entries and its sizes; closed, it is deleted.
+inline const SecondWindowFrame kExperimentResultsWindowFrame{
+    .objectName = "experimentResultsWindow",
+    .title = QStringLiteral("Rollwick: Repeated Experiments"),
+    .menuName = "experimentResultsContextMenu",
+    .table = {.copyName = "copyResults",
+              .copyText = QStringLiteral("Copy Results"),
+              .saveName = "saveResultsAs",
+              .saveTitle = QStringLiteral("Save Results As"),
+              .proposedName = QStringLiteral("rollwick-experiments.csv")},
+    .pictureName = QStringLiteral("rollwick-experiments.png"),
+    .opening = {720, 600},
+    .minimum = ChartedExperimentResultsWindow::kMinimumSize,
+    .deletedOnClose = true};
+
 }  // namespace rollwick

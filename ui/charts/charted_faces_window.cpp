@@ -39,17 +39,7 @@ QString Number(double value, int decimals) {
 }  // namespace
 
 ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
-    : FollowingWindow(beside, {.objectName = "facesWindow",
-                               .title = QStringLiteral("Rollwick: Face Tallies"),
-                               .menuName = "facesContextMenu",
-                               .table = {.copyName = "copyTallies",
-                                         .copyText = QStringLiteral("Copy Tallies"),
-                                         .saveName = "saveTalliesAs",
-                                         .saveTitle = QStringLiteral("Save Tallies As"),
-                                         .proposedName = QStringLiteral("rollwick-faces.csv")},
-                               .pictureName = QStringLiteral("rollwick-faces.png"),
-                               .opening = {760, 520},
-                               .minimum = kMinimumSize}) {
+    : FollowingWindow(beside, kFacesWindowFrame) {
     QChartView* view = chartView();
     table_ = newTable();
     test_ = new QLabel(this);

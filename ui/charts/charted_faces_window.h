@@ -82,4 +82,18 @@ class ChartedFacesWindow final : public FollowingWindow {
     QLabel* needed_ = nullptr;
 };
 
+/// The face tallies' frame: its names, its entries and its sizes.
+inline const SecondWindowFrame kFacesWindowFrame{
+    .objectName = "facesWindow",
+    .title = QStringLiteral("Rollwick: Face Tallies"),
+    .menuName = "facesContextMenu",
+    .table = {.copyName = "copyTallies",
+              .copyText = QStringLiteral("Copy Tallies"),
+              .saveName = "saveTalliesAs",
+              .saveTitle = QStringLiteral("Save Tallies As"),
+              .proposedName = QStringLiteral("rollwick-faces.csv")},
+    .pictureName = QStringLiteral("rollwick-faces.png"),
+    .opening = {760, 520},
+    .minimum = ChartedFacesWindow::kMinimumSize};
+
 }  // namespace rollwick
