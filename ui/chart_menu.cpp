@@ -3,19 +3,17 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImageWriter>
 #include <QKeySequence>
-#include <QLocale>
 #include <QMenu>
 #include <QWidget>
+#include <optional>
 #include <utility>
 
 #include "readouts/counts_table.h"
 #include "readouts/experiment_window_texts.h"
 #include "readouts/numbers.h"
 #include "sim/stop_after.h"
+#include "ui/table_entries.h"
 #include "ui/window_action.h"
 #include "ui/window_saves.h"
 
@@ -59,18 +57,16 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     connect(convergence, &QAction::triggered, this, hooks_.showConvergence);
     menu_->addSeparator();
 
-    QAction* copy = AddWindowAction(window_, *menu_, QStringLiteral("copyCounts"),
-                                    QStringLiteral("Copy Counts"));
-    copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, &ChartMenu::copyCounts);
-
-    saves_
-        ->addEntry(*menu_, {.objectName = "saveCountsAs",
-                            .title = QStringLiteral("Save Counts As"),
-                            .filter = QStringLiteral("CSV files (*.csv)"),
-                            .proposedName = QStringLiteral("rollwick-counts.csv"),
-                            .save = [this](const QString& name) { saveCounts(name); }})
-        ->setShortcuts(SaveAsKeys());
+    const TableEntries counts =
+        AddTableEntries(window_, *menu_, *saves_,
+                        {.copyName = "copyCounts",
+                         .copyText = QStringLiteral("Copy Counts"),
+                         .saveName = "saveCountsAs",
+                         .saveTitle = QStringLiteral("Save Counts As"),
+                         .proposedName = QStringLiteral("rollwick-counts.csv")},
+                        [this] { return std::optional<Table>(countsTable()); });
+    counts.copy->setShortcut(QKeySequence::Copy);
+    counts.save->setShortcuts(SaveAsKeys());
     saves_->addEntry(*menu_, {.objectName = "saveChartAs",
                               .title = QStringLiteral("Save Chart As"),
                               .filter = QStringLiteral("PNG pictures (*.png)"),
@@ -182,15 +178,16 @@ void ChartMenu::popup(const QPoint& globalPos) {
     menu_->popup(globalPos);
 }
 
+Table ChartMenu::countsTable() const {
+    return CountsTableOf(hooks_.countsRows());
+}
+
 void ChartMenu::copyCounts() const {
-    const std::string text = TabSeparatedText(CountsTableOf(hooks_.countsRows()),
-                                              QLocale().decimalPoint().toStdString());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    CopyTable(countsTable());
 }
 
 bool ChartMenu::saveCounts(const QString& fileName) {
-    const std::string csv = CsvText(CountsTableOf(hooks_.countsRows()));
-    return saves_->saveBytes(fileName, QByteArray::fromStdString(csv));
+    return saves_->saveTable(fileName, countsTable());
 }
 
 bool ChartMenu::saveChart(const QString& fileName) {

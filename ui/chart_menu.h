@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "readouts/counts_table.h"
+#include "readouts/table_text.h"
 
 class QAction;
 class QActionGroup;
@@ -107,6 +108,8 @@ class ChartMenu final : public QObject {
     bool saveChart(const QString& fileName);
 
   private:
+    /// The counts as Copy Counts and Save Counts As… take them out.
+    Table countsTable() const;
     /// An action of `window_` in the submenu `into`.
     QAction* addAction(QMenu* into, const QString& name, const QString& text);
     /// Stop After, Run Again, New Run, Test Against and Hide the Weights.

@@ -96,6 +96,19 @@ QRect ChartArea() {
     return TwipsRect(left, top, right - left, bottom - top);
 }
 
+QRect PixelsOf(const TipPlace& place) {
+    // The pixel from i to i + 1 is the place's when its middle, i + 0.5, lies in the place's
+    // span [start, end): the first such pixel is ceil(start - 0.5), the first past it
+    // ceil(end - 0.5). Two places that meet share no pixel and leave none out between them.
+    const auto first = [](double twips) {
+        return static_cast<int>(std::ceil(FromTwips(twips) - 0.5));
+    };
+    const int left = first(place.left);
+    const int top = first(place.top);
+    return {QPoint(left, top),
+            QPoint(first(place.left + place.width) - 1, first(place.top + place.height) - 1)};
+}
+
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     InstallChartAccessible();
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -112,18 +125,14 @@ void ChartView::showTipPlaces(std::vector<TipPlace> places) {
 
 std::optional<int> ChartView::tipSumAt(const QPoint& pos) const {
     for (const TipPlace& place : tipPlaces_) {
-        if (TwipsRectF(place.left, place.top, place.width, place.height).contains(pos)) {
-            return place.sum;
-        }
+        if (PixelsOf(place).contains(pos)) return place.sum;
     }
     return std::nullopt;
 }
 
 QRect ChartView::tipRect(int sum) const {
     for (const TipPlace& place : tipPlaces_) {
-        if (place.sum == sum) {
-            return TwipsRectF(place.left, place.top, place.width, place.height).toAlignedRect();
-        }
+        if (place.sum == sum) return PixelsOf(place);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // Rollwick: the histogram chart, painted from the bars of the window-held state.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -29,6 +30,11 @@ inline constexpr double kNormalCurvePixels = 2.0;
 /// The part of the window that belongs to the chart, in pixels: the axes with their arrowheads
 /// and numbers, and "p(x)" beside the y axis.
 QRect ChartArea();
+
+/// The whole pixels of the chart that belong to `place`: those whose middles it holds, its left
+/// and top edges in and its right and bottom edges out. The tooltip and assistive technology
+/// both find a sum by them, so at every pixel they name the same bar.
+QRect PixelsOf(const TipPlace& place);
 
 /// Paints the bars `shpBar(1..60)` at their floating-point places, the axes `Line5` and
 /// `Line6` (3 pixels wide) and their arrowheads `Line1` to `Line4` (2 pixels wide) in the
@@ -58,12 +64,14 @@ class ChartView final : public QWidget {
     /// formed only when a tip is shown or read.
     void setTipText(std::function<std::string(int sum)> textOf) { tipText_ = std::move(textOf); }
 
-    /// The sum whose tip's place holds `pos`, in the chart's pixels; none off every place.
+    /// The sum whose tip's place holds `pos`, in the chart's pixels (PixelsOf()); none off every
+    /// place.
     std::optional<int> tipSumAt(const QPoint& pos) const;
     /// How many sums have a tip, and the `index`th of them (0 <= index < tipCount()).
     int tipCount() const { return static_cast<int>(tipPlaces_.size()); }
     int tipSum(int index) const { return tipPlaces_[static_cast<std::size_t>(index)].sum; }
-    /// The place of the tip of `sum`, one of the sums that have one, in whole pixels.
+    /// The place of the tip of `sum`, one of the sums that have one, in whole pixels
+    /// (PixelsOf()), as tipSumAt() finds it.
     QRect tipRect(int sum) const;
     /// The tip of `sum` (empty until setTipText()).
     QString tipText(int sum) const;

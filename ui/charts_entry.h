@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the functions the second windows' module exports, one for each window, as the
-// module defines them and the program looks them up: their names and types, said once for both.
+// module defines them and the program looks them up: their names and types, said once for all.
 #pragma once
 
 #include <QtGlobal>

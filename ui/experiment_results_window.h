@@ -5,28 +5,23 @@
 // class, which offers what the main window calls and no more.
 #pragma once
 
-#include <QWidget>
-
 #include "sim/experiments.h"
+#include "ui/second_window.h"
 
 namespace rollwick {
 
-/// A window of its own beside the main window, not modal, that runs the experiments of its
-/// plan from the moment it is made: it shows their progress with Cancel while they run, and
-/// their results once they are done. Closing it cancels the experiments, waits for them to stop
-/// and deletes the window. Its context menu holds "Copy Results", "Save Results As…" and "Save
-/// Picture As…".
-class ExperimentResultsWindow : public QWidget {
+/// A second window (SecondWindow) that runs the experiments of its plan from the moment it is
+/// made: it shows their progress with Cancel while they run, and their results once they are
+/// done. Closing it cancels the experiments, waits for them to stop and deletes the window. Its
+/// context menu holds "Copy Results", "Save Results As…" and "Save Picture As…".
+class ExperimentResultsWindow : public SecondWindow {
   public:
     /// Withholds (true) or shows the test's power at the experiments' throws, which would tell
     /// hidden weights; the shares rejected show either way.
     virtual void showWeightsHidden(bool hidden) = 0;
 
   protected:
-    /// A window owned by the main window `beside`, hidden until shown, deleted once closed.
-    explicit ExperimentResultsWindow(QWidget& beside) : QWidget(&beside, Qt::Window) {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
+    using SecondWindow::SecondWindow;
 };
 
 }  // namespace rollwick

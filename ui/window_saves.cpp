@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "files/whole_file.h"
+#include "readouts/table_text.h"
 #include "ui/window_action.h"
 
 namespace rollwick {
@@ -85,6 +86,10 @@ bool WindowSaves::saveBytes(const QString& fileName, const QByteArray& bytes) {
     }
     folder_ = QFileInfo(fileName).absolutePath();
     return true;
+}
+
+bool WindowSaves::saveTable(const QString& fileName, const Table& table) {
+    return saveBytes(fileName, QByteArray::fromStdString(CsvText(table)));
 }
 
 bool WindowSaves::savePicture(const QString& fileName) {

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace rollwick {
 
+struct Table;
+
 /// A "Save … As…" entry of a window's menu.
 struct SaveEntry {
     const char* objectName;  ///< the action's, such as "saveCountsAs"
@@ -47,6 +49,8 @@ class WindowSaves final : public QObject {
     /// over the window, named "saveFailure", that does not block. Returns whether the file was
     /// written.
     bool saveBytes(const QString& fileName, const QByteArray& bytes);
+    /// Writes `table` as CSV (CsvText) to `fileName`, as saveBytes() writes.
+    bool saveTable(const QString& fileName, const Table& table);
 
     /// The window as it is drawn now, as a PNG file saved by saveBytes(); a picture that the
     /// encoder cannot make is reported as a failure and not saved.

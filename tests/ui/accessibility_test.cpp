@@ -17,6 +17,7 @@
 #include <QTest>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "sim/dice_state.h"
 #include "support/case_name.h"
@@ -97,6 +98,37 @@ TEST_F(AccessibilityTest, TheChartHasOneChildPerBarInOrderOfTheSums) {
     }
     EXPECT_TRUE(
         face->child(8)->text(QAccessible::Description).endsWith("P(sum \u2265 10): 1/6, 16.67%"));
+}
+
+// Neighbouring bars meet at a pixel's edge or within a pixel: at that pixel, and at every
+// other across the chart, the tooltip and assistive technology name one and the same bar, and
+// no two bars' rectangles share a pixel.
+TEST_F(AccessibilityTest, TheTipAndTheBarsChildNameTheSameBarAtEveryPixel) {
+    auto* chart = Find<ChartView>("chart");
+    QAccessibleInterface* face = Accessible("chart");
+    ASSERT_NE(face, nullptr);
+    for (const char* dice : {"Two Dice", "Five Dice", "Ten Dice"}) {
+        Find<QComboBox>("cmbDice")->setEditText(QString::fromLatin1(dice));
+        ASSERT_GT(face->childCount(), 1) << dice;
+        for (int i = 0; i + 1 < face->childCount(); ++i) {
+            const QRect left = chart->tipRect(chart->tipSum(i));
+            const QRect right = chart->tipRect(chart->tipSum(i + 1));
+            EXPECT_FALSE(left.intersects(right))
+                << dice << ", sums " << chart->tipSum(i) << " and " << chart->tipSum(i + 1);
+            EXPECT_EQ(left.right() + 1, right.left()) << dice << ": no pixel between them";
+        }
+        const QRect first = chart->tipRect(chart->tipSum(0));
+        const QRect last = chart->tipRect(chart->tipSum(face->childCount() - 1));
+        const int y = first.center().y();
+        for (int x = first.left() - 1; x <= last.right() + 1; ++x) {
+            const std::optional<int> tipped = chart->tipSumAt(QPoint(x, y));
+            QAccessibleInterface* bar = face->childAt(chart->mapToGlobal(QPoint(x, y)).x(),
+                                                      chart->mapToGlobal(QPoint(x, y)).y());
+            const QString read = bar ? bar->text(QAccessible::Name) : QString();
+            const QString tip = tipped ? QStringLiteral("Sum %1").arg(*tipped) : QString();
+            EXPECT_EQ(read, tip) << dice << ", at x = " << x;
+        }
+    }
 }
 
 TEST_F(AccessibilityTest, FaceControlsKeepTheirNamesAndSayTheirValues) {

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "support/case_name.h"
 #include "support/roll_once.h"
 #include "support/window_fixture.h"
 
@@ -136,6 +137,42 @@ TEST_F(OffScaleMark, ItsArrowheadIsRepaintedWhenItComesAndGoes) {
     EXPECT_EQ(Painted(), Whole()) << "once off the scale";
     Press(testing::Name("btnProbs", 0), Qt::LeftButton);
     EXPECT_EQ(Painted(), Whole()) << "back within the scale";
+}
+
+/// A tip's place in twips (15 to a pixel) and the whole pixels it covers.
+struct PixelsCase {
+    const char* name;
+    TipPlace place;
+    QRect pixels;
+};
+
+class TipPixels : public ::testing::TestWithParam<PixelsCase> {};
+
+// A pixel is the place's when the place holds its middle: edges on whole pixels keep the left
+// and top pixel and leave the right and bottom one to the neighbour; edges within a pixel give
+// it to the side that holds its middle.
+TEST_P(TipPixels, AreThoseWhoseMiddlesThePlaceHolds) {
+    EXPECT_EQ(PixelsOf(GetParam().place), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TipPixels,
+    ::testing::Values(
+        PixelsCase{"OnWholePixels", {2, 150, 300, 150, 450}, QRect(10, 20, 10, 30)},
+        PixelsCase{"EdgesBeforeTheMiddles", {2, 156, 306, 150, 450}, QRect(10, 20, 10, 30)},
+        PixelsCase{"EdgesOnTheMiddles", {2, 157.5, 307.5, 150, 450}, QRect(10, 20, 10, 30)},
+        PixelsCase{"EdgesPastTheMiddles", {2, 159, 309, 150, 450}, QRect(11, 21, 10, 30)},
+        PixelsCase{
+            "NarrowerThanAPixelAndHoldingNoMiddle", {2, 159, 300, 6, 450}, QRect(11, 20, 0, 30)}),
+    testing::CaseName());
+
+// Two places that meet share no pixel and leave none out between them.
+TEST(TipPixels, OfNeighboursMeetWithoutSharingAPixel) {
+    for (const double edge : {300.0, 303.0, 307.5, 309.0, 311.25}) {
+        const QRect left = PixelsOf({2, 150, 300, edge - 150, 450});
+        const QRect right = PixelsOf({3, edge, 300, 150, 450});
+        EXPECT_EQ(left.right() + 1, right.left()) << "edge at " << edge << " twips";
+    }
 }
 
 }  // namespace

@@ -155,8 +155,7 @@ TEST_F(ConvergenceWindowTest, OpensWhollyOnTheMainWindowsScreen) {
 // Smaller than its minimum, the legends and axis labels would be cut short.
 TEST_F(ConvergenceWindowTest, CannotBeMadeSmallerThanItsTextsReadWhole) {
     ChartedConvergenceWindow& charted = Charted();
-    const QSize smallest(ChartedConvergenceWindow::kMinimumWidth,
-                         ChartedConvergenceWindow::kMinimumHeight);
+    const QSize smallest = ChartedConvergenceWindow::kMinimumSize;
     for (const QSize asked : {QSize(170, 130), QSize(280, 700), QSize(700, 120), QSize(0, 0)}) {
         charted.resize(asked);
         EXPECT_EQ(charted.size(), smallest.expandedTo(asked))
@@ -170,9 +169,7 @@ TEST_F(ConvergenceWindowTest, EveryTextReadsWholeAtItsSmallestAndOpeningSizes) {
     ThrowASeededBurst();
     ChartedConvergenceWindow& charted = Charted();
     const QSize opening = charted.size();
-    for (const QSize size :
-         {QSize(ChartedConvergenceWindow::kMinimumWidth, ChartedConvergenceWindow::kMinimumHeight),
-          opening}) {
+    for (const QSize size : {ChartedConvergenceWindow::kMinimumSize, opening}) {
         charted.resize(size);
         QApplication::processEvents();
         const QStringList texts = testing::ChartTexts(charted);
@@ -506,7 +503,7 @@ TEST_F(ConvergenceWindowTest, SavePointsWritesTheRowsAsCsvAndThePictureAsPng) {
     ChartedConvergenceWindow& charted = Charted();
     QTemporaryDir folder;
     const QString points = folder.filePath(QStringLiteral("points.csv"));
-    ASSERT_TRUE(charted.savePoints(points));
+    ASSERT_TRUE(charted.saveTable(points));
     const std::string csv = testing::ReadBytes(points).toStdString();
     EXPECT_EQ(csv, CsvText(RecordTableOf(Rows())));
     EXPECT_EQ(csv.substr(0, 66),
@@ -523,7 +520,7 @@ TEST_F(ConvergenceWindowTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     ChartedConvergenceWindow& charted = Charted();
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("no such folder/points.csv"));
-    EXPECT_FALSE(charted.savePoints(name));
+    EXPECT_FALSE(charted.saveTable(name));
     EXPECT_FALSE(QFile::exists(name));
     EXPECT_NE(charted.findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
 }

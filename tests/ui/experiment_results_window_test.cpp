@@ -257,7 +257,7 @@ TEST_F(ExperimentResultsTest, CopyResultsGivesTheRowsOfTheCsvFile) {
     WaitUntilFinished(results);
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("experiments.csv"));
-    ASSERT_TRUE(results.saveResults(name));
+    ASSERT_TRUE(results.saveTable(name));
     const QByteArray csv = ReadBytes(name);
     EXPECT_EQ(csv.toStdString(), CsvText(ExperimentTableOf(OutcomesOf(SmallPlan()))));
     EXPECT_TRUE(
@@ -272,7 +272,7 @@ TEST_F(ExperimentResultsTest, CopyResultsGivesTheRowsOfTheCsvFile) {
     EXPECT_EQ(copied.toStdString(), csv.toStdString());
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    results.copyResults();
+    results.copyTable();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               TabSeparatedText(ExperimentTableOf(OutcomesOf(SmallPlan())), ","));
 }
@@ -308,7 +308,7 @@ TEST_P(FailingResultsSave, LeavesTheOldFileAsItWasAndSaysWhy) {
     {
         std::optional<FileSizeLimit> limit;
         if (!c.fullDisk) limit.emplace(100);
-        saved = c.picture ? results.savePicture(name) : results.saveResults(name);
+        saved = c.picture ? results.savePicture(name) : results.saveTable(name);
     }
     EXPECT_FALSE(saved);
     auto* box = results.findChild<QMessageBox*>(QStringLiteral("saveFailure"));
@@ -348,7 +348,7 @@ TEST_F(ExperimentResultsTest, CancelStopsTheRunAndShowsNoResults) {
     EXPECT_FALSE(results.findChild<QAction*>(QStringLiteral("copyResults"))->isEnabled());
     EXPECT_FALSE(results.findChild<QAction*>(QStringLiteral("saveResultsAs"))->isEnabled());
     QTemporaryDir folder;
-    EXPECT_FALSE(results.saveResults(folder.filePath(QStringLiteral("none.csv"))));
+    EXPECT_FALSE(results.saveTable(folder.filePath(QStringLiteral("none.csv"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.csv"))));
 }
 

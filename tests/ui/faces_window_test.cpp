@@ -164,6 +164,29 @@ TEST_F(FacesWindowTest, DrawsTheTalliesOfALoadedDieAndFollowsTheRun) {
     EXPECT_EQ(Counts()->at(0), 0.0) << "a reset clears the tallies";
 }
 
+// Thrown flat out, a burst just after the window was drawn waits for its pace, as much as a
+// second, rather than drawing every table cell and bar again at each burst; at rest the
+// window draws the tallies exactly, at once.
+TEST_F(FacesWindowTest, FlatOutABurstWaitsForItsPaceAndAtRestTheTalliesAreExact) {
+    window_->show();
+    Action("showFaceTallies")->trigger();
+    ASSERT_NE(Faces(), nullptr);
+    const FaceView opened = View();
+    ExpectDrawn(opened);
+    const std::int64_t before = ThrowCount(window_->state().sumCounts);
+    Click("Command2");
+    Click("Command2");  // flat out
+    for (int tick = 0; tick < 10 && ThrowCount(window_->state().sumCounts) == before; ++tick) {
+        window_->timer1Tick();
+    }
+    ASSERT_GT(ThrowCount(window_->state().sumCounts), before) << "no burst was thrown";
+    ASSERT_NE(View(), opened);
+    ExpectDrawn(opened);
+
+    Click("Command2");  // single throws: at rest
+    ExpectDrawn(View());
+}
+
 TEST_F(FacesWindowTest, EveryTextOfItsChartReadsWholeAsItOpens) {
     ThrowFlatOut();
     Action("showFaceTallies")->trigger();
@@ -225,7 +248,7 @@ TEST_F(FacesWindowTest, SaveTalliesWritesTheTableAsCsvAndThePictureAsPng) {
     charted->follow(window_->state());
     QTemporaryDir folder;
     const QString tallies = folder.filePath(QStringLiteral("faces.csv"));
-    ASSERT_TRUE(charted->saveTallies(tallies));
+    ASSERT_TRUE(charted->saveTable(tallies));
     const std::string csv = testing::ReadBytes(tallies).toStdString();
     EXPECT_EQ(csv, CsvText(FaceTableOf(View().rows)));
     EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),

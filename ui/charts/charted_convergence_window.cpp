@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/charts/charted_convergence_window.h"
 
-#include <QAction>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLocale>
 #include <QLogValueAxis>
-#include <QMenu>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -27,9 +21,6 @@
 #include "stats/evidence.h"
 #include "stats/significance.h"
 #include "ui/chart_colours.h"
-#include "ui/context_menu_key.h"
-#include "ui/place_beside.h"
-#include "ui/window_action.h"
 
 namespace rollwick {
 namespace {
@@ -148,15 +139,7 @@ QList<QPointF> PointsRaised(const std::vector<LinePoint>& line, double top, doub
 }  // namespace
 
 ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
-    : FollowingWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
-    setObjectName(QStringLiteral("convergenceWindow"));
-    setWindowTitle(QStringLiteral("Rollwick: Convergence"));
-    menu_->setObjectName(QStringLiteral("convergenceContextMenu"));
-    OpenContextMenuOnShiftF10(*this);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(720, 720);
-    PlaceBeside(*this, beside);
-
+    : FollowingWindow(beside, kConvergenceWindowFrame) {
     meanPlot_ =
         plotOf(QStringLiteral("Running mean of the sums"), "meanChart", QStringLiteral("Mean"));
     QChart& meanChart = *meanPlot_.chart;
@@ -192,28 +175,23 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     crossings_->setBorderColor(kExpectedMarkColour);
     crossings_->setMarkerSize(8.0);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(meanPlot_.view, 1);
-    layout->addWidget(fitPlot_.view, 1);
-    layout->addWidget(evidencePlot_.view, 1);
+    layOut();
 
-    QAction* copy =
-        AddWindowAction(*this, *menu_, QStringLiteral("copyPoints"), QStringLiteral("Copy Points"));
-    connect(copy, &QAction::triggered, this, [this] { copyPoints(); });
-    saves_->addEntry(*menu_, {.objectName = "savePointsAs",
-                              .title = QStringLiteral("Save Points As"),
-                              .filter = QStringLiteral("CSV files (*.csv)"),
-                              .proposedName = QStringLiteral("rollwick-points.csv"),
-                              .save = [this](const QString& name) { savePoints(name); }});
-    saves_->addPictureEntry(*menu_, QStringLiteral("rollwick-convergence.png"));
     const ConvergenceLines empty = ConvergenceLinesOf(rows_, changes_);
     drawMeans(empty);
     drawFit(empty);
     drawEvidence(empty);
     setAccessibleDescription(QString::fromStdString(ConvergenceDescription(rows_)));
     sinceDrawn_.start();
+}
+
+void ChartedConvergenceWindow::layOut() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(meanPlot_.view, 1);
+    layout->addWidget(fitPlot_.view, 1);
+    layout->addWidget(evidencePlot_.view, 1);
 }
 
 ChartedConvergenceWindow::Plot ChartedConvergenceWindow::plotOf(const QString& title,
@@ -315,22 +293,8 @@ void ChartedConvergenceWindow::drawChanges(Plot& plot) {
     }
 }
 
-void ChartedConvergenceWindow::copyPoints() const {
-    const std::string text =
-        TabSeparatedText(RecordTableOf(rows_), QLocale().decimalPoint().toStdString());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
-
-bool ChartedConvergenceWindow::savePoints(const QString& fileName) {
-    return saves_->saveBytes(fileName, QByteArray::fromStdString(CsvText(RecordTableOf(rows_))));
-}
-
-bool ChartedConvergenceWindow::savePicture(const QString& fileName) {
-    return saves_->savePicture(fileName);
-}
-
-void ChartedConvergenceWindow::contextMenuEvent(QContextMenuEvent* event) {
-    menu_->popup(event->globalPos());
+std::optional<Table> ChartedConvergenceWindow::table() const {
+    return RecordTableOf(rows_);
 }
 
 }  // namespace rollwick

@@ -3,21 +3,21 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "readouts/convergence_lines.h"
 #include "sim/dice_state.h"
 #include "sim/running_record.h"
 #include "ui/following_window.h"
-#include "ui/window_saves.h"
 
 class QChart;
 class QChartView;
 class QLineSeries;
 class QLogValueAxis;
-class QMenu;
 class QScatterSeries;
 class QValueAxis;
 
@@ -38,8 +38,7 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// The smallest size at which every title, legend entry and axis label of the three plots
     /// reads whole, found by trying sizes, with a little to spare for other fonts: narrower, the
     /// mean plot's legend is cut short; lower, the evidence plot's axis title first.
-    static constexpr int kMinimumWidth = 560;
-    static constexpr int kMinimumHeight = 660;
+    static constexpr QSize kMinimumSize{560, 660};
 
     /// Draws the record of `state`, when it differs from what was drawn last, and says its last
     /// point in the window's accessible description: at once while the window is hidden, as it
@@ -49,18 +48,9 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// through fewer points (kLinePointsOnAndOn).
     void follow(const DiceState& state) override;
 
-    /// Puts the points on the clipboard as tab-separated text, with the user's decimal point.
-    void copyPoints() const;
-    /// Writes the points as CSV to `fileName`, whole or not at all; says why in a message box
-    /// that does not block when it cannot. Returns whether the file was written; only then does
-    /// the file's folder become the dialogs' start.
-    bool savePoints(const QString& fileName);
-    /// Writes the window as a PNG picture to `fileName`, as savePoints() writes; a picture the
-    /// encoder cannot make is a failure too, and nothing is written.
-    bool savePicture(const QString& fileName);
-
   protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    /// The points drawn: a row a point of the record.
+    std::optional<Table> table() const override;
 
   private:
     /// One of the window's three plots: a chart of values against the throws on a logarithmic
@@ -76,6 +66,9 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// The chart `name` under `title`, with its values under `valueTitle`, in a view of this
     /// window.
     Plot plotOf(const QString& title, const char* name, const QString& valueTitle);
+    /// The three plots one above the other, sharing the window's height alike, with narrow
+    /// margins.
+    void layOut();
     /// Empties `plot`'s lines and sets its throws axis to the record's range.
     void beginDrawing(Plot& plot) const;
     void drawMeans(const ConvergenceLines& lines);
@@ -104,8 +97,20 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     QLineSeries* evidence_ = nullptr;
     QLineSeries* twentyToOne_ = nullptr;
     QScatterSeries* crossings_ = nullptr;
-    QMenu* menu_ = nullptr;
-    WindowSaves* saves_ = nullptr;  ///< owned by the window
 };
+
+/// The convergence window's frame: its names, its entries and its sizes.
+inline const SecondWindowFrame kConvergenceWindowFrame{
+    .objectName = "convergenceWindow",
+    .title = QStringLiteral("Rollwick: Convergence"),
+    .menuName = "convergenceContextMenu",
+    .table = {.copyName = "copyPoints",
+              .copyText = QStringLiteral("Copy Points"),
+              .saveName = "savePointsAs",
+              .saveTitle = QStringLiteral("Save Points As"),
+              .proposedName = QStringLiteral("rollwick-points.csv")},
+    .pictureName = QStringLiteral("rollwick-convergence.png"),
+    .opening = {720, 720},
+    .minimum = ChartedConvergenceWindow::kMinimumSize};
 
 }  // namespace rollwick

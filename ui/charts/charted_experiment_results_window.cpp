@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/charts/charted_experiment_results_window.h"
 
-#include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLocale>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -28,10 +22,6 @@
 #include "readouts/experiment_window_texts.h"
 #include "readouts/words.h"
 #include "ui/chart_colours.h"
-#include "ui/context_menu_key.h"
-#include "ui/place_beside.h"
-#include "ui/window_action.h"
-#include "ui/window_saves.h"
 
 namespace rollwick {
 namespace {
@@ -59,20 +49,13 @@ double UniformCount(std::int64_t experiments) {
 ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
                                                                const ExperimentPlan& plan,
                                                                ExperimentPool& pool)
-    : ExperimentResultsWindow(beside),
+    : ExperimentResultsWindow(beside, kExperimentResultsWindowFrame),
       plan_(plan),
       weightsHidden_(plan.weightsHidden),
       progressTimer_(new QTimer(this)),
       progress_(new QProgressBar(this)),
       progressText_(new QLabel(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
-      menu_(new QMenu(this)),
-      saves_(new WindowSaves(*this)) {
-    setObjectName(QStringLiteral("experimentResultsWindow"));
-    setWindowTitle(QStringLiteral("Rollwick: Repeated Experiments"));
-    menu_->setObjectName(QStringLiteral("experimentResultsContextMenu"));
-    OpenContextMenuOnShiftF10(*this);
-
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setAccessibleName(QStringLiteral("Experiments done"));
     // The bar counts the experiments, which fit an int: the menu offers at most 10,000.
@@ -80,7 +63,24 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     progressText_->setObjectName(QStringLiteral("progressText"));
     cancel_->setObjectName(QStringLiteral("cancel"));
     connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    QChartView* view = chartView();
+    atEnd_ = ResultLabel(*this, "atEnd");
+    power_ = ResultLabel(*this, "power");
+    whenPeeking_ = ResultLabel(*this, "whenPeeking");
+    byEvidence_ = ResultLabel(*this, "byEvidence");
+    seed_ = ResultLabel(*this, "seed");
+    seed_->setText(FromText(ExperimentsSeedText(plan_.seed)));
+    layOut(*view);
+    enableTableEntries(false);
 
+    runner_ = std::make_unique<ExperimentRunner>(plan_, pool);
+    sinceStart_.start();
+    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+    progressTimer_->start(kProgressIntervalMs);
+    showProgress();
+}
+
+QChartView* ChartedExperimentResultsWindow::chartView() {
     auto* chart = new QChart;
     chart->setObjectName(QStringLiteral("pValueChart"));
     chart->setTitle(QStringLiteral("Final p-values of the experiments"));
@@ -124,21 +124,17 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     countsAxis_->setRange(0.0, 2.0 * uniform);
     auto* view = new QChartView(chart, this);
     view->setAccessibleName(chart->title());
+    return view;
+}
 
-    atEnd_ = ResultLabel(*this, "atEnd");
-    power_ = ResultLabel(*this, "power");
-    whenPeeking_ = ResultLabel(*this, "whenPeeking");
-    byEvidence_ = ResultLabel(*this, "byEvidence");
-    seed_ = ResultLabel(*this, "seed");
-    seed_->setText(FromText(ExperimentsSeedText(plan_.seed)));
-
+void ChartedExperimentResultsWindow::layOut(QChartView& view) {
     auto* layout = new QVBoxLayout(this);
     auto* running = new QHBoxLayout;
     running->addWidget(progress_, 1);
     running->addWidget(cancel_);
     layout->addLayout(running);
     layout->addWidget(progressText_);
-    layout->addWidget(view, 1);
+    layout->addWidget(&view, 1);
     auto* shares = new QGridLayout;
     shares->addWidget(atEnd_, 0, 0);
     shares->addWidget(power_, 0, 1);
@@ -148,28 +144,6 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     shares->setColumnStretch(0, 3);
     shares->setColumnStretch(1, 2);
     layout->addLayout(shares);
-
-    copy_ = AddWindowAction(*this, *menu_, QStringLiteral("copyResults"),
-                            QStringLiteral("Copy Results"));
-    connect(copy_, &QAction::triggered, this, [this] { copyResults(); });
-    saveResults_ =
-        saves_->addEntry(*menu_, {.objectName = "saveResultsAs",
-                                  .title = QStringLiteral("Save Results As"),
-                                  .filter = QStringLiteral("CSV files (*.csv)"),
-                                  .proposedName = QStringLiteral("rollwick-experiments.csv"),
-                                  .save = [this](const QString& name) { saveResults(name); }});
-    saves_->addPictureEntry(*menu_, QStringLiteral("rollwick-experiments.png"));
-    copy_->setEnabled(false);
-    saveResults_->setEnabled(false);
-
-    resize(720, 600);
-    PlaceBeside(*this, beside);
-
-    runner_ = std::make_unique<ExperimentRunner>(plan_, pool);
-    sinceStart_.start();
-    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
-    progressTimer_->start(kProgressIntervalMs);
-    showProgress();
 }
 
 ChartedExperimentResultsWindow::~ChartedExperimentResultsWindow() {
@@ -231,8 +205,7 @@ void ChartedExperimentResultsWindow::showResults() {
         most = std::max(most, count);
     }
     countsAxis_->setRange(0.0, 1.1 * std::max(most, UniformCount(plan_.experiments)));
-    copy_->setEnabled(true);
-    saveResults_->setEnabled(true);
+    enableTableEntries(true);
     showShares();
 }
 
@@ -255,25 +228,9 @@ void ChartedExperimentResultsWindow::showWeightsHidden(bool hidden) {
     showShares();
 }
 
-void ChartedExperimentResultsWindow::copyResults() const {
-    if (!resultsShown_) return;
-    const std::string text = TabSeparatedText(ExperimentTableOf(runner_->outcomes()),
-                                              QLocale().decimalPoint().toStdString());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
-
-bool ChartedExperimentResultsWindow::saveResults(const QString& fileName) {
-    if (!resultsShown_) return false;
-    const std::string csv = CsvText(ExperimentTableOf(runner_->outcomes()));
-    return saves_->saveBytes(fileName, QByteArray::fromStdString(csv));
-}
-
-bool ChartedExperimentResultsWindow::savePicture(const QString& fileName) {
-    return saves_->savePicture(fileName);
-}
-
-void ChartedExperimentResultsWindow::contextMenuEvent(QContextMenuEvent* event) {
-    menu_->popup(event->globalPos());
+std::optional<Table> ChartedExperimentResultsWindow::table() const {
+    if (!resultsShown_) return std::nullopt;
+    return ExperimentTableOf(runner_->outcomes());
 }
 
 void ChartedExperimentResultsWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -10,19 +11,16 @@
 #include "sim/experiments.h"
 #include "ui/experiment_results_window.h"
 
-class QAction;
 class QBarSet;
+class QChartView;
 class QLabel;
 class QLineSeries;
-class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class QValueAxis;
 
 namespace rollwick {
-
-class WindowSaves;
 
 /// Its controls have object names: the progress bar "progress" and its line "progressText",
 /// the button "cancel"; the chart "pValueChart", with the bar set "pValueCounts" (one bar per
@@ -31,9 +29,8 @@ class WindowSaves;
 /// "seed".
 class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
   public:
-    /// Builds the window for the main window `beside`, which owns it, placed beside it, and
-    /// starts `plan`'s experiments on `pool`'s threads; it stays hidden until shown. The pool
-    /// outlives the window.
+    /// Builds the window for the main window `beside`, which owns it, and starts `plan`'s
+    /// experiments on `pool`'s threads; it stays hidden until shown. The pool outlives the window.
     ChartedExperimentResultsWindow(QWidget& beside, const ExperimentPlan& plan,
                                    ExperimentPool& pool);
     /// Cancels the experiments if they still run, and waits for them to stop.
@@ -41,6 +38,11 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
 
     /// How often the window looks at the experiments' progress while they run.
     static constexpr int kProgressIntervalMs = 100;
+
+    /// The smallest size at which every title, legend entry, axis label and line of the results
+    /// reads whole, found by trying sizes, with a little to spare for other fonts: narrower, the
+    /// legend's line is cut short; lower, the chart's axis labels.
+    static constexpr QSize kMinimumSize{660, 460};
 
     void showWeightsHidden(bool hidden) override;
 
@@ -55,23 +57,17 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     /// shows no results.
     void cancel();
 
-    /// Puts one row per experiment on the clipboard as tab-separated text, with the user's
-    /// decimal point. Does nothing until the results are in.
-    void copyResults() const;
-    /// Writes one row per experiment as CSV to `fileName`, whole or not at all; says why in a
-    /// message box that does not block when it cannot. Returns whether the file was written;
-    /// only then does the file's folder become the dialogs' start. Writes nothing, and returns
-    /// false, until the results are in.
-    bool saveResults(const QString& fileName);
-    /// Writes the window as a PNG picture to `fileName`, as saveResults() writes.
-    bool savePicture(const QString& fileName);
-
   protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    /// One row per experiment, once the results are in; none until then.
+    std::optional<Table> table() const override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The chart of the final p-values, in a view of this window.
+    QChartView* chartView();
+    /// Lays out the progress, the chart `view` and the results' lines.
+    void layOut(QChartView& view);
     /// The shares, the power and the histogram, once every experiment is done.
     void showResults();
     /// The texts of the shares and the power, as the weights are now shown or hidden.
@@ -96,10 +92,21 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     QLabel* whenPeeking_ = nullptr;
     QLabel* byEvidence_ = nullptr;
     QLabel* seed_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QAction* copy_ = nullptr;
-    QAction* saveResults_ = nullptr;
-    WindowSaves* saves_ = nullptr;  ///< owned by the window
 };
+
+/// The results window's frame: its names, its entries and its sizes; closed, it is deleted.
+inline const SecondWindowFrame kExperimentResultsWindowFrame{
+    .objectName = "experimentResultsWindow",
+    .title = QStringLiteral("Rollwick: Repeated Experiments"),
+    .menuName = "experimentResultsContextMenu",
+    .table = {.copyName = "copyResults",
+              .copyText = QStringLiteral("Copy Results"),
+              .saveName = "saveResultsAs",
+              .saveTitle = QStringLiteral("Save Results As"),
+              .proposedName = QStringLiteral("rollwick-experiments.csv")},
+    .pictureName = QStringLiteral("rollwick-experiments.png"),
+    .opening = {720, 600},
+    .minimum = ChartedExperimentResultsWindow::kMinimumSize,
+    .deletedOnClose = true};
 
 }  // namespace rollwick

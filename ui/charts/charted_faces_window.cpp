@@ -1,39 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "ui/charts/charted_faces_window.h"
 
-#include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
-#include <QMenu>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <chrono>
+#include <numeric>
 
 #include "readouts/face_table.h"
 #include "readouts/numbers.h"
+#include "readouts/redraw_pace.h"
 #include "ui/chart_colours.h"
-#include "ui/context_menu_key.h"
-#include "ui/place_beside.h"
-#include "ui/window_action.h"
 
 namespace rollwick {
 namespace {
-
-constexpr int kWidth = 760;
-constexpr int kHeight = 520;
 
 /// The table's columns after the face: its count, expected count and contribution.
 constexpr int kTableColumns = 3;
@@ -49,11 +39,29 @@ QString Number(double value, int decimals) {
 }  // namespace
 
 ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
-    : FollowingWindow(beside), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
-    setObjectName(QStringLiteral("facesWindow"));
-    setWindowTitle(QStringLiteral("Rollwick: Face Tallies"));
-    resize(kWidth, kHeight);
+    : FollowingWindow(beside, kFacesWindowFrame) {
+    QChartView* view = chartView();
+    table_ = newTable();
+    test_ = new QLabel(this);
+    test_->setObjectName(QStringLiteral("faceTest"));
+    test_->setWordWrap(true);
+    needed_ = new QLabel(this);
+    needed_->setObjectName(QStringLiteral("faceThrowsNeeded"));
+    needed_->setWordWrap(true);
+    needed_->hide();
 
+    auto* side = new QVBoxLayout;
+    side->addWidget(table_);
+    side->addWidget(test_);
+    side->addWidget(needed_);
+    side->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(view, 1);
+    layout->addLayout(side);
+    sinceDrawn_.start();
+}
+
+QChartView* ChartedFacesWindow::chartView() {
     chart_ = new QChart;
     chart_->setObjectName(QStringLiteral("facesChart"));
     chart_->setTitle(QStringLiteral("How often each face came up"));
@@ -85,58 +93,52 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
     }
     auto* view = new QChartView(chart_, this);
     view->setAccessibleName(chart_->title());
+    return view;
+}
 
-    table_ = new QTableWidget(kFaceCount, kTableColumns, this);
-    table_->setObjectName(QStringLiteral("facesTable"));
-    table_->setAccessibleName(QStringLiteral("Counts of the faces"));
-    table_->setHorizontalHeaderLabels(
+QTableWidget* ChartedFacesWindow::newTable() {
+    auto* table = new QTableWidget(kFaceCount, kTableColumns, this);
+    table->setObjectName(QStringLiteral("facesTable"));
+    table->setAccessibleName(QStringLiteral("Counts of the faces"));
+    table->setHorizontalHeaderLabels(
         {QStringLiteral("Count"), QStringLiteral("Expected"), QStringLiteral("(O − E)²/E")});
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // As wide as its columns, however long the counts grow; the chart takes what is left.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     for (int row = 0; row < kFaceCount; ++row) {
-        table_->setVerticalHeaderItem(row, new QTableWidgetItem);
+        table->setVerticalHeaderItem(row, new QTableWidgetItem);
         for (int column = 0; column < kTableColumns; ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(row, column, item);
+            table->setItem(row, column, item);
         }
     }
-    test_ = new QLabel(this);
-    test_->setObjectName(QStringLiteral("faceTest"));
-    test_->setWordWrap(true);
-    needed_ = new QLabel(this);
-    needed_->setObjectName(QStringLiteral("faceThrowsNeeded"));
-    needed_->setWordWrap(true);
-    needed_->hide();
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(table_);
-    side->addWidget(test_);
-    side->addWidget(needed_);
-    side->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(view, 3);
-    layout->addLayout(side, 2);
-
-    QAction* copy = AddWindowAction(*this, *menu_, QStringLiteral("copyTallies"),
-                                    QStringLiteral("Copy Tallies"));
-    connect(copy, &QAction::triggered, this, [this] { copyTallies(); });
-    menu_->setObjectName(QStringLiteral("facesContextMenu"));
-    OpenContextMenuOnShiftF10(*this);
-    saves_->addEntry(*menu_, {.objectName = "saveTalliesAs",
-                              .title = QStringLiteral("Save Tallies As"),
-                              .filter = QStringLiteral("CSV files (*.csv)"),
-                              .proposedName = QStringLiteral("rollwick-faces.csv"),
-                              .save = [this](const QString& name) { saveTallies(name); }});
-    saves_->addPictureEntry(*menu_, QStringLiteral("rollwick-faces.png"));
+    return table;
 }
 
 void ChartedFacesWindow::follow(const DiceState& state) {
-    if (tracker_.follow(state)) draw();
+    pending_ = tracker_.follow(state) || pending_;
+    if (!pending_) return;
+    const Drawn now{.tallied = std::accumulate(state.faceTallies.begin(), state.faceTallies.end(),
+                                               std::int64_t{0}),
+                    .testedAgainstChanges = state.diceChanges.testedAgainst,
+                    .weightsHidden = state.weightsHidden};
+    const bool setUp = now.tallied < drawn_.tallied ||
+                       now.testedAgainstChanges != drawn_.testedAgainstChanges ||
+                       now.weightsHidden != drawn_.weightsHidden;
+    const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
+    if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), true, sinceDrawn)) return;
+    drawn_ = now;
+    pending_ = false;
+    draw();
+    sinceDrawn_.start();
 }
 
 void ChartedFacesWindow::draw() {
     const FaceView& view = tracker_.view();
+    rowsDrawn_ = view.rows;
     QStringList names;
     QList<QPointF> marks;
     double top = 1.0;
@@ -160,30 +162,8 @@ void ChartedFacesWindow::draw() {
     setAccessibleDescription(Text(view.description));
 }
 
-void ChartedFacesWindow::copyTallies() const {
-    const std::string text =
-        TabSeparatedText(FaceTableOf(tracker_.view().rows), QLocale().decimalPoint().toStdString());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
-
-bool ChartedFacesWindow::saveTallies(const QString& fileName) {
-    return saves_->saveBytes(fileName,
-                             QByteArray::fromStdString(CsvText(FaceTableOf(tracker_.view().rows))));
-}
-
-bool ChartedFacesWindow::savePicture(const QString& fileName) {
-    return saves_->savePicture(fileName);
-}
-
-void ChartedFacesWindow::showEvent(QShowEvent* event) {
-    FollowingWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    PlaceBeside(*this, *parentWidget());
-}
-
-void ChartedFacesWindow::contextMenuEvent(QContextMenuEvent* event) {
-    menu_->popup(event->globalPos());
+std::optional<Table> ChartedFacesWindow::table() const {
+    return FaceTableOf(rowsDrawn_);
 }
 
 }  // namespace rollwick

@@ -2,19 +2,22 @@
 // Rollwick: the window of the face tallies, drawn with Qt Charts.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QSize>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
 
 #include "readouts/face_readouts.h"
 #include "sim/dice_state.h"
 #include "ui/following_window.h"
-#include "ui/window_saves.h"
 
 class QBarCategoryAxis;
 class QBarSet;
 class QChart;
 class QChartView;
 class QLabel;
-class QMenu;
 class QScatterSeries;
 class QTableWidget;
 class QValueAxis;
@@ -28,33 +31,48 @@ namespace rollwick {
 /// nothing to say.
 class ChartedFacesWindow final : public FollowingWindow {
   public:
-    /// Builds the window for the main window `beside`, which owns it, placed beside it wholly
-    /// on its screen; it stays hidden until shown.
+    /// Builds the window for the main window `beside`, which owns it; it stays hidden until
+    /// shown.
     explicit ChartedFacesWindow(QWidget& beside);
 
+    /// The smallest size at which every title, legend entry, axis label and table column reads
+    /// whole, with counts as long as ten dice thrown thousands of millions of times give, found
+    /// by trying sizes, with a little to spare for other fonts: narrower, the chart's axis labels
+    /// are cut short beside a table as wide as its columns; lower, the table's rows.
+    static constexpr QSize kMinimumSize{760, 300};
+
     /// Draws the tallies of `state`, when what they show differs from what was drawn last, and
-    /// says them and the test in the window's accessible description.
+    /// says them and the test in the window's accessible description: at once while the window
+    /// is hidden, as it is just before it opens, at a reset or a change of what the faces are
+    /// tested against, and whenever the dice are not thrown on and on; while they are, at most
+    /// once a second (RedrawsNow in readouts/redraw_pace.h).
     void follow(const DiceState& state) override;
 
-    /// Puts the tallies on the clipboard as tab-separated text, with the user's decimal point.
-    void copyTallies() const;
-    /// Writes the tallies as CSV to `fileName`, whole or not at all; says why in a message box
-    /// that does not block when it cannot. Returns whether the file was written.
-    bool saveTallies(const QString& fileName);
-    /// Writes the window as a PNG picture to `fileName`, as saveTallies() writes.
-    bool savePicture(const QString& fileName);
-
   protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    /// Places the window beside the main window the first time it is shown; later it stays
-    /// where the user put it.
-    void showEvent(QShowEvent* event) override;
+    /// The tallies as drawn: a row a face.
+    std::optional<Table> table() const override;
 
   private:
+    /// What of the state drawn last tells a run set up afresh.
+    struct Drawn {
+        std::int64_t tallied = 0;                ///< the faces counted
+        std::uint64_t testedAgainstChanges = 0;  ///< state.diceChanges.testedAgainst
+        /// Hidden weights are hidden at once, the throws needed among them.
+        bool weightsHidden = false;
+    };
+
+    /// The chart of the bars and their expected counts, in a view of this window.
+    QChartView* chartView();
+    /// The table of the counts, a row a face.
+    QTableWidget* newTable();
     void draw();
 
-    bool placed_ = false;
     FaceTracker tracker_;
+    /// Whether the tracker holds tallies not drawn yet, held back while thrown on and on.
+    bool pending_ = false;
+    Drawn drawn_;
+    QElapsedTimer sinceDrawn_;                     ///< started at the last redraw
+    std::array<FaceRow, kFaceCount> rowsDrawn_{};  ///< which Copy and Save…As take out
     QChart* chart_ = nullptr;
     QBarSet* counts_ = nullptr;
     QScatterSeries* expected_ = nullptr;
@@ -63,8 +81,20 @@ class ChartedFacesWindow final : public FollowingWindow {
     QTableWidget* table_ = nullptr;
     QLabel* test_ = nullptr;
     QLabel* needed_ = nullptr;
-    QMenu* menu_ = nullptr;
-    WindowSaves* saves_ = nullptr;  ///< owned by the window
 };
+
+/// The face tallies' frame: its names, its entries and its sizes.
+inline const SecondWindowFrame kFacesWindowFrame{
+    .objectName = "facesWindow",
+    .title = QStringLiteral("Rollwick: Face Tallies"),
+    .menuName = "facesContextMenu",
+    .table = {.copyName = "copyTallies",
+              .copyText = QStringLiteral("Copy Tallies"),
+              .saveName = "saveTalliesAs",
+              .saveTitle = QStringLiteral("Save Tallies As"),
+              .proposedName = QStringLiteral("rollwick-faces.csv")},
+    .pictureName = QStringLiteral("rollwick-faces.png"),
+    .opening = {760, 520},
+    .minimum = ChartedFacesWindow::kMinimumSize};
 
 }  // namespace rollwick

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: the frame of every second window of the program (the convergence window, the face
+// tallies, the results of the repeated experiments): its context menu, Copy and Save…As of its
+// table, Save Picture As…, its place on the screen and its closing. A window built on it draws
+// and gives its table; the frame does the rest the same way for every one of them.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "readouts/table_text.h"
+#include "ui/table_entries.h"
+
+class QMenu;
+
+namespace rollwick {
+
+class WindowSaves;
+
+/// What sets one second window's frame apart from another's.
+struct SecondWindowFrame {
+    const char* objectName;  ///< the window's, such as "facesWindow"
+    QString title;           ///< the window's title
+    const char* menuName;    ///< the context menu's object name
+    TableEntryNames table;   ///< the table's Copy and Save…As entries
+    QString pictureName;     ///< the PNG file's name that Save Picture As… proposes
+    QSize opening;           ///< the size the window opens at, made smaller to fit the screen
+    /// The least size at which every text of the window reads whole, within a 1366 × 768 screen.
+    QSize minimum;
+    bool deletedOnClose = false;  ///< closing deletes the window, rather than hiding it
+};
+
+/// A window of its own beside the main window, not modal. Its context menu, opened by the right
+/// button, the Menu key or Shift+F10 (OpenContextMenuOnShiftF10), holds the table's Copy entry,
+/// its Save…As entry and "Save Picture As…" (object name "savePictureAs"), in that order; the
+/// file dialogs start in the folder last saved into (WindowSaves). The first time the window is
+/// shown it is placed beside the main window wholly on its screen (PlaceBeside); afterwards it
+/// stays where the user left it.
+class SecondWindow : public QWidget {
+  public:
+    /// Puts table() on the clipboard as the Copy entry does; does nothing while there is none
+    /// or the entry is disabled.
+    void copyTable() const;
+    /// Writes table() as CSV to `fileName`, whole or not at all; says why in a message box that
+    /// does not block when it cannot. Returns whether the file was written (never while there
+    /// is no table); only then does the file's folder become the dialogs' start.
+    bool saveTable(const QString& fileName);
+    /// Writes the window as a PNG picture to `fileName`, as saveTable() writes; a picture the
+    /// encoder cannot make is a failure too, and nothing is written.
+    bool savePicture(const QString& fileName);
+
+  protected:
+    /// A window owned by the main window `beside`, framed as `frame` says, hidden until shown.
+    SecondWindow(QWidget& beside, const SecondWindowFrame& frame);
+
+    /// The table the window shows, as Copy and Save…As take it out, or none while it has none.
+    virtual std::optional<Table> table() const = 0;
+    /// Enables or disables the table's Copy and Save…As entries.
+    void enableTableEntries(bool enabled);
+
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QMenu* menu_ = nullptr;
+    WindowSaves* saves_ = nullptr;  ///< owned by the window
+    TableEntries tableEntries_;
+    bool placed_ = false;
+};
+
+}  // namespace rollwick
