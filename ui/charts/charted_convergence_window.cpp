@@ -21,6 +21,7 @@
 #include "stats/evidence.h"
 #include "stats/significance.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/value_axis.h"
 
 namespace rollwick {
 namespace {
@@ -59,9 +60,7 @@ QLogValueAxis* ThrowsAxis(QChart& chart) {
 }
 
 QValueAxis* ValueAxis(QChart& chart, const QString& title) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    chart.addAxis(axis, Qt::AlignLeft);
+    QValueAxis* axis = AddValueAxis(chart, title, Qt::AlignLeft);
     DrawWithCosmeticPens(*axis);
     return axis;
 }

@@ -22,6 +22,7 @@
 #include "readouts/experiment_window_texts.h"
 #include "readouts/words.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/value_axis.h"
 
 namespace rollwick {
 namespace {
@@ -101,16 +102,12 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
     chart->addAxis(bins, Qt::AlignBottom);
     bars->attachAxis(bins);
     bins->setVisible(false);
-    auto* pValues = new QValueAxis;
+    QValueAxis* pValues = AddValueAxis(*chart, QStringLiteral("Final p-value"), Qt::AlignBottom,
+                                       QStringLiteral("%.1f"));
     pValues->setRange(0.0, 1.0);
     pValues->setTickCount(11);
-    pValues->setLabelFormat(QStringLiteral("%.1f"));
-    pValues->setTitleText(QStringLiteral("Final p-value"));
-    chart->addAxis(pValues, Qt::AlignBottom);
-    countsAxis_ = new QValueAxis;
-    countsAxis_->setTitleText(QStringLiteral("Experiments"));
-    countsAxis_->setLabelFormat(QStringLiteral("%g"));
-    chart->addAxis(countsAxis_, Qt::AlignLeft);
+    countsAxis_ =
+        AddValueAxis(*chart, QStringLiteral("Experiments"), Qt::AlignLeft, QStringLiteral("%g"));
     bars->attachAxis(countsAxis_);
     uniform_ = new QLineSeries;
     uniform_->setObjectName(QStringLiteral("uniformLine"));
@@ -172,7 +169,11 @@ void ChartedExperimentResultsWindow::showProgress() {
     } else {
         const std::chrono::duration<double> elapsed =
             std::chrono::milliseconds{sinceStart_.elapsed()};
-        text = ProgressText(finished ? plan_.experiments : done, plan_.experiments, elapsed);
+        // The last experiment counts as done a moment before the run has finished; until it
+        // has, the text still counts up, so that "done in" always comes with the results.
+        const std::int64_t shown =
+            finished ? plan_.experiments : std::min(done, plan_.experiments - 1);
+        text = ProgressText(shown, plan_.experiments, elapsed);
     }
     progressText_->setText(FromText(text));
     if (!finished) {

@@ -21,6 +21,7 @@
 #include "readouts/numbers.h"
 #include "readouts/redraw_pace.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/value_axis.h"
 
 namespace rollwick {
 namespace {
@@ -83,10 +84,7 @@ QChartView* ChartedFacesWindow::chartView() {
     faces_ = new QBarCategoryAxis;
     faces_->setTitleText(QStringLiteral("Face (label)"));
     chart_->addAxis(faces_, Qt::AlignBottom);
-    values_ = new QValueAxis;
-    values_->setTitleText(QStringLiteral("Count"));
-    values_->setLabelFormat(QStringLiteral("%.0f"));
-    chart_->addAxis(values_, Qt::AlignLeft);
+    values_ = AddValueAxis(*chart_, QStringLiteral("Count"), Qt::AlignLeft, QStringLiteral("%.0f"));
     for (QAbstractSeries* series : chart_->series()) {
         series->attachAxis(faces_);
         series->attachAxis(values_);
