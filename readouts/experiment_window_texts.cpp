@@ -39,8 +39,9 @@ std::string ProgressText(std::int64_t done, std::int64_t experiments,
                          std::chrono::duration<double> elapsed) {
     if (done >= experiments) {
         // A run over in seconds is timed to a tenth, since its machine's speed is what it shows.
-        const std::string took =
-            elapsed.count() < 120 ? Rounded(elapsed.count(), 1) + " seconds" : Span(elapsed);
+        const std::string took = elapsed.count() < 120
+                                     ? WithNoun(Rounded(elapsed.count(), 1), "second", "seconds")
+                                     : Span(elapsed);
         return Counted(experiments, "experiment", "experiments") + " done in " + took + ".";
     }
     std::string text =

@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "1 of 100 experiments done, about 99 minutes left."},
         ProgressCase{"AllDone", 1'000, 1'000, 3.2, "1,000 experiments done in 3.2 seconds."},
         ProgressCase{"AllDoneAtOnce", 1, 1, 0.04, "1 experiment done in 0 seconds."},
+        // Rounded to a tenth, 0.96 s reads as one second, in the singular.
+        ProgressCase{"AllDoneInASecond", 100, 100, 0.96, "100 experiments done in 1 second."},
         ProgressCase{"AllDoneInMinutes", 100, 100, 150.0, "100 experiments done in 3 minutes."}),
     CaseName());
 
