@@ -15,9 +15,10 @@
 
 #include "offscreen_application.h"
 #include "pictures/dice_pictures.h"
+#include "sim/experiment_plan.h"
+#include "sim/experiment_pool.h"
 #include "sim/experiments.h"
 #include "sim/run_sources.h"
-#include "sim/tested_dice.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -43,12 +44,9 @@ void PaintPending(QWidget& window) {
 
 /// Ten dice, 10,000 experiments of a million throws of the window's dice: more than any
 /// measure lasts, so that the experiments run from its first iteration to its last.
-rollwick::ExperimentPlan EndlessPlanOf(const rollwick::DiceState& dice) {
-    return {.thrown = rollwick::DiceInForceOf(dice),
-            .tested = rollwick::DiceTestedAgainstOf(dice),
-            .throws = 1'000'000,
-            .experiments = 10'000,
-            .seed = 20'240'601};
+rollwick::ExperimentPlan EndlessPlanOf(rollwick::DiceState dice) {
+    dice.stopAfter = 1'000'000;
+    return rollwick::PlanExperiments(dice, 10'000, 20'240'601);
 }
 
 /// With `experimentsRunning`, the experiments run on every core but one while the window throws
