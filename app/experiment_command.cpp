@@ -168,9 +168,9 @@ ReadRequest ReadExperimentRequest(const QStringList& arguments) {
         }
         weights = *given;
     }
-    std::array<std::int16_t, kFaceCount> labels{1, 2, 3, 4, 5, 6};
+    std::array<std::int16_t, kFaceCount> labels = kStandardLabels;
     if (parser.isSet(kLabels)) {
-        const auto given = SixNumbers(parser.value(kLabels), 1, kFaceCount);
+        const auto given = SixNumbers(parser.value(kLabels), kLowestLabel, kHighestLabel);
         if (!given) {
             return Refuse(QStringLiteral("The labels '%1' are not six whole numbers from 1 to 6, "
                                          "joined by commas.")

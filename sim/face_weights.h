@@ -11,9 +11,6 @@
 
 namespace rollwick {
 
-/// Largest weight, and largest total of the weights, that a press may reach.
-inline constexpr int kMaxWeight = 32'767;
-
 /// A mouse press on `btnProbs(index)`, index 0 to 5: the left button adds one to the face's
 /// weight, the right button takes one away while it is above 0, any other button changes nothing. A
 /// press that would take a weight or the total above kMaxWeight changes nothing. The captions are

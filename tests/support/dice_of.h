@@ -11,6 +11,6 @@ namespace rollwick::testing {
 
 using Faces = std::array<std::int16_t, kFaceCount>;
 
-inline constexpr Faces kStandardLabels{1, 2, 3, 4, 5, 6};
+using rollwick::kStandardLabels;
 
 }  // namespace rollwick::testing
