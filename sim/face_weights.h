@@ -3,7 +3,6 @@
 // over the total, shown as a fraction on the face's weight button.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "sim/dice_state.h"

@@ -4,7 +4,6 @@
 // face; the test knows only the chance and the count of each.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>

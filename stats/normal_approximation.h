@@ -3,7 +3,6 @@
 // variance expects, to show how close to normal the sum of the dice is.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "stats/exact_distribution.h"

@@ -2,7 +2,6 @@
 // Rollwick: the five statistics of the thrown sums.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "stats/sums.h"

@@ -9,6 +9,7 @@
 
 #include "stats/double_precision.h"
 #include "stats/goodness_of_fit.h"
+#include "stats/significance.h"
 
 namespace rollwick {
 namespace {

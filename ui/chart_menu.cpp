@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QWidget>
+#include <optional>
 #include <utility>
 
 #include "readouts/counts_table.h"

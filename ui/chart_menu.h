@@ -8,11 +8,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include "files/whole_file.h"
 #include "readouts/counts_table.h"
 
 class QAction;

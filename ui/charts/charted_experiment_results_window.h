@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <memory>
-#include <optional>
 
 #include "sim/experiments.h"
 #include "ui/experiment_results_window.h"
