@@ -54,8 +54,7 @@ struct DiceState {
     std::int16_t choiceIndex = 1;  ///< entry 1 to 8 of the dice choices now in force
     std::array<std::int16_t, kFaceCount> faceWeights{1, 1, 1, 1, 1, 1};  ///< never below 0
     std::array<double, kFaceCount> faceProbs{1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
-    std::array<std::int16_t, kFaceCount> faceLabels =
-        kStandardLabels;  ///< each kLowestLabel to kHighestLabel
+    std::array<std::int16_t, kFaceCount> faceLabels{kStandardLabels};  ///< in the label range
     /// Throws per sum, indexed by the sum itself (index 0 stays 0). 64-bit, so that days of
     /// throwing flat out never wrap.
     SumTable<std::int64_t> sumCounts{};
