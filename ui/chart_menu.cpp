@@ -5,7 +5,6 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
