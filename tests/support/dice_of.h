@@ -9,8 +9,7 @@
 
 namespace rollwick::testing {
 
+/// Six faces' weights or labels; the standard labels are the program's own, kStandardLabels.
 using Faces = std::array<std::int16_t, kFaceCount>;
-
-using rollwick::kStandardLabels;
 
 }  // namespace rollwick::testing

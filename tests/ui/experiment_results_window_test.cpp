@@ -28,10 +28,10 @@
 
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
+#include "stats/exact_distribution.h"
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/charts_module_file.h"
-#include "support/dice_of.h"
 #include "support/failing_file_systems.h"
 #include "support/failing_saves.h"
 #include "support/file_bytes.h"
@@ -46,7 +46,6 @@ using testing::EverythingIn;
 using testing::FailingSaveCase;
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
-using testing::kStandardLabels;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
