@@ -138,7 +138,8 @@ class OptionReader {
     }
 
     Faces weights() {
-        if (!parser_.isSet(kWeights)) return {1, 1, 1, 1, 1, 1};
+        const Faces even = DiceState{}.faceWeights;
+        if (!parser_.isSet(kWeights)) return even;
         const auto given = SixNumbers(parser_.value(kWeights), 0, kMaxWeight);
         int total = 0;
         for (const std::int16_t w : given.value_or(Faces{})) total += w;
@@ -146,21 +147,21 @@ class OptionReader {
             refuse(QStringLiteral("The weights '%1' are not six whole numbers from 0 to %2, "
                                   "joined by commas, with a total from 1 to %2.")
                        .arg(OnOneLine(parser_.value(kWeights)), QString::number(kMaxWeight)));
-            return {1, 1, 1, 1, 1, 1};
+            return even;
         }
         return *given;
     }
 
     Faces labels() {
-        const Faces standard{1, 2, 3, 4, 5, 6};
-        if (!parser_.isSet(kLabels)) return standard;
-        const auto given = SixNumbers(parser_.value(kLabels), 1, kFaceCount);
+        if (!parser_.isSet(kLabels)) return kStandardLabels;
+        const auto given = SixNumbers(parser_.value(kLabels), kLowestLabel, kHighestLabel);
         if (!given) {
-            refuse(QStringLiteral("The labels '%1' are not six whole numbers from 1 to 6, joined "
-                                  "by commas.")
-                       .arg(OnOneLine(parser_.value(kLabels))));
+            refuse(QStringLiteral("The labels '%1' are not six whole numbers from %2 to %3, "
+                                  "joined by commas.")
+                       .arg(OnOneLine(parser_.value(kLabels)), QString::number(kLowestLabel),
+                            QString::number(kHighestLabel)));
         }
-        return given.value_or(standard);
+        return given.value_or(kStandardLabels);
     }
 
     /// Whether the dice are tested against fair dice rather than the dice in force.

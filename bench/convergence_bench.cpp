@@ -32,7 +32,7 @@ DiceState RecordOf(std::size_t points) {
     int sum = 1;
     while (state.record.points.size() < points) {
         state.sumCounts[sum] += ThrowsBeforeTheCheckpoint(state);
-        sum = sum % kFaceCount + 1;
+        sum = sum % kHighestLabel + 1;
         KeepRecord(state);
     }
     return state;

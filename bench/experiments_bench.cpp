@@ -17,7 +17,7 @@ namespace rollwick {
 namespace {
 
 ExperimentPlan FairTenDice(std::int64_t experiments) {
-    DiceInForce fair{{}, {1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, 10};
+    DiceInForce fair{{}, {1, 1, 1, 1, 1, 1}, kStandardLabels, 10};
     fair.probs.fill(1.0 / kFaceCount);
     return {fair, fair, 10'000, experiments, 7};
 }

@@ -30,7 +30,7 @@ std::string ChanceText(const Chance& chance) {
 
 std::vector<TipPlace> TipPlacesOf(const DiceState& state, const SumTable<SumChances>& chances) {
     std::vector<TipPlace> places;
-    for (int s = 1; s <= kFaceCount * state.diceCount; ++s) {
+    for (int s = 1; s <= kHighestLabel * state.diceCount; ++s) {
         if (state.sumCounts[s] == 0 && chances[s].exactly.value == 0.0) continue;
         const SumSlot slot = SlotOf(state.diceCount, s);
         places.push_back({.sum = s,

@@ -10,7 +10,7 @@ std::vector<CountsRow> CountsRowsOf(const DiceState& state, const ExactDistribut
     const double n = static_cast<double>(throws);
 
     std::vector<CountsRow> rows;
-    for (int s = state.diceCount; s <= kFaceCount * state.diceCount; ++s) {
+    for (int s = kLowestLabel * state.diceCount; s <= kHighestLabel * state.diceCount; ++s) {
         const std::int64_t count = state.sumCounts[s];
         rows.push_back({.sum = s,
                         .count = count,

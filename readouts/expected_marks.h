@@ -3,8 +3,6 @@
 // distribution expects, on the chart's scale of the moment.
 #pragma once
 
-#include <array>
-
 #include "sim/dice_state.h"
 #include "stats/exact_distribution.h"
 

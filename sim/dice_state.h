@@ -15,7 +15,6 @@
 
 namespace rollwick {
 
-inline constexpr int kMaxDice = 10;
 inline constexpr int kBigDieCount = 4;
 inline constexpr int kDotCount = 3;
 
@@ -47,10 +46,6 @@ enum class RollMode : std::int16_t {
     FlatOut,       ///< bursts of throws, unanimated
 };
 
-/// The lowest and the highest value a face can count as.
-inline constexpr int kLowestLabel = 1;
-inline constexpr int kHighestLabel = 6;
-
 /// The one record of program state. Its defaults are those of the program variables after
 /// start-up, but not of the chart and the captions, which only the start-up sequence lays out
 /// and writes: `StartUp()` (sim/startup.h) gives the whole state the window opens with.
@@ -60,7 +55,7 @@ struct DiceState {
     std::int16_t choiceIndex = 1;  ///< entry 1 to 8 of the dice choices now in force
     std::array<std::int16_t, kFaceCount> faceWeights{1, 1, 1, 1, 1, 1};  ///< never below 0
     std::array<double, kFaceCount> faceProbs{1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
-    std::array<std::int16_t, kFaceCount> faceLabels{1, 2, 3, 4, 5, 6};  ///< each 1 to 6
+    std::array<std::int16_t, kFaceCount> faceLabels{kStandardLabels};  ///< in the label range
     /// Throws per sum, indexed by the sum itself (index 0 stays 0). 64-bit, so that days of
     /// throwing flat out never wrap.
     SumTable<std::int64_t> sumCounts{};

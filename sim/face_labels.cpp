@@ -9,7 +9,6 @@
 namespace rollwick {
 namespace {
 
-constexpr std::array<std::int16_t, kFaceCount> kStandardLabels{1, 2, 3, 4, 5, 6};
 constexpr std::array<std::int16_t, kFaceCount> kExample1Labels{1, 1, 1, 4, 4, 5};
 
 }  // namespace

@@ -3,16 +3,12 @@
 // over the total, shown as a fraction on the face's weight button.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "sim/dice_state.h"
 #include "sim/mouse_button.h"
 
 namespace rollwick {
-
-/// Largest weight, and largest total of the weights, that a press may reach.
-inline constexpr int kMaxWeight = 32'767;
 
 /// A mouse press on `btnProbs(index)`, index 0 to 5: the left button adds one to the face's
 /// weight, the right button takes one away while it is above 0, any other button changes nothing. A

@@ -21,7 +21,7 @@ void LayOutBars(Controls& controls, int diceCount) {
     for (BarShape& bar : controls.shpBar) {
         bar.visible = false;
     }
-    for (int s = 1; s <= kFaceCount * diceCount; ++s) {
+    for (int s = 1; s <= kHighestLabel * diceCount; ++s) {
         const SumSlot slot = SlotOf(diceCount, s);
         controls.shpBar[s] = BarShape{.visible = true,
                                       .left = slot.barLeft,
@@ -49,7 +49,7 @@ void LayOutAxisLabels(Controls& controls, int diceCount) {
 
 SumSlot SlotOf(int diceCount, int s) {
     const double chartWidth = (kAxisRight - kArrowheadRoom) - kAxisLeft;
-    const double unit = chartWidth / (10.0 * kFaceCount * diceCount + 3.0);
+    const double unit = chartWidth / (10.0 * kHighestLabel * diceCount + 3.0);
     return {.left = kAxisLeft + unit * (10.0 * s - 10.0),
             .barLeft = kAxisLeft + unit * (10.0 * s - 7.0),
             .barWidth = 7.0 * unit};

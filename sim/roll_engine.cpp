@@ -182,11 +182,6 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
     Timer1Tick(state, source, source);
 }
 
-int RollOnce(DiceState& state, UniformSource& source) {
-    // The throw is not counted, so neither are its faces.
-    return ThrowDice(source, PlanThrows(DiceInForceOf(state)), state.lastFaces.data(), [](int) {});
-}
-
 void RescaleBars(DiceState& state) {
     state.barStep *= 0.75;
     for (int s = 1; s <= kMaxSum; ++s) {

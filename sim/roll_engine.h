@@ -90,11 +90,6 @@ void Timer1Tick(DiceState& state, UniformSource& throws, UniformSource& frames);
 /// order they come: the way the tests script the engine.
 void Timer1Tick(DiceState& state, UniformSource& source);
 
-/// One throw of all `diceCount` dice, one draw per die; records each die's label in
-/// `lastFaces` and returns the sum of the labels (1 to 60). Changes nothing else: neither the throw
-/// nor its faces are counted.
-int RollOnce(DiceState& state, UniformSource& source);
-
 /// Shrinks `barStep` to three quarters and redraws every bar from its count.
 void RescaleBars(DiceState& state);
 

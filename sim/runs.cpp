@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <pcg_random.hpp>
-#include <string>
 
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"

@@ -2,7 +2,6 @@
 #include "sim/stop_after.h"
 
 #include <limits>
-#include <string>
 
 #include "sim/roll_engine.h"
 #include "stats/statistics.h"

@@ -37,15 +37,15 @@ void ChooseTestAgainst(DiceState& state, bool fair) {
 // Value v weighs w(v) / W on the die, and f(v) / 6 on the fair one, where f(v) counts the
 // faces labelled v: the sums fall alike when 6 w(v) = f(v) W for every value.
 bool FallsAsFair(const DiceInForce& dice) {
-    std::array<std::int64_t, kFaceCount + 1> weight{};
-    std::array<std::int64_t, kFaceCount + 1> faces{};
+    std::array<std::int64_t, kHighestLabel + 1> weight{};
+    std::array<std::int64_t, kHighestLabel + 1> faces{};
     std::int64_t total = 0;
     for (int k = 0; k < kFaceCount; ++k) {
         weight[dice.labels[k]] += dice.weights[k];
         ++faces[dice.labels[k]];
         total += dice.weights[k];
     }
-    for (int v = 1; v <= kFaceCount; ++v) {
+    for (int v = kLowestLabel; v <= kHighestLabel; ++v) {
         if (kFaceCount * weight[v] != faces[v] * total) return false;
     }
     return true;

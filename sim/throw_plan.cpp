@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sim/throw_plan.h"
 
-#include "sim/dice_state.h"
-
 namespace rollwick {
 
 static_assert(kCutCell < kLowestLabel, "a cut cell's label must be one no face carries");

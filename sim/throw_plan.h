@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "stats/dice_limits.h"
 #include "stats/exact_distribution.h"
-#include "stats/sums.h"
 
 namespace rollwick {
 

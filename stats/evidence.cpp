@@ -6,16 +6,15 @@
 #include <limits>
 #include <numbers>
 
+#include "stats/double_precision.h"
+
 namespace rollwick {
 namespace {
 
-// Boost works a double's log-gamma in long double by default; a double's own precision is
-// ample for a sum of some sixty terms, and at a point of the record every burst, several times
-// faster.
-using DoublePrecision = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
-
+// A double's own precision is ample for a sum of some sixty terms, and at a point of the record
+// every burst, several times faster than Boost's long double.
 double LogGamma(double x) {
-    return boost::math::lgamma(x, DoublePrecision());
+    return boost::math::lgamma(x, InDoubles());
 }
 
 }  // namespace
@@ -65,10 +64,6 @@ double RunningEvidence::log10Of(const SumTable<std::int64_t>& counts) const {
     if (throws == 0.0) return 0.0;
     logEvidence += LogGamma(kEvidencePriorSize) - LogGamma(kEvidencePriorSize + throws);
     return logEvidence / std::numbers::ln10;
-}
-
-double Log10EvidenceOf(const SumTable<std::int64_t>& counts, const SumTable<double>& probability) {
-    return EvidenceAgainst(probability).log10Of(counts);
 }
 
 }  // namespace rollwick

@@ -80,7 +80,4 @@ class RunningEvidence {
     double logRisingFactorials_ = 0.0;  ///< sum over the sums of ln G(a + n) - ln G(a)
 };
 
-/// EvidenceAgainst(probability).log10Of(counts), for a single reading.
-double Log10EvidenceOf(const SumTable<std::int64_t>& counts, const SumTable<double>& probability);
-
 }  // namespace rollwick

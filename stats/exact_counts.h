@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 
@@ -20,11 +21,22 @@ using UInt192 = boost::multiprecision::number<boost::multiprecision::cpp_int_bac
 /// While W^j stays below this, twice W^j fits in 128 bits.
 inline constexpr UInt128 kNarrowLimit = UInt128{1} << 126;
 
-/// One die's weight of each value 1 to 6, from the weights and labels of its faces.
+/// The bits that the largest count can need: every count is at most W^n, with the total weight W
+/// at most kMaxWeight and n at most kMaxDice.
+inline constexpr int kWidestCountBits =
+    std::bit_width(static_cast<unsigned>(kMaxWeight)) * kMaxDice;
+static_assert(kWidestCountBits < 192, "the wide counts must hold kMaxWeight^kMaxDice");
+
+/// One die's weight of each value a face can count as, indexed by the value itself (entries
+/// below kLowestLabel stay 0).
 template <typename Weight>
-std::array<Weight, kFaceCount + 1> ByValue(const std::array<Weight, kFaceCount>& faceWeight,
-                                           const std::array<std::int16_t, kFaceCount>& labels) {
-    std::array<Weight, kFaceCount + 1> byValue{};
+using WeightByValue = std::array<Weight, kHighestLabel + 1>;
+
+/// One die's weight of each value, from the weights and labels of its faces.
+template <typename Weight>
+WeightByValue<Weight> ByValue(const std::array<Weight, kFaceCount>& faceWeight,
+                              const std::array<std::int16_t, kFaceCount>& labels) {
+    WeightByValue<Weight> byValue{};
     for (int k = 0; k < kFaceCount; ++k) byValue[labels[k]] += faceWeight[k];
     return byValue;
 }
@@ -42,12 +54,13 @@ SumTable<T> NoDice() {
 /// (total weight)^dice. Each die is convolved into the sum of the dice before it. A wide integer
 /// T multiplies fastest by a built-in integer Weight.
 template <typename T, typename Weight>
-SumTable<T> AddDice(SumTable<T> sums, int first, int last,
-                    const std::array<Weight, kFaceCount + 1>& byValue) {
+SumTable<T> AddDice(SumTable<T> sums, int first, int last, const WeightByValue<Weight>& byValue) {
     for (int j = first; j <= last; ++j) {
         SumTable<T> next{};
-        for (int s = j; s <= kFaceCount * j; ++s) {
-            for (int v = 1; v <= kFaceCount && v <= s; ++v) next[s] += sums[s - v] * byValue[v];
+        for (int s = kLowestLabel * j; s <= kHighestLabel * j; ++s) {
+            for (int v = kLowestLabel; v <= kHighestLabel && v <= s; ++v) {
+                next[s] += sums[s - v] * byValue[v];
+            }
         }
         sums = next;
     }
@@ -64,7 +77,7 @@ Count Ways(std::uint64_t totalWeight, int dice) {
 
 /// Calls `use(counts, ways)` with the exact counts of the sums of `dice` (the weights and
 /// labels; every weight's total at least 1) and their total W^n, and returns what it returns.
-/// The counts are at most W^n with W <= 32,767 and n <= 10, under 2^151. The dice are added
+/// The counts are at most W^n, under 2^kWidestCountBits. The dice are added
 /// in 128 bits while twice W^j fits there, which holds every common die; only the dice beyond
 /// that, at most two, are added in 192 bits, which cost several times as much. `use` takes
 /// either width.

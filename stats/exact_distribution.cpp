@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stats/exact_distribution.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 

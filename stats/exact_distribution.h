@@ -13,7 +13,7 @@ namespace rollwick {
 
 /// The distribution of the sum of the dice in force, with its five statistics.
 struct ExactDistribution {
-    /// P(s) for the sums s = 1 to 60; index 0 is not a sum and stays 0.
+    /// P(s) for the sums s = 1 to kMaxSum; index 0 is not a sum and stays 0.
     SumTable<double> probability{};
     double mean = 0.0;
     double variance = 0.0;

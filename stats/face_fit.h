@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "stats/dice_limits.h"
 #include "stats/goodness_of_fit.h"
-#include "stats/sums.h"
 
 namespace rollwick {
 

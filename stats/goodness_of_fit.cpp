@@ -7,6 +7,8 @@
 #include <numeric>
 #include <vector>
 
+#include "stats/double_precision.h"
+
 namespace rollwick {
 namespace {
 
@@ -43,7 +45,10 @@ double ChiSquarePValue(double chiSquare, int degreesOfFreedom) {
 }
 
 double ChiSquareCriticalValue(int degreesOfFreedom, double level) {
-    const boost::math::chi_squared_distribution<double> distribution(degreesOfFreedom);
+    // Each search of the throws needed forms it again, and in long double it would cost a fifth
+    // of the search; a double's precision is ample for a bound that the p-value decides at its
+    // last digit anyway.
+    const boost::math::chi_squared_distribution<double, InDoubles> distribution(degreesOfFreedom);
     return boost::math::quantile(boost::math::complement(distribution, level));
 }
 

@@ -4,7 +4,6 @@
 // face; the test knows only the chance and the count of each.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,7 +24,7 @@ struct GoodnessOfFit {
 };
 
 /// Which cell of the test each outcome falls in for `throws` throws expected to fall as
-/// `probability` (the chance of each outcome: P(s) for s = 1 to 60 with index 0 unused, or the
+/// `probability` (the chance of each outcome: P(s) for s = 1 to kMaxSum with index 0 unused, or the
 /// chance of each face). Outcomes with a chance above 0 are taken in ascending order, and
 /// neighbours pooled until each cell expects at least kLeastExpectedPerCell throws; a remainder
 /// at the top that expects fewer joins the cell below it. An outcome with no chance belongs to

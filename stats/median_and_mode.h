@@ -9,7 +9,7 @@
 
 namespace rollwick {
 
-/// The median and the mode of a histogram of the sums 1 to 60.
+/// The median and the mode of a histogram of the sums 1 to kMaxSum.
 struct MedianAndMode {
     double median = 0.0;
     double mode = 0.0;
@@ -26,7 +26,7 @@ struct MedianAndMode {
 /// 2 * running total against `total`, so they stay exact in integers.
 template <typename Count>
 MedianAndMode MedianAndModeOf(const SumTable<Count>& counts, const Count& total) {
-    // Sums 1 and 60 are always taken first; a later equal count does not replace the best of
+    // Sums 1 and kMaxSum are always taken first; a later equal count does not replace the best of
     // its scan, so the ascending scan keeps the lowest and the descending one the highest.
     int modeLow = 1;
     int modeHigh = kMaxSum;

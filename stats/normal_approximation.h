@@ -3,7 +3,6 @@
 // variance expects, to show how close to normal the sum of the dice is.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "stats/exact_distribution.h"
@@ -11,7 +10,7 @@
 
 namespace rollwick {
 
-/// For each sum s from 1 to 60, N (Phi(s + 1/2) - Phi(s - 1/2)) for `throws` throws, Phi the
+/// For each sum s from 1 to kMaxSum, N (Phi(s + 1/2) - Phi(s - 1/2)) for `throws` throws, Phi the
 /// distribution function of the normal with `exact`'s mean and variance: the throws of s the
 /// normal approximation expects. Index 0 stays 0, and so does every sum while the exact sum
 /// cannot vary.

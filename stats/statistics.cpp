@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stats/statistics.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 

@@ -2,7 +2,6 @@
 // Rollwick: the five statistics of the thrown sums.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "stats/sums.h"
@@ -21,7 +20,7 @@ struct SumStatistics {
 /// The number of throws in `counts`: the total of the counts of every sum.
 std::int64_t ThrowCount(const SumTable<std::int64_t>& counts);
 
-/// The statistics of the thrown sums in `counts` (all sums 1 to 60), exact in integers.
+/// The statistics of the thrown sums in `counts` (all sums 1 to kMaxSum), exact in integers.
 SumStatistics StatisticsOf(const SumTable<std::int64_t>& counts);
 
 }  // namespace rollwick

@@ -43,7 +43,7 @@ struct SumChances {
     friend bool operator==(const SumChances&, const SumChances&) = default;
 };
 
-/// The chances of every sum 1 to 60 of `dice`, worked out in integers from the weights and
+/// The chances of every sum 1 to kMaxSum of `dice`, worked out in integers from the weights and
 /// labels (the weights' total at least 1), as the median is; index 0 is not a sum and stays
 /// empty. The doubles agree with ExactDistributionOf(dice).probability to rounding.
 SumTable<SumChances> SumChancesOf(const DiceInForce& dice);

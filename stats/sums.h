@@ -4,10 +4,12 @@
 
 #include <array>
 
+#include "stats/dice_limits.h"
+
 namespace rollwick {
 
-inline constexpr int kFaceCount = 6;
-inline constexpr int kMaxSum = 60;  // ten dice, each counting at most 6
+/// The highest sum: the most dice, each counting the highest label.
+inline constexpr int kMaxSum = kMaxDice * kHighestLabel;
 
 /// One value per sum, indexed by the sum itself: entry s for the sums 1 to kMaxSum, and entry 0,
 /// which is not a sum, left at zero.

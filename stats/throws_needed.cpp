@@ -2,20 +2,18 @@
 #include "stats/throws_needed.h"
 
 #include <algorithm>
-#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <cmath>
 #include <map>
 #include <vector>
 
+#include "stats/double_precision.h"
 #include "stats/goodness_of_fit.h"
+#include "stats/significance.h"
 
 namespace rollwick {
 namespace {
 
-// In double precision throughout: Boost would otherwise work in long double, which valgrind
-// runs as double, and whose series for the noncentral chi-square then fails there.
-using InDoubles = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
 using NonCentral = boost::math::non_central_chi_squared_distribution<double, InDoubles>;
 
 /// What the moments of the chi-square take from the cells of one pooling, each cell's chance
@@ -85,11 +83,6 @@ Moments MomentsOf(const CellSums& s, double m) {
     return {m * s.departure + s.spread, variance - nullExcess};
 }
 
-double CriticalValue(int degreesOfFreedom) {
-    const boost::math::chi_squared_distribution<double, InDoubles> null(degreesOfFreedom);
-    return boost::math::quantile(boost::math::complement(null, kTestLevel));
-}
-
 /// The chance that a chi-square of `moments` on `degreesOfFreedom` degrees of freedom exceeds
 /// `critical`, the test's critical value for them. Its law is taken as s X, X noncentral chi-square
 /// with those degrees of freedom and a noncentrality L, with s and L chosen so that s X has the
@@ -152,7 +145,8 @@ double PowerOf(std::span<const double> thrown, std::span<const double> tested, s
     const Pooling pooling = PoolingOf(tested, outcomes);
     if (pooling.cells < 2) return 0.0;
     const CellSums sums = CellSumsOf(thrown, tested, pooling);
-    return PowerOfMoments(sums.degreesOfFreedom, CriticalValue(sums.degreesOfFreedom),
+    return PowerOfMoments(sums.degreesOfFreedom,
+                          ChiSquareCriticalValue(sums.degreesOfFreedom, kTestLevel),
                           MomentsOf(sums, outcomes));
 }
 
@@ -175,7 +169,7 @@ std::optional<std::int64_t> ThrowsNeededOf(std::span<const double> thrown,
         const CellSums sums = CellSumsOf(thrown, tested, pooling);
         if (sums.departure <= 0.0) continue;
         const auto [known, isNew] = criticalValues.try_emplace(sums.degreesOfFreedom);
-        if (isNew) known->second = CriticalValue(sums.degreesOfFreedom);
+        if (isNew) known->second = ChiSquareCriticalValue(sums.degreesOfFreedom, kTestLevel);
         const double critical = known->second;
         const auto powerAt = [&](std::int64_t n) {
             return PowerOfMoments(sums.degreesOfFreedom, critical,

@@ -5,13 +5,9 @@
 // tested by: one sum, or a face of each die.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
-
-#include "stats/significance.h"
-#include "stats/sums.h"
 
 namespace rollwick {
 

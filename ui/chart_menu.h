@@ -8,7 +8,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 

@@ -7,7 +7,6 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
-#include <cmath>
 
 #include "readouts/redraw_pace.h"
 #include "ui/chart_accessible.h"
@@ -89,8 +88,8 @@ constexpr std::array<std::array<double, 4>, 4> kArrowheads{{
 QRect ChartArea() {
     // From "p(x)" at the left to past the x axis's arrowhead, and from the top of "p(x)" to
     // below the axis numbers, all in twips.
-    constexpr double left = 240;
-    constexpr double top = 3720;
+    constexpr double left = kLabel1Left;
+    constexpr double top = kLabel1Top;
     constexpr double right = kAxisRight + 240;
     constexpr double bottom = 9615;
     return TwipsRect(left, top, right - left, bottom - top);

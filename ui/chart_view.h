@@ -27,6 +27,11 @@ inline constexpr double kOffScaleArrowPixels = 8.0;
 /// Thickness of the normal approximation's curve, in pixels.
 inline constexpr double kNormalCurvePixels = 2.0;
 
+/// The top left corner of "p(x)" (`Label1`) beside the y axis, in twips: the corner of the
+/// chart's area too.
+inline constexpr double kLabel1Left = 240;
+inline constexpr double kLabel1Top = 3720;
+
 /// The part of the window that belongs to the chart, in pixels: the axes with their arrowheads
 /// and numbers, and "p(x)" beside the y axis.
 QRect ChartArea();

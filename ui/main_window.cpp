@@ -243,7 +243,7 @@ void MainWindow::buildControls() {
         statistics_[i] = MakeLabel(this, QLatin1String(place.name),
                                    TwipsRect(place.left, place.top, place.width, place.height), 18);
     }
-    MakeLabel(this, QStringLiteral("Label1"), TwipsRect(240, 3720, 525, 375), 13.5)
+    MakeLabel(this, QStringLiteral("Label1"), TwipsRect(kLabel1Left, kLabel1Top, 525, 375), 13.5)
         ->setText(QStringLiteral("p(x)"));
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -17,21 +16,18 @@
 #include "support/case_name.h"
 #include "support/failing_file_systems.h"
 #include "support/file_bytes.h"
+#include "support/folder_listing.h"
 
 namespace rollwick {
 namespace {
 
+using testing::EverythingIn;
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
 const QByteArray kOldBytes = "sum,count\r\n6,3\r\n";
-
-QStringList EverythingIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 /// New bytes, none of which the old file holds.
 QByteArray NewBytes(qsizetype size) {

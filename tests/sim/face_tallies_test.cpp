@@ -65,7 +65,7 @@ TEST_P(OneDieTallies, AddUpToTheCountOfEachLabelsSum) {
     DiceState state = StartUp(0);
     GetParam().die(state);
     ThrowFlatOut(state, 4'242, 25'000);
-    for (int s = 1; s <= kFaceCount; ++s) {
+    for (int s = kLowestLabel; s <= kHighestLabel; ++s) {
         std::int64_t tallied = 0;
         for (int k = 0; k < kFaceCount; ++k) {
             if (state.faceLabels[k] == s) tallied += state.faceTallies[k];
@@ -80,20 +80,22 @@ void Load(DiceState& state, const std::array<std::int16_t, kFaceCount>& weights)
     UpdateProbabilities(state);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dice, OneDieTallies,
-                         ::testing::Values(OneDieCase{"StandardLabels", [](DiceState&) {}},
-                                           OneDieCase{"StandardLabelsLoaded",
-                                                      [](DiceState& s) {
-                                                          Load(s, {5, 1, 0, 2, 3, 9});
-                                                      }},
-                                           OneDieCase{"Example1Labels",
-                                                      [](DiceState& s) { SetExample1(s); }},
-                                           OneDieCase{"Example1LabelsLoaded",
-                                                      [](DiceState& s) {
-                                                          SetExample1(s);
-                                                          Load(s, {1, 4, 2, 1, 7, 3});
-                                                      }}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Dice, OneDieTallies,
+    ::testing::Values(OneDieCase{"StandardLabels", [](DiceState&) {}},
+                      OneDieCase{"StandardLabelsLoaded",
+                                 [](DiceState& s) {
+                                     Load(s, {5, 1, 0, 2, 3, 9});
+                                 }},
+                      OneDieCase{"Example1Labels", [](DiceState& s) { SetExample1(s); }},
+                      OneDieCase{"Example1LabelsLoaded",
+                                 [](DiceState& s) {
+                                     SetExample1(s);
+                                     Load(s, {1, 4, 2, 1, 7, 3});
+                                 }},
+                      OneDieCase{"ALabelRepeatedApart",
+                                 [](DiceState& s) { s.faceLabels = {1, 2, 1, 4, 5, 6}; }}),
+    CaseName());
 
 // With the standard labels each face's tally is its sum's count, face by face.
 TEST(FaceTallies, OfOneStandardDieAreTheCountsOfTheSums) {
@@ -178,7 +180,7 @@ TEST_P(OneDieScriptedTallies, AreTheFacesTheNumbersPicked) {
     EXPECT_EQ(burst.left(), 0u);
     EXPECT_EQ(state.faceTallies, (Tallies{2, 0, 2, 0, 1, 1}));
     constexpr std::array<int, 6> kFacesPicked{6, 1, 3, 3, 1, 5};
-    for (int s = 1; s <= kFaceCount; ++s) {
+    for (int s = kLowestLabel; s <= kHighestLabel; ++s) {
         const auto shown = std::count_if(kFacesPicked.begin(), kFacesPicked.end(),
                                          [&](int face) { return state.faceLabels[face - 1] == s; });
         EXPECT_EQ(state.sumCounts[s], shown) << "the sum " << s;
@@ -190,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, OneDieScriptedTallies,
                                            ScriptedOneDieCase{"Reversed", {6, 5, 4, 3, 2, 1}},
                                            ScriptedOneDieCase{"Shuffled", {3, 6, 1, 5, 2, 4}},
                                            ScriptedOneDieCase{"FirstTwoShared", {2, 2, 3, 4, 5, 6}},
+                                           ScriptedOneDieCase{"SharedApart", {1, 2, 1, 4, 5, 6}},
                                            ScriptedOneDieCase{"Example1", {1, 1, 1, 4, 4, 5}}),
                          CaseName());
 

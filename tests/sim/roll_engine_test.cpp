@@ -15,6 +15,7 @@
 #include "sim/startup.h"
 #include "stats/statistics.h"
 #include "support/case_name.h"
+#include "support/roll_once.h"
 #include "support/scripted_source.h"
 #include "support/statistic_row.h"
 
@@ -24,6 +25,7 @@ namespace {
 using testing::StatisticRowOf;
 
 using testing::ScriptedSource;
+using testing::ThrowOnce;
 
 constexpr std::array<double, kFaceCount> kFair{1.0 / 6, 1.0 / 6, 1.0 / 6,
                                                1.0 / 6, 1.0 / 6, 1.0 / 6};
@@ -42,7 +44,7 @@ DiceState FreshState(int dice = 1) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// RollOnce: which face a uniform number picks.
+// One throw: which face a uniform number picks.
 
 struct FaceCase {
     const char* name;
@@ -58,7 +60,7 @@ TEST_P(RollOnceFace, ComparesStrictlyWithRunningSums) {
     DiceState state = FreshState();
     state.faceProbs = c.probs;
     ScriptedSource source{c.u};
-    EXPECT_EQ(RollOnce(state, source), c.face);
+    EXPECT_EQ(ThrowOnce(state, source), c.face);
     EXPECT_EQ(state.lastFaces[0], c.face);
     EXPECT_EQ(source.left(), 0u);
 }
@@ -127,7 +129,7 @@ TEST_P(RollOnceChain, EveryNumberPicksTheFaceOfTheComparisons) {
     for (const double u : numbers) {
         int face = 1;
         while (face < kFaceCount && u >= sums[face - 1]) ++face;
-        ASSERT_EQ(RollOnce(state, source), face) << "u = " << u;
+        ASSERT_EQ(ThrowOnce(state, source), face) << "u = " << u;
     }
 }
 
@@ -145,7 +147,7 @@ TEST(RollOnce, CountsTheLabelOfEveryDieAndTouchesNothingElse) {
     DiceState state = FreshState(3);
     state.faceLabels = {6, 6, 2, 2, 5, 1};
     ScriptedSource source{0.1, 0.55, 0.99};  // faces 1, 4 and 6
-    EXPECT_EQ(RollOnce(state, source), 6 + 2 + 1);
+    EXPECT_EQ(ThrowOnce(state, source), 6 + 2 + 1);
     EXPECT_EQ(state.lastFaces, (std::array<std::int16_t, kMaxDice>{6, 2, 1}));
     EXPECT_EQ(ThrowCount(state.sumCounts), 0);
     EXPECT_EQ(state.faceTallies, (std::array<std::int64_t, kFaceCount>{}));

@@ -22,11 +22,13 @@
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"
 #include "support/case_name.h"
+#include "support/log10_evidence_of.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
+using testing::Log10EvidenceOf;
 
 constexpr std::uint64_t kSeed = 20'250'118;
 

@@ -168,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
                       AgainCase{"FlatOut", Start::FlatOut, "Ten Dice", 100'000}),
     CaseName());
 
+// A run's mode is the one its first throw was made in, whatever it went on in: a run started
+// with Roll Once and carried on flat out is repeated from a press of Roll Once, not flat out.
+TEST(Runs, RunAgainStartsTheModeOfTheFirstThrowNotOfTheLast) {
+    DiceState state = SeededState(4'711, "Two Dice", 500);
+    SeededSources sources;
+    Command1Click(state);
+    for (int tick = 0; tick < 100 && state.rollState != 0; ++tick) Timer1Tick(state, sources);
+    ASSERT_EQ(ThrowCount(state.sumCounts), 1);
+    ThrowToTheStop(state, sources, Start::FlatOut);
+    ASSERT_EQ(ThrowCount(state.sumCounts), 500);
+
+    RunAgain(state);
+    EXPECT_EQ(state.runMode, std::nullopt) << "Run Again threw before its first tick";
+    EXPECT_EQ(state.rollMode, RollMode::SingleThrows);
+    EXPECT_EQ(state.controls.command2, ModeCaptionOf(RollMode::SingleThrows));
+    EXPECT_EQ(state.rollState, FramesThenThrow(kRollOnceFrames)) << "Roll Once was not pressed";
+}
+
 TEST(Runs, RunAgainBeforeTheFirstThrowOnlyResets) {
     DiceState state = SeededState(5, "One Die", 0);
     Command2Click(state);  // keep rolling chosen, nothing thrown yet

@@ -15,11 +15,13 @@
 #include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
 #include "support/case_name.h"
+#include "support/log10_evidence_of.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
+using testing::Log10EvidenceOf;
 using Weights = std::array<std::int16_t, kFaceCount>;
 
 constexpr Weights kFair{1, 1, 1, 1, 1, 1};

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "support/dice_of.h"
+#include "stats/exact_distribution.h"
 
 namespace rollwick {
 namespace {
@@ -17,7 +17,7 @@ double Phi(double z) {
 
 TEST(NormalApproximation, TwoFairDiceFollowTheClosedForm) {
     const ExactDistribution exact =
-        ExactDistributionOf(DiceOf({1, 1, 1, 1, 1, 1}, testing::kStandardLabels, 2));
+        ExactDistributionOf(DiceOf({1, 1, 1, 1, 1, 1}, kStandardLabels, 2));
     constexpr std::int64_t kThrows = 36'000;
     const auto counts = NormalCountsOf(exact, kThrows);
     // Two fair dice: mean 7, variance 2 * 35 / 12.
@@ -34,8 +34,8 @@ TEST(NormalApproximation, TwoFairDiceFollowTheClosedForm) {
 }
 
 TEST(NormalApproximation, NothingForASumThatCannotVary) {
-    const auto counts = NormalCountsOf(
-        ExactDistributionOf(DiceOf({0, 0, 1, 0, 0, 0}, testing::kStandardLabels, 1)), 100);
+    const auto counts =
+        NormalCountsOf(ExactDistributionOf(DiceOf({0, 0, 1, 0, 0, 0}, kStandardLabels, 1)), 100);
     for (int s = 0; s <= kMaxSum; ++s) EXPECT_EQ(counts[s], 0.0) << "sum " << s;
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 using testing::CaseName;
 using testing::Faces;
-using testing::kStandardLabels;
 
 constexpr Faces kFair{1, 1, 1, 1, 1, 1};
 constexpr Faces kOneFaceDouble{2, 1, 1, 1, 1, 1};

@@ -9,8 +9,7 @@
 
 namespace rollwick::testing {
 
+/// Six faces' weights or labels; the standard labels are the program's own, kStandardLabels.
 using Faces = std::array<std::int16_t, kFaceCount>;
-
-inline constexpr Faces kStandardLabels{1, 2, 3, 4, 5, 6};
 
 }  // namespace rollwick::testing

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Roll Once as the tests script it: the numbers it draws, and its press and ticks on the model.
+// Roll Once as the tests script it: the numbers it draws, its press and ticks on the model, and
+// the throw alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 
 #include "sim/dice_state.h"
 #include "sim/roll_engine.h"
+#include "sim/tested_dice.h"
+#include "sim/throw_plan.h"
+#include "sim/uniform_source.h"
 #include "support/scripted_source.h"
 
 namespace rollwick::testing {
@@ -24,6 +28,13 @@ inline std::vector<double> RollOnceNumbers(std::initializer_list<int> faces, int
         for (const int face : faces) numbers.push_back((face - 0.5) / kFaceCount);
     }
     return numbers;
+}
+
+/// One throw of all `diceCount` dice, one draw per die, through the routine the engine throws
+/// with; records each die's label in `lastFaces` and returns the sum of the labels. Changes
+/// nothing else: neither the throw nor its faces are counted.
+inline int ThrowOnce(DiceState& state, UniformSource& source) {
+    return ThrowDice(source, PlanThrows(DiceInForceOf(state)), state.lastFaces.data(), [](int) {});
 }
 
 /// Presses Roll Once on `state` `times` over and runs the ticks of each, as the window's timer

@@ -27,8 +27,10 @@
 
 #include "support/case_name.h"
 #include "support/failing_file_systems.h"
+#include "support/failing_saves.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
+#include "support/folder_listing.h"
 #include "support/permissions_obeyed.h"
 #include "support/window_fixture.h"
 
@@ -36,17 +38,14 @@ namespace rollwick {
 namespace {
 
 using testing::CancelDialogOpenedBy;
+using testing::EverythingIn;
+using testing::FailingSaveCase;
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
 using testing::PermissionsObeyed;
 using testing::ReadBytes;
 using testing::SeenDialog;
 using testing::WriteBytes;
-
-QStringList EverythingIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 class ChartMenuTest : public testing::ThreeSixesTest {
   protected:
@@ -259,14 +258,6 @@ TEST_F(ChartMenuTest, TheDialogsStartInTheFolderOfTheLastSaveThatSucceeded) {
     EXPECT_EQ(StartFolderOf("saveChartAs"), folder);
 }
 
-/// Which save fails, and on what.
-struct FailingSaveCase {
-    const char* name;
-    bool fullDisk;  ///< a full tmpfs; otherwise a file size limit of 100 bytes
-    bool chart;     ///< the PNG of the window, some pages; otherwise the CSV, within one page
-    const char* reason;
-};
-
 class FailingSave : public ChartMenuTest, public ::testing::WithParamInterface<FailingSaveCase> {};
 
 TEST_P(FailingSave, LeavesTheOldFileAndNoTemporaryOneAndSaysWhy) {
@@ -279,7 +270,7 @@ TEST_P(FailingSave, LeavesTheOldFileAndNoTemporaryOneAndSaysWhy) {
         GTEST_SKIP() << disk.whyNot().toStdString();
     }
     const QString folder = c.fullDisk ? disk.path() : scratch.path();
-    const QString name = folder + (c.chart ? "/keep.png" : "/keep.csv");
+    const QString name = folder + (c.picture ? "/keep.png" : "/keep.csv");
     const QByteArray old = "the old file, which the save must leave as it was";
     WriteBytes(name, old);
     if (c.fullDisk) {
@@ -291,7 +282,7 @@ TEST_P(FailingSave, LeavesTheOldFileAndNoTemporaryOneAndSaysWhy) {
     {
         std::optional<FileSizeLimit> limit;
         if (!c.fullDisk) limit.emplace(100);
-        saved = c.chart ? Menu().saveChart(name) : Menu().saveCounts(name);
+        saved = c.picture ? Menu().saveChart(name) : Menu().saveCounts(name);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(TakeFailureMessage(),
@@ -300,13 +291,8 @@ TEST_P(FailingSave, LeavesTheOldFileAndNoTemporaryOneAndSaysWhy) {
     EXPECT_EQ(EverythingIn(folder), before) << "a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileSystems, FailingSave,
-    ::testing::Values(FailingSaveCase{"CountsOverASizeLimit", false, false, "File too large"},
-                      FailingSaveCase{"ChartOverASizeLimit", false, true, "File too large"},
-                      FailingSaveCase{"CountsOnAFullDisk", true, false, "No space left on device"},
-                      FailingSaveCase{"ChartOnAFullDisk", true, true, "No space left on device"}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(FileSystems, FailingSave, ::testing::ValuesIn(testing::kFailingSaves),
+                         testing::CaseName{});
 
 // Quoted whole, a path of 4 KB wraps into a box taller than the screen, whose OK button is then
 // out of reach, so the box shortens it to half the width of the window's screen: measured on the

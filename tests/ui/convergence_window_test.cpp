@@ -36,6 +36,7 @@
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
 #include "support/chart_texts.h"
+#include "support/charts_module_file.h"
 #include "support/file_bytes.h"
 #include "support/file_dialogs.h"
 #include "support/menu_key.h"
@@ -49,7 +50,7 @@ namespace {
 constexpr std::uint64_t kSeed = 20'250'301;
 
 /// The module as the build makes it, beside the program.
-const QString kModule = QStringLiteral(ROLLWICK_CHARTS_MODULE_FILE);
+using testing::kModule;
 
 class ConvergenceWindowTest : public testing::WindowTest {
   protected:

@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
@@ -30,21 +29,26 @@
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
 #include "readouts/words.h"
+#include "stats/exact_distribution.h"
 #include "support/case_name.h"
 #include "support/chart_texts.h"
+#include "support/charts_module_file.h"
 #include "support/dice_of.h"
 #include "support/experiment_outcomes.h"
 #include "support/failing_file_systems.h"
+#include "support/failing_saves.h"
 #include "support/file_bytes.h"
+#include "support/folder_listing.h"
 #include "support/window_fixture.h"
 #include "ui/charts/charted_experiment_results_window.h"
 
 namespace rollwick {
 namespace {
 
+using testing::EverythingIn;
+using testing::FailingSaveCase;
 using testing::FileSizeLimit;
 using testing::FullFileSystem;
-using testing::kStandardLabels;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
@@ -52,7 +56,7 @@ constexpr std::uint64_t kSeed = 20'250'611;
 /// Long enough for any small run here on a loaded machine; a run that takes longer has hung.
 constexpr int kRunBoundMs = 60'000;
 
-const QString kModule = QStringLiteral(ROLLWICK_CHARTS_MODULE_FILE);
+using testing::kModule;
 
 /// Two fair dice, 100 experiments of 20 throws tested against fair dice.
 ExperimentPlan SmallPlan() {
@@ -277,14 +281,6 @@ TEST_F(ExperimentResultsTest, CopyResultsGivesTheRowsOfTheCsvFile) {
               TabSeparatedText(ExperimentTableOf(OutcomesOf(SmallPlan())), ","));
 }
 
-/// Which save fails, and on what.
-struct FailingSaveCase {
-    const char* name;
-    bool fullDisk;  ///< a full tmpfs; otherwise a file size limit of 100 bytes
-    bool picture;   ///< the PNG of the window; otherwise the CSV of 100 rows, some pages
-    const char* reason;
-};
-
 class FailingResultsSave : public ExperimentResultsTest,
                            public ::testing::WithParamInterface<FailingSaveCase> {};
 
@@ -302,8 +298,7 @@ TEST_P(FailingResultsSave, LeavesTheOldFileAsItWasAndSaysWhy) {
     if (c.fullDisk) {
         ASSERT_TRUE(disk.fill(QStringLiteral("filler")));
     }
-    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                      QDir::System | QDir::NoDotAndDotDot);
+    const QStringList before = EverythingIn(folder);
     bool saved = true;
     {
         std::optional<FileSizeLimit> limit;
@@ -317,19 +312,11 @@ TEST_P(FailingResultsSave, LeavesTheOldFileAsItWasAndSaysWhy) {
               QStringLiteral("Could not save \u201c%1\u201d: %2.").arg(name, c.reason));
     box->close();
     EXPECT_EQ(ReadBytes(name), old);
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                     QDir::NoDotAndDotDot),
-              before)
-        << "a temporary file was left";
+    EXPECT_EQ(EverythingIn(folder), before) << "a temporary file was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileSystems, FailingResultsSave,
-    ::testing::Values(FailingSaveCase{"ResultsOverASizeLimit", false, false, "File too large"},
-                      FailingSaveCase{"PictureOverASizeLimit", false, true, "File too large"},
-                      FailingSaveCase{"ResultsOnAFullDisk", true, false, "No space left on device"},
-                      FailingSaveCase{"PictureOnAFullDisk", true, true, "No space left on device"}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(FileSystems, FailingResultsSave,
+                         ::testing::ValuesIn(testing::kFailingSaves), testing::CaseName{});
 
 TEST_F(ExperimentResultsTest, CancelStopsTheRunAndShowsNoResults) {
     ChartedExperimentResultsWindow& results = Charted(EndlessPlan());

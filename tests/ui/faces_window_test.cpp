@@ -32,6 +32,7 @@
 #include "sim/tested_dice.h"
 #include "stats/statistics.h"
 #include "support/chart_texts.h"
+#include "support/charts_module_file.h"
 #include "support/file_bytes.h"
 #include "support/menu_key.h"
 #include "support/window_fixture.h"
@@ -44,7 +45,7 @@ namespace {
 constexpr std::uint64_t kSeed = 20'250'417;
 
 /// The module as the build makes it, beside the program.
-const QString kModule = QStringLiteral(ROLLWICK_CHARTS_MODULE_FILE);
+using testing::kModule;
 
 class FacesWindowTest : public testing::WindowTest {
   protected:

@@ -27,7 +27,6 @@ namespace rollwick {
 namespace {
 
 using testing::CaseName;
-using testing::kStandardLabels;
 
 constexpr std::uint64_t kSeed = 20'260'102;
 

@@ -10,7 +10,6 @@
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <algorithm>
 #include <cmath>
 
 #include "readouts/axis_ranges.h"

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <memory>
-#include <optional>
 
 #include "sim/experiments.h"
 #include "ui/experiment_results_window.h"
