@@ -159,7 +159,7 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
       state_(StartUp(seed)),
       sources_(std::move(sources)),
       chartsModule_(ChartsModuleBesideTheProgram()) {
-    for (int v = 1; v <= kFaceCount; ++v) {
+    for (int v = kLowestLabel; v <= kHighestLabel; ++v) {
         bigPictures_[static_cast<std::size_t>(v - 1)] = QPixmap::fromImage(pictures.bigPicture(v));
         smallPictures_[static_cast<std::size_t>(v - 1)] =
             QPixmap::fromImage(pictures.smallPicture(v));
@@ -181,8 +181,7 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildControls() {
-    // The chart comes first, so every control stands above it.
+void MainWindow::buildChart() {
     chart_ = MakeControl<ChartView>(this, QStringLiteral("chart"), rect());
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
     chart_->setTipText([this](int sum) { return BarTipOf(state_, exactTracker_.chances(), sum); });
@@ -208,7 +207,9 @@ void MainWindow::buildControls() {
          .testAgainst = [this](bool fair) { handle([&] { ChooseTestAgainst(state_, fair); }); },
          .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); },
          .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); }});
+}
 
+void MainWindow::buildDice() {
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
             MakePicture(this, ControlName("Image1", k), TwipsRect(kImage1Left[k], 240, 1200, 1200));
@@ -230,7 +231,12 @@ void MainWindow::buildControls() {
             cmbDice_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         }
     }
+}
 
+void MainWindow::buildControls() {
+    // The chart comes first, so every control stands above it.
+    buildChart();
+    buildDice();
     command1_ = MakeButton(this, QStringLiteral("Command1"), TwipsRect(5640, 960, 2055, 735), 18,
                            "Roll Once");
     command2_ = MakeButton(this, QStringLiteral("Command2"), TwipsRect(7800, 960, 2415, 735), 18);

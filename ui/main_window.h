@@ -75,6 +75,10 @@ class MainWindow final : public QWidget {
 
   private:
     void buildControls();
+    /// The chart and its menu, the first of the controls.
+    void buildChart();
+    /// The big dice, the dots that stand for the dice not drawn, and the box of the dice.
+    void buildDice();
     void connectEvents();
     void setFocusOrder();
     /// Runs one handler of the model, then redraws.
@@ -110,8 +114,8 @@ class MainWindow final : public QWidget {
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;
-    std::array<QPixmap, kFaceCount> bigPictures_;    ///< at value - 1
-    std::array<QPixmap, kFaceCount> smallPictures_;  ///< at value - 1
+    std::array<QPixmap, kHighestLabel> bigPictures_;    ///< at value - 1
+    std::array<QPixmap, kHighestLabel> smallPictures_;  ///< at value - 1
 
     std::array<QLabel*, kBigDieCount> image1_{};
     std::array<DotView*, kDotCount> shape2_{};
