@@ -18,9 +18,9 @@
 #include "sim/dice_count.h"
 #include "sim/experiment_plan.h"
 #include "sim/experiments.h"
-#include "sim/face_weights.h"
 #include "sim/runs.h"
 #include "sim/uniform_source.h"
+#include "stats/dice_limits.h"
 
 namespace rollwick {
 namespace {

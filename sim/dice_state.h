@@ -54,7 +54,11 @@ struct DiceState {
     std::int16_t diceCount = 1;    ///< dice thrown together: 1 to 6, 8 or 10
     std::int16_t choiceIndex = 1;  ///< entry 1 to 8 of the dice choices now in force
     std::array<std::int16_t, kFaceCount> faceWeights{1, 1, 1, 1, 1, 1};  ///< never below 0
-    std::array<double, kFaceCount> faceProbs{1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6};
+    std::array<double, kFaceCount> faceProbs = [] {
+        std::array<double, kFaceCount> even{};
+        even.fill(1.0 / kFaceCount);
+        return even;
+    }();
     std::array<std::int16_t, kFaceCount> faceLabels{kStandardLabels};  ///< in the label range
     /// Throws per sum, indexed by the sum itself (index 0 stays 0). 64-bit, so that days of
     /// throwing flat out never wrap.

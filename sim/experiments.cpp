@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <memory>
 
-#include "sim/dice_state.h"
 #include "sim/running_record.h"
 #include "sim/throw_plan.h"
 #include "sim/uniform_source.h"
