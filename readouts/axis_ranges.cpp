@@ -7,10 +7,7 @@
 
 namespace rollwick {
 
-double ThrowsAxisTop(double last, bool throwsOnAndOn) {
-    constexpr double kLeastTop = 10.0;
-    const double top = std::max(last, kLeastTop);
-    if (!throwsOnAndOn) return top;
+double SteppedTop(double top) {
     // The decade found from the logarithm may be one off where `top` is a power of ten or close
     // to one; the loops put it right, so that `decade <= top < 10 * decade`.
     double decade = std::pow(10.0, std::floor(std::log10(top)));
@@ -20,6 +17,12 @@ double ThrowsAxisTop(double last, bool throwsOnAndOn) {
         if (step * decade >= top) return step * decade;
     }
     return 10 * decade;
+}
+
+double ThrowsAxisTop(double last, bool throwsOnAndOn) {
+    constexpr double kLeastTop = 10.0;
+    const double top = std::max(last, kLeastTop);
+    return throwsOnAndOn ? SteppedTop(top) : top;
 }
 
 AxisRange HeldAxisRange(const std::optional<AxisRange>& drawn, const AxisRange& wanted,

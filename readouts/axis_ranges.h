@@ -18,6 +18,10 @@ struct AxisRange {
     friend bool operator==(const AxisRange&, const AxisRange&) = default;
 };
 
+/// The least of 1, 2 or 5 times a power of ten at or above `top` (above 0), where an axis that
+/// must reach `top` ends while it moves only in steps: 1, 2, 5, 10, 20, 50, …
+double SteppedTop(double top);
+
 /// The top of a logarithmic throws axis from 1 whose last point stands at `last` throws: `last`,
 /// and at least 10 so that the axis spans a decade. Thrown on and on (`throwsOnAndOn`), the
 /// least of 1, 2 or 5 times a power of ten at or above that: on a logarithmic axis the last

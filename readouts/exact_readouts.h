@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: what the window says, in words, of the throws against the exact distribution: the
-// statistics labels' tooltips and the chart's description for tooltips and assistive technology.
+// Rollwick: what the main window says, in words, of the throws against the exact distribution:
+// the statistics labels' tooltips, the chart's description for tooltips and assistive
+// technology, what it says of the run besides, and why Roll Once throws nothing once stopped.
+// The words they are made of (counts, numbers, the level, the throws needed) come from
+// readouts/words.h and readouts/numbers.h.
 #pragma once
 
 #include <cstdint>

@@ -42,6 +42,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TopCase{"OnAndOnPast2To31", 2'147'483'648.0, true, 5'000'000'000.0}),
     CaseName());
 
+struct SteppedCase {
+    const char* name;
+    double top;
+    double stepped;
+};
+
+class Stepped : public ::testing::TestWithParam<SteppedCase> {};
+
+TEST_P(Stepped, IsTheLeastOneTwoOrFiveTimesAPowerOfTenAtOrAboveTheTop) {
+    const SteppedCase& c = GetParam();
+    EXPECT_EQ(SteppedTop(c.top), c.stepped);
+}
+
+// Below a decade too, for a counts axis whose top may be a fraction of one.
+INSTANTIATE_TEST_SUITE_P(Tops, Stepped,
+                         ::testing::Values(SteppedCase{"AFraction", 1.1, 2},
+                                           SteppedCase{"ATenth", 0.1, 0.1},
+                                           SteppedCase{"PastATenth", 0.11, 0.2},
+                                           SteppedCase{"One", 1, 1}, SteppedCase{"PastTwo", 2.2, 5},
+                                           SteppedCase{"PastFive", 5.5, 10},
+                                           SteppedCase{"JustBelowAThousand", 999.9, 1'000},
+                                           SteppedCase{"PastAThousand", 1'100, 2'000}),
+                         CaseName());
+
 struct RangeCase {
     const char* name;
     std::optional<AxisRange> drawn;

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
+#include <algorithm>
 #include <string>
 
 #include "readouts/face_readouts.h"
@@ -109,8 +111,10 @@ class FacesWindowTest : public testing::WindowTest {
         ASSERT_NE(table, nullptr);
         auto* axis = qobject_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).value(0));
         ASSERT_NE(axis, nullptr);
+        double tallest = 1.0;
         for (int k = 0; k < kFaceCount; ++k) {
             const FaceRow& row = view.rows[k];
+            tallest = std::max({tallest, static_cast<double>(row.count), row.expectedCount});
             EXPECT_EQ(counts->at(k), static_cast<double>(row.count)) << "face " << k + 1;
             EXPECT_EQ(expected->at(k), QPointF(k, row.expectedCount)) << "face " << k + 1;
             EXPECT_EQ(axis->at(k).toStdString(), view.barNames[k]);
@@ -118,6 +122,10 @@ class FacesWindowTest : public testing::WindowTest {
             EXPECT_EQ(table->item(k, 0)->text().toStdString(), GroupedCount(row.count));
             EXPECT_EQ(table->item(k, 1)->text().toStdString(), Rounded(row.expectedCount, 2));
         }
+        // Drawn at rest, the counts' axis reaches a tenth above the tallest bar or mark.
+        auto* values = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Vertical).value(0));
+        ASSERT_NE(values, nullptr);
+        EXPECT_DOUBLE_EQ(values->max(), 1.1 * tallest);
         EXPECT_EQ(Faces()->findChild<QLabel*>(QStringLiteral("faceTest"))->text().toStdString(),
                   view.testText);
         auto* needed = Faces()->findChild<QLabel*>(QStringLiteral("faceThrowsNeeded"));

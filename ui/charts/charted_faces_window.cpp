@@ -17,6 +17,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "readouts/axis_ranges.h"
 #include "readouts/face_table.h"
 #include "readouts/numbers.h"
 #include "readouts/redraw_pace.h"
@@ -35,6 +36,12 @@ QString Text(const std::string& text) {
 
 QString Number(double value, int decimals) {
     return Text(Rounded(value, decimals));
+}
+
+/// Gives `item` the text `text`, unless it has it already: a table's column that fits its
+/// contents is measured again at every new text.
+void ShowText(QTableWidgetItem& item, const QString& text) {
+    if (item.text() != text) item.setText(text);
 }
 
 }  // namespace
@@ -130,11 +137,11 @@ void ChartedFacesWindow::follow(const DiceState& state) {
     if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), true, sinceDrawn)) return;
     drawn_ = now;
     pending_ = false;
-    draw();
+    draw(ThrowsOnAndOn(state));
     sinceDrawn_.start();
 }
 
-void ChartedFacesWindow::draw() {
+void ChartedFacesWindow::draw(bool throwsOnAndOn) {
     const FaceView& view = tracker_.view();
     rowsDrawn_ = view.rows;
     QStringList names;
@@ -146,13 +153,15 @@ void ChartedFacesWindow::draw() {
         counts_->replace(k, static_cast<qreal>(row.count));
         marks.append({static_cast<qreal>(k), row.expectedCount});
         top = std::max({top, static_cast<double>(row.count), row.expectedCount});
-        table_->verticalHeaderItem(k)->setText(Text(view.names[k]));
-        table_->item(k, 0)->setText(Text(GroupedCount(row.count)));
-        table_->item(k, 1)->setText(Number(row.expectedCount, 2));
-        table_->item(k, 2)->setText(row.contribution ? Number(*row.contribution, 2) : QString());
+        ShowText(*table_->verticalHeaderItem(k), Text(view.names[k]));
+        ShowText(*table_->item(k, 0), Text(GroupedCount(row.count)));
+        ShowText(*table_->item(k, 1), Number(row.expectedCount, 2));
+        ShowText(*table_->item(k, 2), row.contribution ? Number(*row.contribution, 2) : QString());
     }
     if (faces_->categories() != names) faces_->setCategories(names);
-    values_->setRange(0.0, top * 1.1);
+    // A new range lays the whole chart out again: thrown on and on, the top moves only in steps.
+    const double countsTop = throwsOnAndOn ? SteppedTop(top * 1.1) : top * 1.1;
+    if (values_->min() != 0.0 || values_->max() != countsTop) values_->setRange(0.0, countsTop);
     expected_->replace(marks);
     test_->setText(Text(view.testText));
     needed_->setText(Text(view.neededText));

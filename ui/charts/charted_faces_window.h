@@ -65,7 +65,8 @@ class ChartedFacesWindow final : public FollowingWindow {
     QChartView* chartView();
     /// The table of the counts, a row a face.
     QTableWidget* newTable();
-    void draw();
+    /// Draws the tracker's view; `throwsOnAndOn` holds the counts' axis in steps.
+    void draw(bool throwsOnAndOn);
 
     FaceTracker tracker_;
     /// Whether the tracker holds tallies not drawn yet, held back while thrown on and on.
