@@ -19,9 +19,9 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
     const bool newExact = formedFor_ != changes.testedAgainst;
     if (newExact) {
         formedFor_ = changes.testedAgainst;
-        against_ = DiceTestedAgainstOf(state);
-        exact_ = ExactDistributionOf(against_);
-        chances_ = SumChancesOf(against_);
+        const DiceInForce against = DiceTestedAgainstOf(state);
+        exact_ = ExactDistributionOf(against);
+        chances_ = SumChancesOf(against);
         evidence_ = EvidenceAgainst(exact_.probability);
     }
     const bool newNeeded = neededFor_ != changes.inForce;
@@ -73,7 +73,7 @@ double TallestOf(const ExpectedMarks& marks, const NormalCurve& curve) {
 void ExactTracker::followOverlays(const DiceState& state, const Overlays& overlays) {
     const OverlayScale now{.throws = ThrowCount(state.sumCounts),
                            .barStep = state.barStep,
-                           .testedAgainst = against_,
+                           .testedAgainstChanges = state.diceChanges.testedAgainst,
                            .marksShown = overlays.exactMarks,
                            .curveShown = overlays.normalCurve};
     if (!FormsOverlaysAgain(overlaysFor_, now, TallestOf(marks_, curve_), ThrowsOnAndOn(state))) {

@@ -76,7 +76,6 @@ class ExactTracker {
     /// The DiceChanges counts that the exact side and the throws needed were formed for; none
     /// before the first follow().
     std::optional<std::uint64_t> formedFor_;
-    DiceInForce against_;  ///< the dice tested against, as formed for
     ExactDistribution exact_;
     SumTable<SumChances> chances_{};
     EvidenceAgainst evidence_;  ///< against exact_

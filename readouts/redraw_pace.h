@@ -11,7 +11,6 @@
 
 #include "sim/dice_state.h"
 #include "sim/histogram.h"
-#include "stats/exact_distribution.h"
 
 namespace rollwick {
 
@@ -39,7 +38,9 @@ bool RedrawsNow(bool opening, bool setUp, bool throwsOnAndOn, bool recordedSince
 struct OverlayScale {
     std::int64_t throws = 0;  ///< the count thrown
     double barStep = 0.0;     ///< the bars' scale, `barStep`
-    DiceInForce testedAgainst;
+    /// The changes of the dice tested against so far (DiceChanges::testedAgainst): another
+    /// count, other dice.
+    std::uint64_t testedAgainstChanges = 0;
     bool marksShown = false;
     bool curveShown = false;
 

@@ -11,7 +11,6 @@
 #include "sim/roll_engine.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
-#include "sim/tested_dice.h"
 #include "support/case_name.h"
 #include "support/roll_once.h"
 
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ThrownOnAndOn,
 OverlayScale FormedAt10000() {
     return {.throws = 10'000,
             .barStep = kFirstBarStep,
-            .testedAgainst = DiceInForceOf(StartUp(0)),
+            .testedAgainstChanges = 1,
             .marksShown = true,
             .curveShown = true};
 }
@@ -122,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true, false},
         OverlaysCase{"OnAndOnANewScale", [](OverlayScale& s) { s.barStep *= 0.75; }, 3'000, true,
                      true},
-        OverlaysCase{"OnAndOnOtherDice", [](OverlayScale& s) { s.testedAgainst.weights[0] = 2; },
-                     3'000, true, true},
+        OverlaysCase{"OnAndOnOtherDice", [](OverlayScale& s) { ++s.testedAgainstChanges; }, 3'000,
+                     true, true},
         OverlaysCase{"OnAndOnTheCurveHidden", [](OverlayScale& s) { s.curveShown = false; }, 3'000,
                      true, true},
         OverlaysCase{"OnAndOnTheMarksHidden", [](OverlayScale& s) { s.marksShown = false; }, 3'000,
