@@ -29,6 +29,16 @@ bool FormsOverlaysAgain(const std::optional<OverlayScale>& formed, const Overlay
     return tallest * grown / static_cast<double>(formed->throws) >= kTwipsPerPixel;
 }
 
+bool MovesByAPixel(std::span<const double> drawn, std::span<const double> now, double top,
+                   double pixels) {
+    if (drawn.size() != now.size()) return true;
+    const auto row = [&](double value) { return std::round(value / top * pixels); };
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (row(drawn[i]) != row(now[i])) return true;
+    }
+    return false;
+}
+
 bool OnTheSameFoot(const BarShape& a, const BarShape& b) {
     return a.visible && b.visible && a.left == b.left && a.width == b.width &&
            std::abs((a.top + a.height) - (b.top + b.height)) < kTwipsPerPixel / 100;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "sim/dice_state.h"
 #include "sim/histogram.h"
@@ -54,6 +55,12 @@ struct OverlayScale {
 /// they are formed again only once the tallest would move by a pixel (kTwipsPerPixel).
 bool FormsOverlaysAgain(const std::optional<OverlayScale>& formed, const OverlayScale& now,
                         double tallest, bool throwsOnAndOn);
+
+/// Whether any of the values `now` stands on another row of pixels than the value at its place
+/// in `drawn`, both on a value axis from 0 to `top` (above 0) that is `pixels` high, each rounded
+/// to the nearest row as a plot draws it; true too when they are not as many.
+bool MovesByAPixel(std::span<const double> drawn, std::span<const double> now, double top,
+                   double pixels);
 
 /// Whether the place of a bar painted as `painted` is painted again for it to show `now`. At rest
 /// (not `throwsOnAndOn`) it is whenever they differ. Thrown on and on, a bar that only grows or

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
@@ -179,6 +180,31 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"OnAndOnShown", {}, BarTo(9'119), true, true},
         BarCase{"AtRestGrownWithinTheRow", BarTo(6'007), BarTo(6'006), false, true},
         BarCase{"AtRestTheSame", BarTo(6'000), BarTo(6'000), false, false}),
+    CaseName());
+
+struct PixelCase {
+    const char* name;
+    std::vector<double> drawn;
+    std::vector<double> now;
+    bool moves;
+};
+
+class PixelMove : public ::testing::TestWithParam<PixelCase> {};
+
+// On an axis to 1,000 that is 200 pixels high, a pixel is 5: the row of 100 holds the values
+// from 497.5 to 502.5.
+TEST_P(PixelMove, OnceAValueReachesAnotherRowOfPixels) {
+    const PixelCase& c = GetParam();
+    EXPECT_EQ(MovesByAPixel(c.drawn, c.now, 1'000, 200), c.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PixelMove,
+    ::testing::Values(PixelCase{"TheSame", {500, 20}, {500, 20}, false},
+                      PixelCase{"WithinTheRow", {497.6, 20}, {502.4, 20}, false},
+                      PixelCase{"IntoTheRowAbove", {500, 20}, {502.6, 20}, true},
+                      PixelCase{"TheSecondIntoTheRowBelow", {500, 20}, {500, 17.4}, true},
+                      PixelCase{"NotAsMany", {500}, {500, 20}, true}),
     CaseName());
 
 }  // namespace

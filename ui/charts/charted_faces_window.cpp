@@ -145,28 +145,48 @@ void ChartedFacesWindow::draw(bool throwsOnAndOn) {
     const FaceView& view = tracker_.view();
     rowsDrawn_ = view.rows;
     QStringList names;
-    QList<QPointF> marks;
-    double top = 1.0;
     for (int k = 0; k < kFaceCount; ++k) {
         const FaceRow& row = view.rows[k];
         names << Text(view.barNames[k]);
-        counts_->replace(k, static_cast<qreal>(row.count));
-        marks.append({static_cast<qreal>(k), row.expectedCount});
-        top = std::max({top, static_cast<double>(row.count), row.expectedCount});
         ShowText(*table_->verticalHeaderItem(k), Text(view.names[k]));
         ShowText(*table_->item(k, 0), Text(GroupedCount(row.count)));
         ShowText(*table_->item(k, 1), Number(row.expectedCount, 2));
         ShowText(*table_->item(k, 2), row.contribution ? Number(*row.contribution, 2) : QString());
     }
     if (faces_->categories() != names) faces_->setCategories(names);
-    // A new range lays the whole chart out again: thrown on and on, the top moves only in steps.
-    const double countsTop = throwsOnAndOn ? SteppedTop(top * 1.1) : top * 1.1;
-    if (values_->min() != 0.0 || values_->max() != countsTop) values_->setRange(0.0, countsTop);
-    expected_->replace(marks);
+    drawBars(view, throwsOnAndOn);
     test_->setText(Text(view.testText));
     needed_->setText(Text(view.neededText));
     needed_->setVisible(!view.neededText.empty());
     setAccessibleDescription(Text(view.description));
+}
+
+void ChartedFacesWindow::drawBars(const FaceView& view, bool throwsOnAndOn) {
+    std::array<double, 2 * kFaceCount> heights{};  // the counts, then the expected counts
+    double top = 1.0;
+    for (int k = 0; k < kFaceCount; ++k) {
+        const FaceRow& row = view.rows[k];
+        heights[k] = static_cast<double>(row.count);
+        heights[kFaceCount + k] = row.expectedCount;
+        top = std::max({top, heights[k], row.expectedCount});
+    }
+    // A new range lays the whole chart out again: thrown on and on, the top moves only in steps,
+    // and the bars and marks of a window on the screen, whose plot has its height, are drawn
+    // again only once one of them would move by a pixel.
+    const double countsTop = throwsOnAndOn ? SteppedTop(top * 1.1) : top * 1.1;
+    const bool sameRange = values_->min() == 0.0 && values_->max() == countsTop;
+    if (throwsOnAndOn && isVisible() && sameRange &&
+        !MovesByAPixel(heightsDrawn_, heights, countsTop, chart_->plotArea().height())) {
+        return;
+    }
+    if (!sameRange) values_->setRange(0.0, countsTop);
+    QList<QPointF> marks;
+    for (int k = 0; k < kFaceCount; ++k) {
+        counts_->replace(k, heights[k]);
+        marks.append({static_cast<qreal>(k), heights[kFaceCount + k]});
+    }
+    expected_->replace(marks);
+    heightsDrawn_ = heights;
 }
 
 std::optional<Table> ChartedFacesWindow::table() const {

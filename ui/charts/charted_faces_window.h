@@ -65,8 +65,12 @@ class ChartedFacesWindow final : public FollowingWindow {
     QChartView* chartView();
     /// The table of the counts, a row a face.
     QTableWidget* newTable();
-    /// Draws the tracker's view; `throwsOnAndOn` holds the counts' axis in steps.
+    /// Draws the tracker's view: its table and texts, and its bars and marks (drawBars()).
     void draw(bool throwsOnAndOn);
+    /// Draws the bars of `view`'s counts and the marks of its expected counts. Thrown on and on
+    /// (`throwsOnAndOn`), their axis's top moves only in steps, and they are drawn again only
+    /// once one of them would move by a pixel; at rest exactly.
+    void drawBars(const FaceView& view, bool throwsOnAndOn);
 
     FaceTracker tracker_;
     /// Whether the tracker holds tallies not drawn yet, held back while thrown on and on.
@@ -74,6 +78,8 @@ class ChartedFacesWindow final : public FollowingWindow {
     Drawn drawn_;
     QElapsedTimer sinceDrawn_;                     ///< started at the last redraw
     std::array<FaceRow, kFaceCount> rowsDrawn_{};  ///< which Copy and Save…As take out
+    /// The bars' and then the marks' heights as last drawn.
+    std::array<double, 2 * kFaceCount> heightsDrawn_{};
     QChart* chart_ = nullptr;
     QBarSet* counts_ = nullptr;
     QScatterSeries* expected_ = nullptr;
