@@ -36,7 +36,8 @@ std::string MostFrequent(const DiceState& state) {
     for (int s = 1; s <= kMaxSum; ++s) {
         if (counts[s] == most) sums.push_back(std::to_string(s));
     }
-    return (sums.size() == 1 ? "Most frequent sum: " : "Most frequent sums: ") + ListOf(sums) +
+    const auto kinds = static_cast<std::int64_t>(sums.size());
+    return "Most frequent " + std::string(NounFor(kinds, "sum", "sums")) + ": " + ListOf(sums) +
            " (" + Counted(most, "throw", "throws") + ")";
 }
 

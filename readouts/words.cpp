@@ -14,6 +14,10 @@ std::string WithNoun(const std::string& number, std::string_view one, std::strin
     return number + " " + std::string(number == "1" ? one : many);
 }
 
+std::string_view NounFor(std::int64_t count, std::string_view one, std::string_view many) {
+    return count == 1 ? one : many;
+}
+
 std::string Counted(std::int64_t count, std::string_view one, std::string_view many) {
     return WithNoun(GroupedCount(count), one, many);
 }

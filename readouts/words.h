@@ -18,6 +18,9 @@ namespace rollwick {
 /// "1 standard error", "1.5 standard errors", "0 standard errors".
 std::string WithNoun(const std::string& number, std::string_view one, std::string_view many);
 
+/// The noun for `count` things, `one` or `many`: "sum" for 1, "sums" for 0 or 2.
+std::string_view NounFor(std::int64_t count, std::string_view one, std::string_view many);
+
 /// `count`, not negative, grouped as by GroupedCount(), with its noun: "1 throw", "0 throws",
 /// "1,000 throws", "1 degree of freedom".
 std::string Counted(std::int64_t count, std::string_view one, std::string_view many);
