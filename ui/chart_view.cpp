@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
 #include "readouts/redraw_pace.h"
 #include "ui/chart_accessible.h"

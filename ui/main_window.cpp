@@ -225,6 +225,8 @@ void MainWindow::buildDice() {
     cmbDice_->setEditable(true);
     cmbDice_->setInsertPolicy(QComboBox::NoInsert);
     cmbDice_->setCompleter(nullptr);
+    // The box's tip never changes, so it is given once.
+    cmbDice_->setToolTip(QString::fromUtf8(kDiceBoxTip));
     {
         const QSignalBlocker quiet(cmbDice_);
         for (const std::string_view name : choiceNames) {
@@ -439,8 +441,6 @@ void MainWindow::drawChart() {
 
 void MainWindow::drawDiceBox() {
     const Controls& c = state_.controls;
-    drawn_.cmbDiceTip(kDiceBoxTip,
-                      [this](const char* tip) { cmbDice_->setToolTip(QString::fromUtf8(tip)); });
     // Typing changes what the box shows without the state: then the state's text is written
     // back whatever the choice.
     if (comboShows_ != c.cmbDice) drawn_.choiceIndex.forget();

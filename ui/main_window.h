@@ -160,7 +160,6 @@ class MainWindow final : public QWidget {
         /// The DiceChanges::testedAgainst count and the run that the tip places were formed for.
         ShownValue<std::pair<std::uint64_t, std::uint64_t>> tipPlaces;
         ShownValue<std::string> chartDescription;
-        ShownValue<const char*> cmbDiceTip;
         ShownValue<std::int16_t> choiceIndex;
         ShownValue<RollButtons> rollButtons;
     };
