@@ -473,6 +473,31 @@ TEST_F(ConvergenceWindowTest, HiddenWeightsLeaveNothingOfThemInThePointsOrThePlo
     EXPECT_GT(Points("pValue").size(), 100u);
 }
 
+// Thrown flat out against fair dice, hiding the weights changes no dice tested against, yet the
+// points of the loaded dice tested against before are withheld at once, not at the next pace.
+TEST_F(ConvergenceWindowTest, FlatOutHidingTheWeightsWithholdsTheEarlierPointsAtOnce) {
+    Pcg64Source generator(kSeed);
+    std::vector<double> numbers(2 * kBurstThrows);
+    for (double& u : numbers) u = generator.next();
+    OpenWithTheModule(numbers);
+    Find<QComboBox>("cmbDice")->setEditText(QStringLiteral("Two Dice"));
+    Press("btnProbs(5)", Qt::LeftButton);
+    Press("btnProbs(5)", Qt::LeftButton);  // 1:1:1:1:1:3, exact mean 8.25
+    Click("Command2");
+    Click("Command2");  // flat out, and thrown on and on from here
+    window_->timer1Tick();
+    Action("showConvergence")->trigger();
+    Action("testAgainstFairDice")->trigger();
+    const auto copiedExactMeans = [&] {
+        Convergence()->findChild<QAction*>(QStringLiteral("copyPoints"))->trigger();
+        return QGuiApplication::clipboard()->text();
+    };
+    ASSERT_TRUE(copiedExactMeans().contains(QStringLiteral("\t8.25\t")));
+
+    Action("hideTheWeights")->trigger();
+    EXPECT_FALSE(copiedExactMeans().contains(QStringLiteral("\t8.25\t")));
+}
+
 TEST_F(ConvergenceWindowTest, ClosingOnlyHidesItAndReopeningShowsTheSameWindowInStep) {
     Action("showConvergence")->trigger();
     FollowingWindow* first = Convergence();

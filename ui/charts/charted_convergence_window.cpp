@@ -217,13 +217,16 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     // The record's segments change only with the dice tested against (DiceChanged()); the rows
     // end with one at the present count between checkpoints, so a reset is told by the record's
     // own points falling short of those drawn.
+    // Hidden weights withhold the rows tested against other dice than fair ones at once.
     const bool setUp = state.diceChanges.testedAgainst != diceChangesDrawn_ ||
+                       state.weightsHidden != weightsHiddenDrawn_ ||
                        state.record.points.size() < pointsDrawn_;
     const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
     const bool recordedSince = state.record.points.size() != pointsDrawn_;
     const bool onAndOn = ThrowsOnAndOn(state);
     if (!RedrawsNow(!isVisible(), setUp, onAndOn, recordedSince, sinceDrawn)) return;
     diceChangesDrawn_ = state.diceChanges.testedAgainst;
+    weightsHiddenDrawn_ = state.weightsHidden;
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
     std::vector<RecordRow> rows = RecordRowsOf(state);
     if (rows == rows_ && changes == changes_ && onAndOn == drawnOnAndOn_) return;

@@ -80,6 +80,7 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     QElapsedTimer sinceDrawn_;            ///< started at the last redraw
     std::size_t pointsDrawn_ = 0;         ///< the points the record held at the last redraw
     std::uint64_t diceChangesDrawn_ = 0;  ///< DiceChanges::testedAgainst at the last redraw
+    bool weightsHiddenDrawn_ = false;     ///< whether the weights were hidden then
     /// Whether the last redraw was while the dice were thrown on and on, with its axes held in
     /// steps (readouts/axis_ranges.h); at rest they are drawn again exactly.
     bool drawnOnAndOn_ = false;
