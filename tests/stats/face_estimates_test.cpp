@@ -181,9 +181,10 @@ Tallies ThrownLoaded(std::mt19937_64& bits, int throws) {
 }
 
 // Goodman's intervals aim at 95% for all six chances at once, but they rest on the normal law
-// of each count, and each face's Wilson-like interval covers a little less than its own share
-// (1 - 0.05 / 6) of a binomial: summed exactly over the binomial of 600 throws, a face of chance
-// 1/9 falls outside its interval 0.945% of the time, not 0.833%. For this die at 600 throws the
+// of each count: each face's interval is Wilson's score interval at the quantile A, which covers
+// a little less than its own share (1 - 0.05 / 6) of a binomial here: summed exactly over the
+// binomial of 600 throws, a face of chance 1/9 falls outside its interval 0.945% of the time,
+// not 0.833%. For this die at 600 throws the
 // six together hold about 94.9% (a million experiments), a shade under their aim, so the share of
 // 2,000 experiments (a standard error of 0.49%) is held between 94% and 96%: the method's own
 // figure lies within two standard errors of either end, while intervals a tenth too narrow (about
@@ -198,8 +199,9 @@ TEST(FaceEstimatesOf, AllSixChancesLieInsideTheirIntervalsInAbout95PercentOfExpe
         const std::array<FaceEstimate, kFaceCount> estimates =
             FaceEstimatesOf(ThrownLoaded(bits, kThrows));
         bool inside = true;
-        for (int k = 0; k < kFaceCount; ++k)
+        for (int k = 0; k < kFaceCount; ++k) {
             inside = inside && Within(estimates[k].simultaneous, kLoaded[k]);
+        }
         allInside += inside ? 1 : 0;
     }
     const double share = static_cast<double>(allInside) / kExperiments;

@@ -33,8 +33,9 @@ namespace {
 /// The table's columns after the face: its count, expected count and contribution.
 constexpr int kTableColumns = 3;
 
-/// How far right of its bar's middle, in faces, each face's interval stands: past the bar's
-/// edge, a quarter of a face from its middle at the bars' default width of half a face.
+/// How far right of its bar's middle, in faces, each face's interval stands: just past the bar's
+/// edge, which lies a quarter of a face from the middle at the bars' default width of half a
+/// face.
 constexpr qreal kIntervalOffset = 0.36;
 
 QString Text(const std::string& text) {
