@@ -33,9 +33,16 @@ ShareInterval GoodmanInterval(double count, double shown) {
     return {std::clamp(low, 0.0, 1.0), std::clamp(high, 0.0, 1.0)};
 }
 
+/// InDoubles, but a quantile whose series runs past Boost's bound of iterations, as it does for
+/// some counts from about 2 x 10^11 faces shown, gives the best it found rather than throwing:
+/// there it is still within a hundredth of a standard deviation of the normal law that a Beta of
+/// such parameters all but is, far finer than any text or pixel shows.
+using PosteriorPrecision = boost::math::policies::normalise<
+    InDoubles, boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>::type;
+
 ShareInterval PosteriorInterval(double count, double shown) {
-    const boost::math::beta_distribution<double, InDoubles> law(count + 1.0,
-                                                                shown - count + kFaceCount - 1);
+    const boost::math::beta_distribution<double, PosteriorPrecision> law(
+        count + 1.0, shown - count + kFaceCount - 1);
     const double tail = (1.0 - kFaceEstimateConfidence) / 2.0;
     return {boost::math::quantile(law, tail),
             boost::math::quantile(boost::math::complement(law, tail))};

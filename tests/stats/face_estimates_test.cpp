@@ -163,6 +163,28 @@ TEST(FaceEstimatesOf, NothingShownGivesTheWholeRangeAndThePrior) {
     }
 }
 
+// Counts a long run reaches, where Boost's Beta quantile can run out of iterations: the
+// estimates still come, the simultaneous bounds as their definition puts them, and the
+// posterior's bounds where the normal law puts them, as a Beta of such parameters all but is.
+TEST(FaceEstimatesOf, HoldForTheTalliesOfALongRun) {
+    const Tallies tallies = {300'000'000'000, 100'000'000'000, 100'000'000'000,
+                             100'000'000'000, 100'000'000'001, 200'000'000'000};
+    const std::int64_t shown = std::accumulate(tallies.begin(), tallies.end(), std::int64_t{0});
+    const std::array<FaceEstimate, kFaceCount> estimates = FaceEstimatesOf(tallies);
+    for (int k = 0; k < kFaceCount; ++k) {
+        const ShareInterval reference = GoodmanByHalving(tallies[k], shown);
+        EXPECT_NEAR(estimates[k].simultaneous.low, reference.low, 1e-12) << "face " << k + 1;
+        EXPECT_NEAR(estimates[k].simultaneous.high, reference.high, 1e-12) << "face " << k + 1;
+        const double a = static_cast<double>(tallies[k] + 1);
+        const double b = static_cast<double>(shown - tallies[k] + 5);
+        const double sd = std::sqrt(a * b / ((a + b) * (a + b) * (a + b + 1.0)));
+        const double mean = a / (a + b);
+        const double z = 1.959963984540054;  // the normal's quantile at 0.975
+        EXPECT_NEAR(estimates[k].posterior.low, mean - z * sd, 0.01 * sd) << "face " << k + 1;
+        EXPECT_NEAR(estimates[k].posterior.high, mean + z * sd, 0.01 * sd) << "face " << k + 1;
+    }
+}
+
 /// The die loaded 3:1:1:1:1:2, its chances.
 constexpr std::array<double, kFaceCount> kLoaded = {3.0 / 9, 1.0 / 9, 1.0 / 9,
                                                     1.0 / 9, 1.0 / 9, 2.0 / 9};
