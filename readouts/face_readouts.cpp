@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "readouts/numbers.h"
 #include "readouts/words.h"
@@ -30,6 +31,49 @@ std::string NeededText(const DiceState& state, const std::optional<std::int64_t>
     return ThrowsNeededSentence(needed, std::string(kTheseDice) + "'s faces");
 }
 
+/// The decimals of the shares and chances the description reads.
+constexpr int kChanceDecimals = 3;
+
+/// «face 1 0.313 (0.224 to 0.417)»: a face, a chance and its interval.
+std::string FaceChanceText(int face, double chance, const ShareInterval& interval) {
+    return "face " + std::to_string(face) + " " + Rounded(chance, kChanceDecimals) + " (" +
+           RoundedRange(interval.low, interval.high, kChanceDecimals) + ")";
+}
+
+/// The sentences of each face's share with its simultaneous interval, and of its posterior.
+std::string EstimatesText(const FaceView& view, std::int64_t shown) {
+    const std::string level = PercentFigure(kFaceEstimateConfidence, 0) + "%";
+    std::vector<std::string> shares;
+    std::vector<std::string> posteriors;
+    for (const FaceRow& row : view.rows) {
+        shares.push_back(FaceChanceText(row.face, row.observedFraction, row.estimate.simultaneous));
+        posteriors.push_back(
+            FaceChanceText(row.face, row.estimate.posteriorMean, row.estimate.posterior));
+    }
+    const std::string sharesText =
+        shown == 0 ? "No faces shown yet, so each face's share may lie anywhere from 0 to 1."
+                   : "Each face's share with the " + level +
+                         " interval that holds for all six at once: " + ListOf(shares) + ".";
+    return sharesText + " Under a flat prior, each face's posterior mean and " + level +
+           " interval: " + ListOf(posteriors) + ".";
+}
+
+/// Whether each face's true chance, while the weights show, lies within its simultaneous
+/// interval, saying what the marks on the intervals are; empty while they are hidden.
+std::string TruthText(const std::array<FaceRow, kFaceCount>& rows) {
+    std::vector<std::string> outside;
+    for (const FaceRow& row : rows) {
+        if (!row.trueProbability) return {};
+        if (!Within(row.estimate.simultaneous, *row.trueProbability)) {
+            outside.push_back(std::to_string(row.face));
+        }
+    }
+    const std::string marks = "The dots on the intervals are the faces' true chances: ";
+    if (outside.empty()) return marks + "all six lie inside.";
+    if (outside.size() == 1) return marks + "face " + outside[0] + "'s lies outside its interval.";
+    return marks + "those of faces " + ListOf(outside) + " lie outside theirs.";
+}
+
 std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {
     std::string text = "Tallies of the faces: " + FacesShownText(shown, dice) + ".";
     for (const FaceRow& row : view.rows) {
@@ -37,6 +81,8 @@ std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {
                 ": " + GroupedCount(row.count) + ", expected " + Rounded(row.expectedCount, 2) +
                 ".";
     }
+    text += " " + EstimatesText(view, shown);
+    if (!view.truthText.empty()) text += " " + view.truthText;
     text += " " + view.testText;
     if (!view.neededText.empty()) text += " " + view.neededText;
     return text;
@@ -56,7 +102,9 @@ std::optional<std::int64_t> FaceThrowsNeededOf(const DiceInForce& dice) {
 
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed) {
     const DiceInForce against = DiceTestedAgainstOf(state);
+    const DiceInForce inForce = DiceInForceOf(state);
     const FaceFit test = FaceFitOf(state.faceTallies, against.probs);
+    const std::array<FaceEstimate, kFaceCount> estimates = FaceEstimatesOf(state.faceTallies);
     const std::int64_t shown =
         std::accumulate(state.faceTallies.begin(), state.faceTallies.end(), std::int64_t{0});
     FaceView view;
@@ -68,30 +116,40 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
                         .observedFraction = shown > 0 ? static_cast<double>(count) / shown : 0.0,
                         .exactProbability = against.probs[k],
                         .expectedCount = test.expected[k],
-                        .contribution = test.contribution[k]};
+                        .contribution = test.contribution[k],
+                        .estimate = estimates[k],
+                        .trueProbability = state.weightsHidden
+                                               ? std::nullopt
+                                               : std::optional<double>(inForce.probs[k])};
         view.barNames[k] = std::to_string(k + 1) + " (" + std::to_string(state.faceLabels[k]) + ")";
         view.names[k] = "Face " + view.barNames[k];
     }
     view.testText = TestText(test, TestedAgainstFairDice(state));
     view.neededText = NeededText(state, needed);
+    view.truthText = TruthText(view.rows);
     view.description = DescriptionOf(view, shown, state.diceCount);
     return view;
 }
 
+FaceTracker::Told FaceTracker::TellsOf(const DiceState& state) {
+    return {.tallies = state.faceTallies,
+            .against = state.diceChanges.testedAgainst,
+            .testAgainstFair = state.testAgainstFair,
+            .weightsHidden = state.weightsHidden};
+}
+
+bool FaceTracker::behind(const DiceState& state) const {
+    return !followed_ || state.diceChanges.inForce != neededFor_ || TellsOf(state) != told_;
+}
+
 bool FaceTracker::follow(const DiceState& state) {
-    const DiceChanges& changes = state.diceChanges;
-    const bool newNeeded = !followed_ || changes.inForce != neededFor_;
-    if (newNeeded) {
-        neededFor_ = changes.inForce;
+    if (!behind(state)) return false;
+    if (!followed_ || state.diceChanges.inForce != neededFor_) {
+        neededFor_ = state.diceChanges.inForce;
         needed_ = FaceThrowsNeededOf(DiceInForceOf(state));
     }
-    const Told told{.tallies = state.faceTallies,
-                    .against = changes.testedAgainst,
-                    .testAgainstFair = state.testAgainstFair,
-                    .weightsHidden = state.weightsHidden};
-    if (followed_ && !newNeeded && told == told_) return false;
     followed_ = true;
-    told_ = told;
+    told_ = TellsOf(state);
     FaceView view = FaceViewOf(state, needed_);
     if (view == view_) return false;
     view_ = std::move(view);

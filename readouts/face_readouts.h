@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: what the faces' window shows, worked out from the state: each face's count beside
-// its expected count under the dice tested against, the face test, and the throws it needs.
-// Test Against and Hide the Weights apply as to the sums: while the weights are hidden the faces
-// are tested against fair dice and nothing is said of the throws needed.
+// its expected count under the dice tested against, the face test, the throws it needs, and what
+// the faces shown say of each face's chance. Test Against and Hide the Weights apply as to the
+// sums: while the weights are hidden the faces are tested against fair dice, nothing is said of
+// the throws needed, and nothing of the faces' true chances.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "sim/dice_state.h"
 #include "stats/exact_distribution.h"
+#include "stats/face_estimates.h"
 
 namespace rollwick {
 
@@ -24,6 +26,10 @@ struct FaceRow {
     double exactProbability = 0.0;       ///< the face's chance under the dice tested against
     double expectedCount = 0.0;          ///< that chance times the faces shown
     std::optional<double> contribution;  ///< (O - E)^2 / E; none while E is 0
+    FaceEstimate estimate;               ///< the face's chance as the faces shown tell it
+    /// The face's chance under the dice in force, while the weights show; none while they are
+    /// hidden.
+    std::optional<double> trueProbability;
 
     friend bool operator==(const FaceRow&, const FaceRow&) = default;
 };
@@ -41,8 +47,14 @@ struct FaceView {
     /// The throws the face test needs, while the weights show and the dice in force are not
     /// fair; empty otherwise.
     std::string neededText;
-    /// For assistive technology: the faces shown, each face's count and expected count, the
-    /// test and the throws needed.
+    /// While the weights show, what the marks on the intervals are and whether every face's
+    /// true chance lies within its simultaneous interval, or which do not: "The dots on the
+    /// intervals are the faces' true chances: those of faces 1 and 6 lie outside theirs.";
+    /// empty while they are hidden.
+    std::string truthText;
+    /// For assistive technology: the faces shown, each face's count and expected count, each
+    /// face's share and posterior with their intervals, the truth, the test and the throws
+    /// needed.
     std::string description;
 
     friend bool operator==(const FaceView&, const FaceView&) = default;
@@ -65,6 +77,10 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
 /// tells of or the dice tested against change (DiceChanged() in sim/dice_changes.h).
 class FaceTracker {
   public:
+    /// Whether follow(`state`) would form the view again: nothing followed yet, or the tallies,
+    /// the settings the view tells of or the dice changed since. Forms nothing, so that a window
+    /// can ask at every draw and follow only when it redraws.
+    bool behind(const DiceState& state) const;
     /// Brings the view in line with `state`; returns whether it changed.
     bool follow(const DiceState& state);
     const FaceView& view() const { return view_; }
@@ -79,6 +95,7 @@ class FaceTracker {
 
         friend bool operator==(const Told&, const Told&) = default;
     };
+    static Told TellsOf(const DiceState& state);
 
     bool followed_ = false;
     std::uint64_t neededFor_ = 0;  ///< the DiceChanges::inForce count of needed_

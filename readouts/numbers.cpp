@@ -51,6 +51,10 @@ std::string GroupedCount(std::int64_t count) {
     return grouped;
 }
 
+std::string RoundedRange(double low, double high, int decimals) {
+    return Rounded(low, decimals) + " to " + Rounded(high, decimals);
+}
+
 std::string GroupedRounded(double value, int decimals) {
     const std::string rounded = Rounded(value, decimals);
     const std::size_t point = rounded.find('.');

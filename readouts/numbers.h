@@ -17,6 +17,10 @@ std::string FixedPlaces(double value, int decimals);
 /// "-0".
 std::string Rounded(double value, int decimals);
 
+/// `low` and `high` each as Rounded() to at most `decimals` places, as a range reads: "0.224 to
+/// 0.417".
+std::string RoundedRange(double low, double high, int decimals);
+
 /// The shortest decimal text that reads back as `value` exactly, as in "0.125", "1e+300" or
 /// "inf", with "." as its decimal point.
 std::string ShortestText(double value);

@@ -11,6 +11,8 @@ namespace rollwick {
 struct ShareInterval {
     double low = 0.0;
     double high = 1.0;
+
+    friend bool operator==(const ShareInterval&, const ShareInterval&) = default;
 };
 
 /// The Clopper-Pearson interval at `confidence` (0 < confidence < 1) of the chance behind

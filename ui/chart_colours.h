@@ -17,5 +17,11 @@ inline const QColor kExpectedMarkColour{220, 0, 120};
 /// blue, apart in hue from both the bars' green and the marks' magenta, and dark enough to read
 /// against the grey behind it.
 inline const QColor kNormalCurveColour{0, 90, 220};
+/// Colour of each face's interval, the estimate of its chance: a dark orange, apart in hue from
+/// the bars, the marks and the curve.
+inline const QColor kEstimateColour{190, 100, 0};
+/// Colour of the true chance marked over each face's interval while the weights show: black,
+/// which reads over the orange of the interval and beside the green of the bar.
+inline const QColor kTrueChanceColour{0, 0, 0};
 
 }  // namespace rollwick

@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"Large", 123456789.126, 2, "123456789.13", "123456789.13"}),
     CaseName());
 
+TEST(RoundedRange, ReadsBothEndsRoundedWithToBetween) {
+    EXPECT_EQ(RoundedRange(0.22449, 0.41535, 3), "0.224 to 0.415");
+    EXPECT_EQ(RoundedRange(0.0, 1.0, 3), "0 to 1");
+}
+
 struct ShortestCase {
     const char* name;
     double value;

@@ -15,7 +15,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScatterSeries>
@@ -84,15 +87,20 @@ class FacesWindowTest : public testing::WindowTest {
         ADD_FAILURE() << "no bars";
         return nullptr;
     }
-    QScatterSeries* Expected() const {
+    /// The chart's series of the object name `name`, as a series of points.
+    QXYSeries* Series(const QString& name) const {
         for (QAbstractSeries* series : Chart()->series()) {
-            if (series->objectName() == QLatin1String("expected")) {
-                return qobject_cast<QScatterSeries*>(series);
-            }
+            if (series->objectName() == name) return qobject_cast<QXYSeries*>(series);
         }
-        ADD_FAILURE() << "no expected marks";
+        ADD_FAILURE() << "no series " << name.toStdString();
         return nullptr;
     }
+    QScatterSeries* Expected() const {
+        return qobject_cast<QScatterSeries*>(Series(QStringLiteral("expected")));
+    }
+    /// Face k + 1's interval.
+    QXYSeries* Interval(int k) const { return Series(QStringLiteral("interval%1").arg(k + 1)); }
+    QXYSeries* Truth() const { return Series(QStringLiteral("truth")); }
     /// What the readouts say of the window's state, for the window to draw.
     FaceView View() const {
         const DiceState& state = window_->state();
@@ -111,12 +119,33 @@ class FacesWindowTest : public testing::WindowTest {
         ASSERT_NE(table, nullptr);
         auto* axis = qobject_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).value(0));
         ASSERT_NE(axis, nullptr);
+        double shown = 0.0;
+        for (const FaceRow& row : view.rows) shown += static_cast<double>(row.count);
         double tallest = 1.0;
         for (int k = 0; k < kFaceCount; ++k) {
             const FaceRow& row = view.rows[k];
-            tallest = std::max({tallest, static_cast<double>(row.count), row.expectedCount});
+            const double high = row.estimate.simultaneous.high * shown;
+            const double truth = row.trueProbability.value_or(0.0) * shown;
+            tallest =
+                std::max({tallest, static_cast<double>(row.count), row.expectedCount, high, truth});
             EXPECT_EQ(counts->at(k), static_cast<double>(row.count)) << "face " << k + 1;
             EXPECT_EQ(expected->at(k), QPointF(k, row.expectedCount)) << "face " << k + 1;
+            // Each interval stands beside its bar, past the bar's edge at a quarter of a face
+            // from its middle, on the counts' scale.
+            QXYSeries* interval = Interval(k);
+            ASSERT_NE(interval, nullptr);
+            ASSERT_EQ(interval->count(), 2) << "face " << k + 1;
+            const qreal beside = interval->at(0).x();
+            EXPECT_GT(beside, k + 0.25) << "face " << k + 1;
+            EXPECT_LT(beside, k + 0.5) << "face " << k + 1;
+            EXPECT_EQ(interval->at(1).x(), beside) << "face " << k + 1;
+            EXPECT_NEAR(interval->at(0).y(), row.estimate.simultaneous.low * shown, 1e-9);
+            EXPECT_NEAR(interval->at(1).y(), high, 1e-9);
+            if (row.trueProbability) {
+                ASSERT_EQ(Truth()->count(), kFaceCount);
+                EXPECT_EQ(Truth()->at(k).x(), beside) << "face " << k + 1;
+                EXPECT_NEAR(Truth()->at(k).y(), truth, 1e-9) << "face " << k + 1;
+            }
             EXPECT_EQ(axis->at(k).toStdString(), view.barNames[k]);
             EXPECT_EQ(table->verticalHeaderItem(k)->text().toStdString(), view.names[k]);
             EXPECT_EQ(table->item(k, 0)->text().toStdString(), GroupedCount(row.count));
@@ -131,6 +160,12 @@ class FacesWindowTest : public testing::WindowTest {
         auto* needed = Faces()->findChild<QLabel*>(QStringLiteral("faceThrowsNeeded"));
         EXPECT_EQ(needed->text().toStdString(), view.neededText);
         EXPECT_EQ(needed->isVisible(), !view.neededText.empty());
+        if (!view.rows[0].trueProbability) {
+            EXPECT_EQ(Truth()->count(), 0) << "no true chance while hidden";
+        }
+        auto* truth = Faces()->findChild<QLabel*>(QStringLiteral("faceTruth"));
+        EXPECT_EQ(truth->text().toStdString(), view.truthText);
+        EXPECT_EQ(truth->isVisible(), !view.truthText.empty());
         EXPECT_EQ(Faces()->accessibleDescription().toStdString(), view.description);
     }
 };
@@ -229,6 +264,38 @@ TEST_F(FacesWindowTest, HiddenWeightsShowTheCountsAndNothingOfTheWeights) {
     EXPECT_GT(Counts()->at(5), Counts()->at(0)) << "the counts still show the loaded face";
 }
 
+// While the weights show, each face's true chance is marked over its interval and the
+// description says whether they lie inside; hidden, the chart, the legend, the description and
+// the table hold nothing of them, and showing the weights again reveals them.
+TEST_F(FacesWindowTest, TheTrueChancesShowOverTheIntervalsOnlyWhileTheWeightsShow) {
+    Press("btnProbs(0)", Qt::LeftButton);
+    Press("btnProbs(0)", Qt::LeftButton);  // weights 3, 1, 1, 1, 1, 1
+    ThrowFlatOut();
+    window_->show();
+    Action("showFaceTallies")->trigger();
+    const FaceView shown = View();
+    ASSERT_FALSE(shown.truthText.empty());
+    ExpectDrawn(shown);
+    EXPECT_NE(Faces()->accessibleDescription().toStdString().find(shown.truthText),
+              std::string::npos);
+    // Every label shows, the truth's among them: at the least size every text still reads whole.
+    Faces()->resize(ChartedFacesWindow::kMinimumSize);
+    QApplication::processEvents();
+    EXPECT_EQ(testing::CutShort(*Faces()), "");
+
+    Action("hideTheWeights")->trigger();
+    ASSERT_TRUE(window_->state().weightsHidden);
+    const FaceView hidden = View();
+    EXPECT_EQ(hidden.truthText, "");
+    ExpectDrawn(hidden);
+    EXPECT_EQ(Faces()->accessibleDescription().indexOf(QStringLiteral("true")), -1)
+        << Faces()->accessibleDescription().toStdString();
+
+    Action("hideTheWeights")->trigger();
+    ASSERT_FALSE(window_->state().weightsHidden);
+    ExpectDrawn(shown);
+}
+
 TEST_F(FacesWindowTest, AMissingModuleIsSaidAndTheProgramGoesOn) {
     QTemporaryDir folder;
     window_->setChartsModule(folder.filePath(QStringLiteral("rollwick_charts.so")));
@@ -261,8 +328,8 @@ TEST_F(FacesWindowTest, SaveTalliesWritesTheTableAsCsvAndThePictureAsPng) {
     const std::string csv = testing::ReadBytes(tallies).toStdString();
     EXPECT_EQ(csv, CsvText(FaceTableOf(View().rows)));
     EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
-              "face,label,count,observed_fraction,exact_probability,expected_count,contribution"
-              "\r\n");
+              "face,label,count,observed_fraction,exact_probability,expected_count,contribution,"
+              "estimate_low,estimate_high,posterior_mean,posterior_low,posterior_high\r\n");
 
     const QString picture = folder.filePath(QStringLiteral("faces.png"));
     ASSERT_TRUE(charted->savePicture(picture));

@@ -9,6 +9,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,6 +33,11 @@ namespace {
 /// The table's columns after the face: its count, expected count and contribution.
 constexpr int kTableColumns = 3;
 
+/// How far right of its bar's middle, in faces, each face's interval stands: just past the bar's
+/// edge, which lies a quarter of a face from the middle at the bars' default width of half a
+/// face.
+constexpr qreal kIntervalOffset = 0.36;
+
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -42,6 +50,20 @@ QString Number(double value, int decimals) {
 /// contents is measured again at every new text.
 void ShowText(QTableWidgetItem& item, const QString& text) {
     if (item.text() != text) item.setText(text);
+}
+
+/// A new series of marks of `shape` and `size` in `colour`, named `name` in the legend and
+/// `objectName` among the chart's series, added to `chart`, which owns it.
+QScatterSeries* AddMarks(QChart& chart, const QString& objectName, const QString& name,
+                         const QColor& colour, QScatterSeries::MarkerShape shape, qreal size) {
+    auto* marks = new QScatterSeries;
+    marks->setObjectName(objectName);
+    marks->setName(name);
+    marks->setColor(colour);
+    marks->setMarkerShape(shape);
+    marks->setMarkerSize(size);
+    chart.addSeries(marks);
+    return marks;
 }
 
 }  // namespace
@@ -57,11 +79,16 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
     needed_->setObjectName(QStringLiteral("faceThrowsNeeded"));
     needed_->setWordWrap(true);
     needed_->hide();
+    truth_ = new QLabel(this);
+    truth_->setObjectName(QStringLiteral("faceTruth"));
+    truth_->setWordWrap(true);
+    truth_->hide();
 
     auto* side = new QVBoxLayout;
     side->addWidget(table_);
     side->addWidget(test_);
     side->addWidget(needed_);
+    side->addWidget(truth_);
     side->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view, 1);
@@ -81,13 +108,9 @@ QChartView* ChartedFacesWindow::chartView() {
     counts_->append(QList<qreal>(kFaceCount, 0.0));
     bars->append(counts_);
     chart_->addSeries(bars);
-    expected_ = new QScatterSeries;
-    expected_->setObjectName(QStringLiteral("expected"));
-    expected_->setName(QStringLiteral("Expected count"));
-    expected_->setColor(kExpectedMarkColour);
-    expected_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    expected_->setMarkerSize(10.0);
-    chart_->addSeries(expected_);
+    expected_ = AddMarks(*chart_, QStringLiteral("expected"), QStringLiteral("Expected count"),
+                         kExpectedMarkColour, QScatterSeries::MarkerShapeRectangle, 10.0);
+    addEstimates();
     faces_ = new QBarCategoryAxis;
     faces_->setTitleText(QStringLiteral("Face (label)"));
     chart_->addAxis(faces_, Qt::AlignBottom);
@@ -99,6 +122,28 @@ QChartView* ChartedFacesWindow::chartView() {
     auto* view = new QChartView(chart_, this);
     view->setAccessibleName(chart_->title());
     return view;
+}
+
+void ChartedFacesWindow::addEstimates() {
+    QPen pen(kEstimateColour);
+    pen.setWidthF(2.0);
+    for (int k = 0; k < kFaceCount; ++k) {
+        auto* interval = new QLineSeries;
+        interval->setObjectName(QStringLiteral("interval%1").arg(k + 1));
+        interval->setName(QStringLiteral("95% interval"));
+        interval->setPen(pen);
+        chart_->addSeries(interval);
+        intervals_[k] = interval;
+    }
+    trueChances_ = AddMarks(*chart_, QStringLiteral("truth"), QStringLiteral("True chance"),
+                            kTrueChanceColour, QScatterSeries::MarkerShapeCircle, 8.0);
+    // One entry in the legend stands for the six intervals. The true chances have none: the
+    // legend has no room for a fourth entry at the window's least width, and they show only
+    // while the weights do, when the label "faceTruth" says what they are.
+    for (std::size_t k = 1; k < intervals_.size(); ++k) {
+        chart_->legend()->markers(intervals_[k]).value(0)->setVisible(false);
+    }
+    chart_->legend()->markers(trueChances_).value(0)->setVisible(false);
 }
 
 QTableWidget* ChartedFacesWindow::newTable() {
@@ -124,8 +169,9 @@ QTableWidget* ChartedFacesWindow::newTable() {
 }
 
 void ChartedFacesWindow::follow(const DiceState& state) {
-    pending_ = tracker_.follow(state) || pending_;
-    if (!pending_) return;
+    // The view, and with it every estimate, is formed only when it is to be drawn: asked at
+    // every draw of the main window, the tracker only says whether it is behind.
+    if (!tracker_.behind(state)) return;
     const Drawn now{.tallied = std::accumulate(state.faceTallies.begin(), state.faceTallies.end(),
                                                std::int64_t{0}),
                     .testedAgainstChanges = state.diceChanges.testedAgainst,
@@ -136,7 +182,7 @@ void ChartedFacesWindow::follow(const DiceState& state) {
     const std::chrono::milliseconds sinceDrawn{sinceDrawn_.elapsed()};
     if (!RedrawsNow(!isVisible(), setUp, ThrowsOnAndOn(state), true, sinceDrawn)) return;
     drawn_ = now;
-    pending_ = false;
+    if (!tracker_.follow(state)) return;
     draw(ThrowsOnAndOn(state));
     sinceDrawn_.start();
 }
@@ -158,21 +204,32 @@ void ChartedFacesWindow::draw(bool throwsOnAndOn) {
     test_->setText(Text(view.testText));
     needed_->setText(Text(view.neededText));
     needed_->setVisible(!view.neededText.empty());
+    truth_->setText(Text(view.truthText));
+    truth_->setVisible(!view.truthText.empty());
     setAccessibleDescription(Text(view.description));
 }
 
 void ChartedFacesWindow::drawBars(const FaceView& view, bool throwsOnAndOn) {
-    std::array<double, 2 * kFaceCount> heights{};  // the counts, then the expected counts
-    double top = 1.0;
+    const double shown = std::accumulate(
+        view.rows.begin(), view.rows.end(), 0.0,
+        [](double sum, const FaceRow& row) { return sum + static_cast<double>(row.count); });
+    const bool truthShows = view.rows[0].trueProbability.has_value();
+    HeightsDrawn heights{};
     for (int k = 0; k < kFaceCount; ++k) {
         const FaceRow& row = view.rows[k];
-        heights[k] = static_cast<double>(row.count);
-        heights[kFaceCount + k] = row.expectedCount;
-        top = std::max({top, heights[k], row.expectedCount});
+        heights[kCounts * kFaceCount + k] = static_cast<double>(row.count);
+        heights[kExpectedCounts * kFaceCount + k] = row.expectedCount;
+        heights[kLows * kFaceCount + k] = row.estimate.simultaneous.low * shown;
+        heights[kHighs * kFaceCount + k] = row.estimate.simultaneous.high * shown;
+        heights[kTrueCounts * kFaceCount + k] = row.trueProbability.value_or(0.0) * shown;
     }
-    // A new range lays the whole chart out again: thrown on and on, the top moves only in steps,
+    // Hidden weights take the true chances from the chart at once, whatever the pace.
+    if (!truthShows) trueChances_->clear();
+    // The top reaches every height, the intervals' and while they show the true counts' too; a
+    // new range lays the whole chart out again: thrown on and on, the top moves only in steps,
     // and the bars and marks of a window on the screen, whose plot has its height, are drawn
     // again only once one of them would move by a pixel.
+    const double top = std::max(1.0, *std::max_element(heights.begin(), heights.end()));
     const double countsTop = throwsOnAndOn ? SteppedTop(top * 1.1) : top * 1.1;
     const bool sameRange = values_->min() == 0.0 && values_->max() == countsTop;
     if (throwsOnAndOn && isVisible() && sameRange &&
@@ -181,11 +238,17 @@ void ChartedFacesWindow::drawBars(const FaceView& view, bool throwsOnAndOn) {
     }
     if (!sameRange) values_->setRange(0.0, countsTop);
     QList<QPointF> marks;
+    QList<QPointF> truth;
     for (int k = 0; k < kFaceCount; ++k) {
-        counts_->replace(k, heights[k]);
-        marks.append({static_cast<qreal>(k), heights[kFaceCount + k]});
+        const qreal beside = k + kIntervalOffset;
+        counts_->replace(k, heights[kCounts * kFaceCount + k]);
+        marks.append({static_cast<qreal>(k), heights[kExpectedCounts * kFaceCount + k]});
+        intervals_[k]->replace({{beside, heights[kLows * kFaceCount + k]},
+                                {beside, heights[kHighs * kFaceCount + k]}});
+        truth.append({beside, heights[kTrueCounts * kFaceCount + k]});
     }
     expected_->replace(marks);
+    if (truthShows) trueChances_->replace(truth);
     heightsDrawn_ = heights;
 }
 
