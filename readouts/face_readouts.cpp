@@ -19,15 +19,21 @@ std::string FacesShownText(std::int64_t shown, int dice) {
            (dice == 1 ? "one die" : std::to_string(dice) + " dice");
 }
 
-std::string TestText(const FaceFit& test, bool fairDice) {
-    const std::string against = fairDice ? std::string(kFairDice) : "the dice in force";
+std::string TestText(const FaceFit& test, TestAgainst tested) {
+    const std::string against = tested == TestAgainst::DiceInForce
+                                    ? std::string("the dice in force")
+                                    : std::string(TestedDiceName(tested));
     if (!test.fit) return "Too few throws yet to test the faces against " + against + ".";
     return "Face test against " + against + ": " + ChiSquareText(*test.fit) + ".";
 }
 
 std::string NeededText(const DiceState& state, const std::optional<std::int64_t>& needed) {
-    if (state.weightsHidden || FacesFallAsFair(DiceInForceOf(state))) return {};
-    return ThrowsNeededSentence(needed, std::string(kTheseDice) + "'s faces");
+    if (state.weightsHidden ||
+        !FacesCanBeToldApart(DiceInForceOf(state), DiceToTellFromOf(state))) {
+        return {};
+    }
+    return ThrowsNeededSentence(needed, std::string(kTheseDice) + "'s faces",
+                                ToTellFromName(TestedAgainstOf(state)));
 }
 
 std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {
@@ -44,14 +50,27 @@ std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {
 
 }  // namespace
 
-bool FacesFallAsFair(const DiceInForce& dice) {
-    return std::all_of(dice.weights.begin(), dice.weights.end(),
-                       [&](std::int16_t w) { return w == dice.weights[0]; });
+// Face k weighs wt(k) / Wt on one die and wo(k) / Wo on the other: alike when wt(k) Wo = wo(k) Wt
+// for every face, decided in integers.
+bool FacesCanBeToldApart(const DiceInForce& thrown, const DiceInForce& other) {
+    const auto total = [](const DiceInForce& dice) {
+        return std::accumulate(dice.weights.begin(), dice.weights.end(), std::int64_t{0});
+    };
+    const std::int64_t totalThrown = total(thrown);
+    const std::int64_t totalOther = total(other);
+    bool alike = true;
+    for (int k = 0; k < kFaceCount; ++k) {
+        if (thrown.weights[k] > 0 && other.weights[k] == 0) return false;
+        alike = alike && thrown.weights[k] * totalOther == other.weights[k] * totalThrown;
+    }
+    return !alike;
 }
 
-std::optional<std::int64_t> FaceThrowsNeededOf(const DiceInForce& dice) {
-    if (FacesFallAsFair(dice)) return std::nullopt;
-    return ThrowsNeededOf(dice.probs, FairDiceOf(dice).probs, dice.count);
+std::optional<std::int64_t> FaceThrowsNeededOf(const DiceState& state) {
+    const DiceInForce inForce = DiceInForceOf(state);
+    const DiceInForce from = DiceToTellFromOf(state);
+    if (!FacesCanBeToldApart(inForce, from)) return std::nullopt;
+    return ThrowsNeededOf(inForce.probs, from.probs, inForce.count);
 }
 
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed) {
@@ -72,7 +91,7 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
         view.barNames[k] = std::to_string(k + 1) + " (" + std::to_string(state.faceLabels[k]) + ")";
         view.names[k] = "Face " + view.barNames[k];
     }
-    view.testText = TestText(test, TestedAgainstFairDice(state));
+    view.testText = TestText(test, TestedAgainstOf(state));
     view.neededText = NeededText(state, needed);
     view.description = DescriptionOf(view, shown, state.diceCount);
     return view;
@@ -80,14 +99,15 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
 
 bool FaceTracker::follow(const DiceState& state) {
     const DiceChanges& changes = state.diceChanges;
-    const bool newNeeded = !followed_ || changes.inForce != neededFor_;
+    const std::pair neededFor{changes.inForce, changes.testedAgainst};
+    const bool newNeeded = !followed_ || neededFor != neededFor_;
     if (newNeeded) {
-        neededFor_ = changes.inForce;
-        needed_ = FaceThrowsNeededOf(DiceInForceOf(state));
+        neededFor_ = neededFor;
+        needed_ = FaceThrowsNeededOf(state);
     }
     const Told told{.tallies = state.faceTallies,
                     .against = changes.testedAgainst,
-                    .testAgainstFair = state.testAgainstFair,
+                    .testAgainst = state.testAgainst,
                     .weightsHidden = state.weightsHidden};
     if (followed_ && !newNeeded && told == told_) return false;
     followed_ = true;

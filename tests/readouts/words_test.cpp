@@ -91,8 +91,8 @@ TEST(DiceChoicesText, NamesTheRunOfChoicesByItsEndsAndTheRestOneByOne) {
 }
 
 TEST(TestedDiceName, NamesFairDiceOrTheseDice) {
-    EXPECT_EQ(TestedDiceName(true), "fair dice");
-    EXPECT_EQ(TestedDiceName(false), "these dice");
+    EXPECT_EQ(TestedDiceName(TestAgainst::FairDice), "fair dice");
+    EXPECT_EQ(TestedDiceName(TestAgainst::DiceInForce), "these dice");
 }
 
 TEST(LevelText, IsFormedFromTheTestsLevelAndThePowerWanted) {
