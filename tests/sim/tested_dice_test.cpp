@@ -6,13 +6,17 @@
 #include <array>
 #include <cstdint>
 
+#include "sim/experiment_plan.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
+#include "sim/running_record.h"
 #include "sim/startup.h"
+#include "sim/stop_after.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/statistics.h"
 #include "support/case_name.h"
+#include "support/experiment_outcomes.h"
 
 namespace rollwick {
 namespace {
@@ -258,6 +262,38 @@ TEST(TestAgainst, FairDiceTellALoadedDieFromThemButItsOwnFit) {
     // 0.001 for one seed in a thousand, where a die thrown even a little wrongly falls far lower.
     ChooseTestAgainst(state, TestAgainst::DiceInForce);
     EXPECT_GT(fitTo().pValue, 0.001);
+}
+
+/// Three loaded, relabelled dice tested against `against` (the user's own at fair weights of 4),
+/// thrown flat out from one seed to Stop After's 3,000 throws.
+DiceState ThrownAgainst(TestAgainst against) {
+    DiceState state = Loaded("Three Dice", {3, 1, 1, 1, 1, 2}, {1, 1, 3, 4, 6, 6});
+    if (against == TestAgainst::OwnDice) {
+        ChooseOwnDice(state, {4, 4, 4, 4, 4, 4});
+    } else {
+        ChooseTestAgainst(state, against);
+    }
+    ChooseStopAfter(state, 3'000);
+    Command2Click(state);
+    Command2Click(state);
+    Pcg64Source source(20'270'102);
+    while (!Stopped(state)) Timer1Tick(state, source);
+    return state;
+}
+
+// The user's fair weights are fair dice in all but their name: the record of a run and every
+// outcome of a run of experiments are those of Fair Dice, value for value.
+TEST(OwnDice, AtFairWeightsRecordAndRunTheExperimentsAsFairDice) {
+    const DiceState fair = ThrownAgainst(TestAgainst::FairDice);
+    const DiceState own = ThrownAgainst(TestAgainst::OwnDice);
+    EXPECT_EQ(own.sumCounts, fair.sumCounts);
+    EXPECT_EQ(RecordRowsOf(own), RecordRowsOf(fair));
+    EXPECT_EQ(DiceChangesOf(own.record), DiceChangesOf(fair.record));
+    const ExperimentPlan ownPlan = PlanExperiments(own, 300, 41);
+    const ExperimentPlan fairPlan = PlanExperiments(fair, 300, 41);
+    EXPECT_EQ(ownPlan.testedAgainst, TestAgainst::OwnDice);
+    EXPECT_EQ(ownPlan.tested.probs, fairPlan.tested.probs);
+    EXPECT_EQ(testing::OutcomesOfRun(ownPlan, 2), testing::OutcomesOfRun(fairPlan, 2));
 }
 
 }  // namespace
