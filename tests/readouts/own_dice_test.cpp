@@ -110,8 +110,8 @@ TEST(OwnDice, TheEvidenceIsTheMixtureWorkedOutThrowByThrow) {
     tracker.follow(state);
     const double log10E = EvidenceAgainst(tracker.exact().probability).log10Of(state.sumCounts);
     EXPECT_NEAR(log10E, HandLog10Evidence(), 1e-9 * std::abs(HandLog10Evidence()));
-    EXPECT_TRUE(Holds(tracker.description(),
-                      EvidenceText(HandLog10Evidence(), TestAgainst::OwnDice)))
+    EXPECT_TRUE(
+        Holds(tracker.description(), EvidenceText(HandLog10Evidence(), TestAgainst::OwnDice)))
         << tracker.description();
 }
 
@@ -194,7 +194,8 @@ TEST(OwnDice, TheThrowsNeededAreThoseThatRejectTheGuessEightTimesInTen) {
 
     ExactTracker tracker;
     tracker.follow(state);
-    EXPECT_TRUE(Holds(tracker.description(), ThrowsNeededSentence(needed, kTheseDice, kDiceYouGave)))
+    EXPECT_TRUE(
+        Holds(tracker.description(), ThrowsNeededSentence(needed, kTheseDice, kDiceYouGave)))
         << tracker.description();
     EXPECT_EQ(FaceViewOf(state, FaceThrowsNeededOf(state)).neededText,
               ThrowsNeededSentence(needed, "these dice's faces", kDiceYouGave));
