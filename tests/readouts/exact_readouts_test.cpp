@@ -150,15 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "the sum: 1.7078"}}}),
     CaseName());
 
-TEST(StatisticTips, NameTheDiceYouGaveWhenTheExactValuesAreTheirs) {
-    const DiceState state = WithThrows("One Die", {{3, 1}});
-    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
-    const StatisticTexts tips =
-        StatisticTipsOf(StatisticsOf(state.sumCounts), 1, exact, TestAgainst::OwnDice);
-    EXPECT_EQ(tips[StatisticRowOf("Mean")],
-              "Mean of the throws: 3\nExact mean of the sum of the dice you gave: 3.5");
-}
-
 TEST(StatisticTips, NameFairDiceWhenTheExactValuesAreTheirs) {
     const DiceState state = WithThrows("Two Dice", {{3, 1}});
     const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
@@ -169,6 +160,10 @@ TEST(StatisticTips, NameFairDiceWhenTheExactValuesAreTheirs) {
     EXPECT_EQ(tips[StatisticRowOf("Standard deviation")],
               "Standard deviation of the throws: 0\nExact standard deviation of the sum of fair "
               "dice: 2.4152");
+    // The user's own dice are named as theirs.
+    EXPECT_EQ(StatisticTipsOf(StatisticsOf(state.sumCounts), 1, exact,
+                              TestAgainst::OwnDice)[StatisticRowOf("Mean")],
+              "Mean of the throws: 3\nExact mean of the sum of the dice you gave: 7");
 }
 
 struct FitTextCase {
