@@ -117,8 +117,12 @@ std::uint64_t SumsThrown(const DiceInForce& dice) {
 
 }  // namespace
 
+bool ThrowsNoSumBeyond(const DiceInForce& thrown, const DiceInForce& other) {
+    return (SumsThrown(thrown) & ~SumsThrown(other)) == 0;
+}
+
 bool CanBeToldApart(const DiceInForce& thrown, const DiceInForce& other) {
-    return !FallAlike(thrown, other) && (SumsThrown(thrown) & ~SumsThrown(other)) == 0;
+    return !FallAlike(thrown, other) && ThrowsNoSumBeyond(thrown, other);
 }
 
 }  // namespace rollwick

@@ -53,10 +53,13 @@ void ChooseOwnDice(DiceState& state, const std::array<std::int16_t, kFaceCount>&
 /// can tell them apart. Decided in integers, from the weights.
 bool FallAlike(const DiceInForce& a, const DiceInForce& b);
 
-/// True when Pearson's test of the sums tells `thrown` from `other` (dice with the same labels and
-/// the same number) given throws enough: they do not fall alike (FallAlike()), and every sum that
-/// `thrown` can throw, `other` can throw too, for the test has no cell for a sum its dice cannot
-/// throw.
+/// True when every sum that `thrown` can throw, `other` (dice with the same labels and the same
+/// number) can throw too. Pearson's test has no cell for a sum its dice cannot throw, so only
+/// then does its power (PowerOf() in stats/throws_needed.h) tell how often it rejects `other`.
+bool ThrowsNoSumBeyond(const DiceInForce& thrown, const DiceInForce& other);
+
+/// True when Pearson's test of the sums tells `thrown` from `other` given throws enough: they do
+/// not fall alike (FallAlike()), and ThrowsNoSumBeyond(thrown, other).
 bool CanBeToldApart(const DiceInForce& thrown, const DiceInForce& other);
 
 }  // namespace rollwick

@@ -199,6 +199,10 @@ given="[0-9,]+ of 50 experiments of 60 throws rejected the dice you gave \([0-9.
 check experiments_against_own 0 \
     "Seed of these experiments: 3\. At the end: $given When peeking: $given By the evidence: $given The test's power at 60 throws is [0-9.]+%\." \
     "" --experiments 50 --throws 60 --dice 2 --against 32767,32767,1,32767,32767,32767 --seed 3
+# Against dice of one's own that never throw a sum the dice thrown can, no power is told.
+check experiments_against_own_without_a_sum 0 \
+    "Seed of these experiments: 3\. At the end: $given When peeking: $given By the evidence: $given" \
+    "" --experiments 50 --throws 60 --dice 2 --against 0,1,1,1,1,1 --seed 3
 # Dice of one's own at fair weights are fair dice: the same seed writes the same CSV.
 check experiments_against_own_fair 0 "Seed of these experiments: 11\. .*" "" --experiments 100 \
     --throws 90 --dice 3 --weights 3,1,1,1,1,2 --against 5,5,5,5,5,5 --seed 11 --csv "$work/csv/own.csv"

@@ -47,6 +47,18 @@ TEST(ExperimentTextsOf, TellsNoPowerWhileTheWeightsAreHidden) {
     EXPECT_NE(texts.atEnd.find("812 of 1,000"), std::string::npos) << texts.atEnd;
 }
 
+// Dice of one's own that never throw 1, against dice thrown that do: the test has no cell for
+// the throws of 1, and no power is told; the shares name the dice given.
+TEST(ExperimentTextsOf, TellsNoPowerAgainstDiceThatCannotThrowASumThrown) {
+    const ExperimentPlan fair = Plan(140);
+    const ExperimentPlan plan{fair.thrown, DiceOf({0, 1, 1, 1, 1, 1}, fair.thrown.labels, 2), 140,
+                              1'000, 1};
+    const ExperimentTexts texts = ExperimentTextsOf(plan, {1'000, 999, 1'000, 1'000}, false,
+                                                    TestedDiceName(TestAgainst::OwnDice));
+    EXPECT_FALSE(texts.power);
+    EXPECT_NE(texts.atEnd.find("rejected the dice you gave"), std::string::npos) << texts.atEnd;
+}
+
 TEST(ExperimentTextsOf, CountsOneInTheSingular) {
     DiceInForce fair{{}, {1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, 1};
     fair.probs.fill(1.0 / kFaceCount);

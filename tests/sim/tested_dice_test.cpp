@@ -186,6 +186,7 @@ TEST_P(ToldApart, WhenTheyFallOtherwiseAndThrowNoSumTheOtherCannot) {
     const DiceInForce other = DiceOf(c.other, c.labels, thrown.count);
     EXPECT_EQ(FallAlike(thrown, other), c.alike);
     EXPECT_EQ(CanBeToldApart(thrown, other), c.apart);
+    EXPECT_EQ(ThrowsNoSumBeyond(thrown, other), c.apart || c.alike);
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnDice, ToldApart,
