@@ -8,6 +8,7 @@
 #include "readouts/words.h"
 #include "sim/dice_count.h"
 #include "sim/runs.h"
+#include "sim/tested_dice.h"
 #include "sim/uniform_source.h"
 #include "stats/exact_distribution.h"
 
@@ -95,14 +96,19 @@ Faces OptionReader::labels() {
     return given.value_or(kStandardLabels);
 }
 
-bool OptionReader::againstFair() {
-    const QString against =
-        parser_.isSet(kAgainstOption) ? parser_.value(kAgainstOption) : QStringLiteral("fair");
-    if (against != QLatin1String("force") && against != QLatin1String("fair")) {
-        refuse(QStringLiteral("The dice tested against '%1' are neither 'force' nor 'fair'.")
-                   .arg(OnOneLine(against)));
+TestedAgainstAsked OptionReader::against() {
+    if (!parser_.isSet(kAgainstOption)) return {};
+    const QString against = parser_.value(kAgainstOption);
+    if (against == QLatin1String("fair")) return {};
+    if (against == QLatin1String("force")) return {.against = TestAgainst::DiceInForce};
+    const auto weights = SixNumbers(against, 0, kMaxWeight);
+    if (!weights || !AreOwnWeights(*weights)) {
+        refuse(QStringLiteral("The dice tested against '%1' are neither 'force' nor 'fair', nor "
+                              "six whole numbers from 0 to %2, joined by commas, not all 0.")
+                   .arg(OnOneLine(against), QString::number(kMaxWeight)));
+        return {};
     }
-    return against == QLatin1String("fair");
+    return {.against = TestAgainst::OwnDice, .ownWeights = *weights};
 }
 
 std::uint64_t OptionReader::seed() {
@@ -140,7 +146,9 @@ DiceState DiceStateAsked(OptionReader& read) {
     state.faceWeights = dice.weights;
     state.faceLabels = dice.labels;
     state.faceProbs = dice.probs;
-    state.testAgainstFair = read.againstFair();
+    const TestedAgainstAsked against = read.against();
+    state.testAgainst = against.against;
+    state.ownWeights = against.ownWeights;
     return state;
 }
 

@@ -37,6 +37,12 @@ std::optional<std::int64_t> WholeNumber(const QString& text, std::int64_t least,
 /// Six whole numbers from `least` to `most`, joined by commas.
 std::optional<Faces> SixNumbers(const QString& text, int least, int most);
 
+/// What --against asks for: which dice, and the user's own weights for TestAgainst::OwnDice.
+struct TestedAgainstAsked {
+    TestAgainst against = TestAgainst::FairDice;
+    Faces ownWeights = DiceState{}.ownWeights;
+};
+
 /// Reads the values of a parsed command line one kind at a time, each with its default when not
 /// given. The first value found bad is the one refused; once one is, what the others read means
 /// nothing.
@@ -63,9 +69,10 @@ class OptionReader {
     Faces weights();
     /// --labels: six labels in the label range, the standard ones unless given.
     Faces labels();
-    /// --against: whether the dice are tested against fair dice rather than the dice in force;
-    /// fair unless given.
-    bool againstFair();
+    /// --against: the dice tested against, `force` (the dice in force), `fair` (fair dice) or
+    /// six weights of the user's own (AreOwnWeights()), joined by commas; fair unless given.
+    /// The weights are those of Dice of My Own, all 1 unless given.
+    TestedAgainstAsked against();
     /// --seed: a seed as the window shows it, one from the clock unless given.
     std::uint64_t seed();
     /// --csv: the file's name, empty when not given; an empty name is refused.

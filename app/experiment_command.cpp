@@ -60,12 +60,13 @@ int RunExperiments(const ExperimentsAsked& asked) {
             return 1;
         }
     }
-    // The command line names no hidden weights, so the power is always told.
+    // The command line names no hidden weights, so the power is told unless dice of one's own
+    // cannot throw a sum the dice thrown can (ExperimentTextsOf()).
     const ExperimentTexts texts = ExperimentTextsOf(plan, SharesOf(outcomes), plan.weightsHidden,
-                                                    TestedDiceName(plan.testedAgainstFair));
-    std::printf("%s\n%s.\n%s.\n%s.\n%s.\n", ExperimentsSeedText(plan.seed).c_str(),
-                texts.atEnd.c_str(), texts.whenPeeking.c_str(), texts.byEvidence.c_str(),
-                texts.power->c_str());
+                                                    TestedDiceName(plan.testedAgainst));
+    std::printf("%s\n%s.\n%s.\n%s.\n", ExperimentsSeedText(plan.seed).c_str(), texts.atEnd.c_str(),
+                texts.whenPeeking.c_str(), texts.byEvidence.c_str());
+    if (texts.power) std::printf("%s.\n", texts.power->c_str());
     return 0;
 }
 
@@ -85,8 +86,8 @@ HeadlessCommand ExperimentsCommand() {
         .own = {},
         .usage =
             QStringLiteral("rollwick --experiments K --throws N [--dice D] [--weights a,b,c,d,e,f] "
-                           "[--labels a,b,c,d,e,f] [--against force|fair] [--seed S] [--threads T] "
-                           "[--csv FILE]"),
+                           "[--labels a,b,c,d,e,f] [--against force|fair|a,b,c,d,e,f] [--seed S] "
+                           "[--threads T] [--csv FILE]"),
         .prepare = [](OptionReader& read) -> std::function<int()> {
             const ExperimentsAsked asked = ReadExperimentsAsked(read);
             return [asked] { return RunExperiments(asked); };

@@ -35,9 +35,11 @@ std::vector<HeadlessOption> SharedOptions() {
         {kLabelsOption, QStringLiteral("a,b,c,d,e,f"),
          QStringLiteral("the value each face counts, six whole numbers from 1 to 6 "
                         "(1,2,3,4,5,6 unless given).")},
-        {kAgainstOption, QStringLiteral("force|fair"),
-         QStringLiteral("tests against the dice in force or against fair dice (fair unless "
-                        "given).")},
+        {kAgainstOption, QStringLiteral("force|fair|a,b,c,d,e,f"),
+         QStringLiteral("tests against the dice in force, against fair dice, or against dice of "
+                        "your own, weighing each face a whole number from 0 to %1, not all 0 "
+                        "(fair unless given).")
+             .arg(kMaxWeight)},
         {kThreadsOption, QStringLiteral("T"),
          QStringLiteral("runs on T threads (every core unless given); the outcomes are the same "
                         "on any number.")},

@@ -47,8 +47,10 @@ std::string BarTipOf(const DiceState& state, const SumTable<SumChances>& chances
     const std::int64_t count = state.sumCounts[s];
     const SumChances& chance = chances[s];
     const std::string sum = std::to_string(s);
-    const std::string dice =
-        TestedAgainstFairDice(state) ? " for " + std::string(kFairDice) + ": " : ": ";
+    const TestAgainst against = TestedAgainstOf(state);
+    const std::string dice = against == TestAgainst::DiceInForce
+                                 ? std::string(": ")
+                                 : " for " + std::string(TestedDiceName(against)) + ": ";
 
     std::string tip = "Sum " + sum + "\nCount: " + GroupedCount(count);
     if (throws == 0) {

@@ -37,7 +37,8 @@ std::vector<TipPlace> TipPlacesOf(const DiceState& state, const SumTable<SumChan
 ///   Expected count: 3
 ///   P(sum ≤ 10): 11/12, 91.67%
 ///   P(sum ≥ 10): 1/6, 16.67%
-/// The exact lines end their names with " for fair dice" while TestedAgainstFairDice(state).
+/// The exact lines end their names with " for fair dice" or " for the dice you gave" while those
+/// are tested against (TestedAgainstOf(state)).
 /// Percentages carry two places; a chance strictly between 0 and 1 that would round to 0.00%
 /// or 100.00% says "under 0.01%" or "over 99.99%". A fraction shows only where SumChances has
 /// one (kShortFractionLimit), as "0" and "1" at the ends.

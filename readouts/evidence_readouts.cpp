@@ -39,8 +39,8 @@ std::string OddsText(double log10Evidence) {
     return Rounded(evidence, decimals) + " to 1";
 }
 
-std::string EvidenceText(double log10Evidence, bool fairDice) {
-    const std::string dice(TestedDiceName(fairDice));
+std::string EvidenceText(double log10Evidence, TestAgainst against) {
+    const std::string dice(TestedDiceName(against));
     if (std::isinf(log10Evidence)) {
         return "Evidence against " + dice + ": beyond all odds, for a sum they cannot throw has " +
                "been thrown; they are rejected, however often you look.";

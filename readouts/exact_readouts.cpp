@@ -18,15 +18,21 @@ namespace rollwick {
 
 namespace {
 
+/// The dice the exact values are those of, after "of the sum" or "the exact distribution": none
+/// for the dice in force, " of fair dice", " of the dice you gave".
+std::string OfTheDice(TestAgainst against) {
+    if (against == TestAgainst::DiceInForce) return {};
+    return " of " + std::string(TestedDiceName(against));
+}
+
 std::string Tip(const std::string& statistic, double observed, std::int64_t throws, double exact,
-                ExactOf of) {
+                TestAgainst of) {
     std::string tip = statistic + " of the throws: ";
     tip += throws > 0 ? Rounded(observed, 4) : "none yet";
     // The first letter of the statistic goes to lower case after "Exact".
     std::string lower = statistic;
     lower.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(lower.front())));
-    const std::string dice = of == ExactOf::FairDice ? " of " + std::string(kFairDice) : "";
-    return tip + "\nExact " + lower + " of the sum" + dice + ": " + Rounded(exact, 4);
+    return tip + "\nExact " + lower + " of the sum" + OfTheDice(of) + ": " + Rounded(exact, 4);
 }
 
 std::string MostFrequent(const DiceState& state) {
@@ -50,9 +56,8 @@ std::string StoppedText(const DiceState& state) {
     return "Stopped at " + GroupedCount(throws) + " throws, past the " + asked + " asked for.";
 }
 
-std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
-    const std::string distribution =
-        "the exact distribution" + (fairDice ? " of " + std::string(kFairDice) : "");
+std::string FitText(const std::optional<GoodnessOfFit>& fit, TestAgainst against) {
+    const std::string distribution = "the exact distribution" + OfTheDice(against);
     if (!fit) return "Too few throws yet to test the fit to " + distribution + ".";
     return "Fit to " + distribution + ": " + ChiSquareText(*fit) + ".";
 }
@@ -60,7 +65,7 @@ std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
 }  // namespace
 
 StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
-                               const ExactDistribution& exact, ExactOf of) {
+                               const ExactDistribution& exact, TestAgainst of) {
     StatisticTexts tips;
     for (std::size_t i = 0; i < kStatisticCount; ++i) {
         const StatisticRow& row = kStatistics[i];
@@ -77,14 +82,19 @@ std::string ChartDescription(const DiceState& state, const std::optional<Goodnes
     const std::int64_t throws = ThrowCount(state.sumCounts);
     if (throws == 0) return "Histogram of the sums of " + dice + ": no throws yet.";
     return "Histogram of the sums of " + Counted(throws, "throw", "throws") + " of " + dice + ". " +
-           MostFrequent(state) + ". " + FitText(fit, TestedAgainstFairDice(state));
+           MostFrequent(state) + ". " + FitText(fit, TestedAgainstOf(state));
+}
+
+bool TellsThrowsNeeded(const DiceState& state) {
+    return !state.weightsHidden && CanBeToldApart(DiceInForceOf(state), DiceToTellFromOf(state));
 }
 
 std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed) {
     std::string text;
     if (Stopped(state)) text += StoppedText(state) + " ";
-    if (!state.weightsHidden && !FallsAsFair(DiceInForceOf(state))) {
-        text += ThrowsNeededSentence(needed, kTheseDice) + " ";
+    if (TellsThrowsNeeded(state)) {
+        text +=
+            ThrowsNeededSentence(needed, kTheseDice, ToTellFromName(TestedAgainstOf(state))) + " ";
     }
     return text + "Seed of this run: " + std::to_string(state.seed) + ".";
 }

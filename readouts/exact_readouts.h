@@ -18,30 +18,31 @@
 
 namespace rollwick {
 
-/// Which dice the exact values are those of, as the words name them.
-enum class ExactOf {
-    DiceInForce,  ///< "Exact mean of the sum: 3.5"
-    FairDice,     ///< "Exact mean of the sum of fair dice: 3.5"
-};
-
 /// The tooltip of each statistics label, at its row of kStatistics, for `throws` throws with the
 /// statistics `observed`, against `exact`, the distribution of the dice `of`: the statistic of
 /// the throws, then the exact one, as in "Mean of the throws: 17.4312" and "Exact mean of the
-/// sum: 17.5" on two lines. Numbers carry at most four decimals; with no throws the first line
-/// says so instead.
+/// sum: 17.5" on two lines; fair dice and the user's own are named, as in "Exact mean of the sum
+/// of fair dice: 3.5". Numbers carry at most four decimals; with no throws the first line says so
+/// instead.
 StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
-                               const ExactDistribution& exact, ExactOf of = ExactOf::DiceInForce);
+                               const ExactDistribution& exact,
+                               TestAgainst of = TestAgainst::DiceInForce);
 
 /// What the chart shows: the number of throws (with thousands separators) and of dice, the most
 /// frequent sum or sums, and the fit to the exact distribution, or why there is none yet. The
-/// fit names fair dice while the throws are tested against them (TestedAgainstFairDice()).
+/// fit names fair dice or the user's own while the throws are tested against them
+/// (TestedAgainstOf()).
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit);
 
+/// True when the chart tells how many throws tell the dice in force from those they are told
+/// from (DiceToTellFromOf(), fair dice or the user's own): while the weights show, and the test
+/// can tell them apart at all (CanBeToldApart()).
+bool TellsThrowsNeeded(const DiceState& state);
+
 /// What the chart says of the run besides, after its description: why throwing stopped, if it
-/// has; while the weights show and the dice in force are not fair (FallsAsFair()), how many
-/// throws tell them from fair dice, `needed` being ThrowsNeededOf() those dice against fair ones
-/// (nothing when no number up to kMostThrowsNeeded does), rounded up to two significant digits;
-/// and the run's seed.
+/// has; while TellsThrowsNeeded(state), how many throws tell the dice in force apart from those,
+/// `needed` being ThrowsNeededOf() the dice in force against those (nothing when no number up to
+/// kMostThrowsNeeded does), rounded up to two significant digits; and the run's seed.
 std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed);
 
 /// The tooltip of Roll Once and the mode button while Stopped(): why they throw nothing, and

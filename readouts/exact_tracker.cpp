@@ -24,30 +24,35 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
         chances_ = SumChancesOf(against);
         evidence_ = EvidenceAgainst(exact_.probability);
     }
-    const bool newNeeded = neededFor_ != changes.inForce;
+    // The dice the throws needed tell the dice in force from are the user's own while they are
+    // tested against, so they are worked out again when either changes.
+    const NeededFor neededFor{changes.inForce, changes.testedAgainst};
+    const bool newNeeded = neededFor_ != neededFor;
     if (newNeeded) {
-        neededFor_ = changes.inForce;
+        neededFor_ = neededFor;
+        // Formed whether the weights show or not, and told only while they show.
         const DiceInForce inForce = DiceInForceOf(state);
-        needed_ = FallsAsFair(inForce)
-                      ? std::nullopt
-                      : ThrowsNeededOf(ExactDistributionOf(inForce).probability,
-                                       ExactDistributionOf(FairDiceOf(inForce)).probability);
+        const DiceInForce from = DiceToTellFromOf(state);
+        needed_ = CanBeToldApart(inForce, from)
+                      ? ThrowsNeededOf(ExactDistributionOf(inForce).probability,
+                                       ExactDistributionOf(from).probability)
+                      : std::nullopt;
     }
     followOverlays(state, overlays);
     const Told told{.counts = state.sumCounts,
                     .stopAfter = state.stopAfter,
                     .seed = state.seed,
-                    .testAgainstFair = state.testAgainstFair,
+                    .testAgainst = state.testAgainst,
                     .weightsHidden = state.weightsHidden,
                     .shapeTold = overlays.normalCurve};
     if (!newExact && !newNeeded && told == told_) return false;
     told_ = told;
-    const ExactOf of = TestedAgainstFairDice(state) ? ExactOf::FairDice : ExactOf::DiceInForce;
-    tips_ = StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact_, of);
+    const TestAgainst against = TestedAgainstOf(state);
+    tips_ = StatisticTipsOf(StatisticsOf(state.sumCounts), ThrowCount(state.sumCounts), exact_,
+                            against);
     description_ = ChartDescription(state, FitOf(state.sumCounts, exact_.probability)) + " ";
     if (ThrowCount(state.sumCounts) > 0) {
-        description_ +=
-            EvidenceText(evidence_.log10Of(state.sumCounts), TestedAgainstFairDice(state)) + " ";
+        description_ += EvidenceText(evidence_.log10Of(state.sumCounts), against) + " ";
     }
     description_ += RunDescription(state, needed_);
     if (told.shapeTold) description_ += " " + ShapeDescription(exact_);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the exact side of what the window shows, kept in step with the state at the least
 // cost: the distribution of the dice tested against, and the chances of its sums, are formed
-// again only when those dice change, the throws needed to tell the dice in force from fair ones
-// only when the dice in force change, the texts only when what they tell changes, and the marks
-// and the curve over the bars only when they would move (FormsOverlaysAgain in
+// again only when those dice change, the throws needed to tell the dice in force from fair ones,
+// or from the user's own, only when either changes, the texts only when what they tell changes, and
+// the marks and the curve over the bars only when they would move (FormsOverlaysAgain in
 // readouts/redraw_pace.h).
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "readouts/exact_readouts.h"
 #include "readouts/expected_marks.h"
@@ -38,7 +39,8 @@ class ExactTracker {
     /// Brings the distribution, the statistics' tips and the chart's description in line with
     /// `state`. The distribution is that of DiceTestedAgainstOf(state), formed again when
     /// those dice have changed (DiceChanged() in sim/dice_changes.h) since it was formed; the
-    /// throws needed are worked out again when the dice in force have changed; the texts when the
+    /// throws needed are worked out again when the dice in force or those tested against have
+    /// changed; the texts when the
     /// dice, the counts or the run's settings differ (Stop After, Test Against, Hide the Weights,
     /// the seed) or the normal curve of `overlays` is shown or hidden. The marks and the curve that
     /// `overlays` shows are formed again as FormsOverlaysAgain() says. Returns whether the texts
@@ -66,7 +68,7 @@ class ExactTracker {
         SumTable<std::int64_t> counts{};
         std::int64_t stopAfter = 0;
         std::uint64_t seed = 0;
-        bool testAgainstFair = false;
+        TestAgainst testAgainst = TestAgainst::DiceInForce;
         bool weightsHidden = false;
         bool shapeTold = false;
 
@@ -79,7 +81,10 @@ class ExactTracker {
     ExactDistribution exact_;
     SumTable<SumChances> chances_{};
     EvidenceAgainst evidence_;  ///< against exact_
-    std::optional<std::uint64_t> neededFor_;
+    /// The DiceChanges counts, of the dice in force and of those tested against, that the throws
+    /// needed were formed for; none before the first follow().
+    using NeededFor = std::pair<std::uint64_t, std::uint64_t>;
+    std::optional<NeededFor> neededFor_;
     std::optional<std::int64_t> needed_;
     Told told_;
     StatisticTexts tips_;

@@ -5,6 +5,7 @@
 
 #include "readouts/numbers.h"
 #include "readouts/words.h"
+#include "sim/tested_dice.h"
 #include "stats/share_interval.h"
 #include "stats/throws_needed.h"
 
@@ -39,7 +40,8 @@ ExperimentTexts ExperimentTextsOf(const ExperimentPlan& plan, const ExperimentSh
         ShareText("When peeking", shares.whenPeeking, plan, shares.experiments, testedName),
         ShareText("By the evidence", shares.byEvidence, plan, shares.experiments, testedName),
         std::nullopt};
-    if (!weightsHidden) {
+    // The power's law holds only while the dice thrown throw no sum the test has no cell for.
+    if (!weightsHidden && ThrowsNoSumBeyond(plan.thrown, plan.tested)) {
         const double power = PowerOf(ExactDistributionOf(plan.thrown).probability,
                                      ExactDistributionOf(plan.tested).probability, plan.throws);
         texts.power = "The test's power at " + Counted(plan.throws, "throw", "throws") + " is " +

@@ -41,7 +41,9 @@ std::string PValueBinsTitle();
 /// percent to one decimal; `testedName` names the dice tested against (TestedDiceName()). The
 /// power line, «The test's power at 140 throws is 80.1%» (PowerOf() the plan's thrown dice
 /// against its tested dice at N), is none while `weightsHidden`, for it would tell the hidden
-/// dice. With no experiments counted there are no shares to give: the lines say so.
+/// dice, and none when the dice thrown throw a sum that those tested against cannot
+/// (ThrowsNoSumBeyond()), for the test has no cell for it and the power's law does not hold. With
+/// no experiments counted there are no shares to give: the lines say so.
 ExperimentTexts ExperimentTextsOf(const ExperimentPlan& plan, const ExperimentShares& shares,
                                   bool weightsHidden, std::string_view testedName);
 

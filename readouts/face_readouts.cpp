@@ -20,15 +20,21 @@ std::string FacesShownText(std::int64_t shown, int dice) {
            (dice == 1 ? "one die" : std::to_string(dice) + " dice");
 }
 
-std::string TestText(const FaceFit& test, bool fairDice) {
-    const std::string against = fairDice ? std::string(kFairDice) : "the dice in force";
+std::string TestText(const FaceFit& test, TestAgainst tested) {
+    const std::string against = tested == TestAgainst::DiceInForce
+                                    ? std::string("the dice in force")
+                                    : std::string(TestedDiceName(tested));
     if (!test.fit) return "Too few throws yet to test the faces against " + against + ".";
     return "Face test against " + against + ": " + ChiSquareText(*test.fit) + ".";
 }
 
 std::string NeededText(const DiceState& state, const std::optional<std::int64_t>& needed) {
-    if (state.weightsHidden || FacesFallAsFair(DiceInForceOf(state))) return {};
-    return ThrowsNeededSentence(needed, std::string(kTheseDice) + "'s faces");
+    if (state.weightsHidden ||
+        !FacesCanBeToldApart(DiceInForceOf(state), DiceToTellFromOf(state))) {
+        return {};
+    }
+    return ThrowsNeededSentence(needed, std::string(kTheseDice) + "'s faces",
+                                ToTellFromName(TestedAgainstOf(state)));
 }
 
 /// The decimals of the shares and chances the description reads.
@@ -90,14 +96,27 @@ std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {
 
 }  // namespace
 
-bool FacesFallAsFair(const DiceInForce& dice) {
-    return std::all_of(dice.weights.begin(), dice.weights.end(),
-                       [&](std::int16_t w) { return w == dice.weights[0]; });
+// Face k weighs wt(k) / Wt on one die and wo(k) / Wo on the other: alike when wt(k) Wo = wo(k) Wt
+// for every face, decided in integers.
+bool FacesCanBeToldApart(const DiceInForce& thrown, const DiceInForce& other) {
+    const auto total = [](const DiceInForce& dice) {
+        return std::accumulate(dice.weights.begin(), dice.weights.end(), std::int64_t{0});
+    };
+    const std::int64_t totalThrown = total(thrown);
+    const std::int64_t totalOther = total(other);
+    bool alike = true;
+    for (int k = 0; k < kFaceCount; ++k) {
+        if (thrown.weights[k] > 0 && other.weights[k] == 0) return false;
+        alike = alike && thrown.weights[k] * totalOther == other.weights[k] * totalThrown;
+    }
+    return !alike;
 }
 
-std::optional<std::int64_t> FaceThrowsNeededOf(const DiceInForce& dice) {
-    if (FacesFallAsFair(dice)) return std::nullopt;
-    return ThrowsNeededOf(dice.probs, FairDiceOf(dice).probs, dice.count);
+std::optional<std::int64_t> FaceThrowsNeededOf(const DiceState& state) {
+    const DiceInForce inForce = DiceInForceOf(state);
+    const DiceInForce from = DiceToTellFromOf(state);
+    if (!FacesCanBeToldApart(inForce, from)) return std::nullopt;
+    return ThrowsNeededOf(inForce.probs, from.probs, inForce.count);
 }
 
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed) {
@@ -124,7 +143,7 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
         view.barNames[k] = std::to_string(k + 1) + " (" + std::to_string(state.faceLabels[k]) + ")";
         view.names[k] = "Face " + view.barNames[k];
     }
-    view.testText = TestText(test, TestedAgainstFairDice(state));
+    view.testText = TestText(test, TestedAgainstOf(state));
     view.neededText = NeededText(state, needed);
     view.truthText = TruthText(view.rows);
     view.description = DescriptionOf(view, shown, state.diceCount);
@@ -134,19 +153,21 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
 FaceTracker::Told FaceTracker::TellsOf(const DiceState& state) {
     return {.tallies = state.faceTallies,
             .against = state.diceChanges.testedAgainst,
-            .testAgainstFair = state.testAgainstFair,
+            .testAgainst = state.testAgainst,
             .weightsHidden = state.weightsHidden};
 }
 
 bool FaceTracker::behind(const DiceState& state) const {
-    return !followed_ || state.diceChanges.inForce != neededFor_ || TellsOf(state) != told_;
+    const std::pair neededFor{state.diceChanges.inForce, state.diceChanges.testedAgainst};
+    return !followed_ || neededFor != neededFor_ || TellsOf(state) != told_;
 }
 
 bool FaceTracker::follow(const DiceState& state) {
     if (!behind(state)) return false;
-    if (!followed_ || state.diceChanges.inForce != neededFor_) {
-        neededFor_ = state.diceChanges.inForce;
-        needed_ = FaceThrowsNeededOf(DiceInForceOf(state));
+    const std::pair neededFor{state.diceChanges.inForce, state.diceChanges.testedAgainst};
+    if (!followed_ || neededFor != neededFor_) {
+        neededFor_ = neededFor;
+        needed_ = FaceThrowsNeededOf(state);
     }
     followed_ = true;
     told_ = TellsOf(state);

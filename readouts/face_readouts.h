@@ -2,14 +2,15 @@
 // Rollwick: what the faces' window shows, worked out from the state: each face's count beside
 // its expected count under the dice tested against, the face test, the throws it needs, and what
 // the faces shown say of each face's chance. Test Against and Hide the Weights apply as to the
-// sums: while the weights are hidden the faces are tested against fair dice, nothing is said of
-// the throws needed, and nothing of the faces' true chances.
+// sums: while the weights are hidden the faces are tested against fair dice or the user's own,
+// nothing is said of the throws needed, and nothing of the faces' true chances.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "sim/dice_state.h"
 #include "stats/exact_distribution.h"
@@ -44,8 +45,8 @@ struct FaceView {
     std::array<std::string, kFaceCount> barNames{};
     /// The face test, or why there is none yet, against the dice tested against.
     std::string testText;
-    /// The throws the face test needs, while the weights show and the dice in force are not
-    /// fair; empty otherwise.
+    /// The throws the face test needs, while the weights show and FacesCanBeToldApart() the
+    /// dice in force and those they are told from; empty otherwise.
     std::string neededText;
     /// While the weights show, what the marks on the intervals are and whether every face's
     /// true chance lies within its simultaneous interval, or which do not: "The dots on the
@@ -60,21 +61,24 @@ struct FaceView {
     friend bool operator==(const FaceView&, const FaceView&) = default;
 };
 
-/// True when every face of `dice` is as likely as every other: no number of throws tells its
-/// faces from fair ones.
-bool FacesFallAsFair(const DiceInForce& dice);
+/// True when the face test tells the faces of `thrown` from those of `other` given throws
+/// enough: some face is likelier on one than on the other, and `thrown` shows no face that
+/// `other` never shows, for the test has no cell for it.
+bool FacesCanBeToldApart(const DiceInForce& thrown, const DiceInForce& other);
 
-/// The throws the face test needs to tell the faces of `dice` from fair ones (ThrowsNeededOf
-/// with a face of each die a throw); nothing when they fall as fair or no number up to
-/// kMostThrowsNeeded does.
-std::optional<std::int64_t> FaceThrowsNeededOf(const DiceInForce& dice);
+/// The throws the face test needs to tell the faces of the dice in force from those of the dice
+/// they are told from, DiceToTellFromOf(state), fair dice or the user's own (ThrowsNeededOf with
+/// a face of each die a throw), whether the weights show or not; nothing when no number of
+/// throws tells them apart (FacesCanBeToldApart()) or none up to kMostThrowsNeeded does.
+std::optional<std::int64_t> FaceThrowsNeededOf(const DiceState& state);
 
-/// The view of `state`, `needed` being FaceThrowsNeededOf() the dice in force.
+/// The view of `state`, `needed` being FaceThrowsNeededOf(state).
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed);
 
 /// Follows one state at the chart's pace, at the least cost: the throws needed are worked out
 /// again only when the dice in force change, the view only when the tallies, the settings it
-/// tells of or the dice tested against change (DiceChanged() in sim/dice_changes.h).
+/// tells of or the dice tested against change (DiceChanged() in sim/dice_changes.h), the throws
+/// needed too when the dice tested against change.
 class FaceTracker {
   public:
     /// Whether follow(`state`) would form the view again: nothing followed yet, or the tallies,
@@ -90,7 +94,7 @@ class FaceTracker {
     struct Told {
         std::array<std::int64_t, kFaceCount> tallies{};
         std::uint64_t against = 0;  ///< DiceChanges::testedAgainst
-        bool testAgainstFair = false;
+        TestAgainst testAgainst = TestAgainst::DiceInForce;
         bool weightsHidden = false;
 
         friend bool operator==(const Told&, const Told&) = default;
@@ -98,7 +102,8 @@ class FaceTracker {
     static Told TellsOf(const DiceState& state);
 
     bool followed_ = false;
-    std::uint64_t neededFor_ = 0;  ///< the DiceChanges::inForce count of needed_
+    /// The DiceChanges counts, of the dice in force and of those tested against, of needed_.
+    std::pair<std::uint64_t, std::uint64_t> neededFor_{};
     std::optional<std::int64_t> needed_;
     Told told_;
     FaceView view_;

@@ -52,8 +52,20 @@ std::string DiceChoicesText() {
     return ListOf(runs, "or");
 }
 
-std::string_view TestedDiceName(bool fairDice) {
-    return fairDice ? kFairDice : kTheseDice;
+std::string_view TestedDiceName(TestAgainst against) {
+    switch (against) {
+        case TestAgainst::FairDice:
+            return kFairDice;
+        case TestAgainst::OwnDice:
+            return kDiceYouGave;
+        case TestAgainst::DiceInForce:
+            break;
+    }
+    return kTheseDice;
+}
+
+std::string_view ToTellFromName(TestAgainst against) {
+    return against == TestAgainst::OwnDice ? kDiceYouGave : kFairOnes;
 }
 
 std::string LevelText() {
@@ -77,11 +89,12 @@ std::int64_t AboutThrows(std::int64_t throws) {
 }
 
 std::string ThrowsNeededSentence(const std::optional<std::int64_t>& needed,
-                                 std::string_view subject) {
+                                 std::string_view subject, std::string_view from) {
     const std::string head =
         needed ? "About " + GroupedCount(AboutThrows(*needed)) + " throws tell "
                : "No number of throws up to " + GroupedCount(kMostThrowsNeeded) + " tells ";
-    return head + std::string(subject) + " from fair ones " + PowerAndLevelText() + ".";
+    return head + std::string(subject) + " from " + std::string(from) + " " + PowerAndLevelText() +
+           ".";
 }
 
 }  // namespace rollwick

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/test_against.h"
 #include "stats/goodness_of_fit.h"
 
 namespace rollwick {
@@ -33,13 +34,19 @@ std::string ListOf(const std::vector<std::string>& items, std::string_view conju
 /// ends: "1 to 6, 8 or 10".
 std::string DiceChoicesText();
 
-/// Fair dice, and the dice in force, as the texts name them.
+/// Fair dice, the dice in force, and the dice of the user's own, as the texts name them.
 inline constexpr std::string_view kFairDice = "fair dice";
 inline constexpr std::string_view kTheseDice = "these dice";
+inline constexpr std::string_view kDiceYouGave = "the dice you gave";
 
-/// How the texts name the dice tested against: kFairDice when `fairDice`, kTheseDice (those in
-/// force) otherwise.
-std::string_view TestedDiceName(bool fairDice);
+/// How the texts name the dice tested against, `against`: kTheseDice (those in force),
+/// kFairDice or kDiceYouGave.
+std::string_view TestedDiceName(TestAgainst against);
+
+/// The dice that the throws needed tell the dice in force from, as the sentence of the throws
+/// needed ends: kDiceYouGave while the user's own are tested `against`, kFairOnes otherwise.
+inline constexpr std::string_view kFairOnes = "fair ones";
+std::string_view ToTellFromName(TestAgainst against);
 
 /// The level of the test (kTestLevel) in words: "5% level".
 std::string LevelText();
@@ -56,12 +63,13 @@ std::string ChiSquareText(const GoodnessOfFit& fit);
 /// fewer than `throws`, so that the figure stated still reaches the power wanted.
 std::int64_t AboutThrows(std::int64_t throws);
 
-/// How many throws tell `subject` ("these dice", "these dice's faces") from fair ones, as one
-/// sentence: "About 160 throws tell these dice from fair ones 8 times in 10 at the 5% level.",
-/// `needed` rounded up by AboutThrows(); with nothing needed (no number up to kMostThrowsNeeded
-/// does) "No number of throws up to 1,000,000,000 tells these dice from fair ones …".
+/// How many throws tell `subject` ("these dice", "these dice's faces") from `from` (fair ones
+/// unless given, ToTellFromName()), as one sentence: "About 160 throws tell these dice from fair
+/// ones 8 times in 10 at the 5% level.", `needed` rounded up by AboutThrows(); with nothing
+/// needed (no number up to kMostThrowsNeeded does) "No number of throws up to 1,000,000,000
+/// tells these dice from fair ones …".
 std::string ThrowsNeededSentence(const std::optional<std::int64_t>& needed,
-                                 std::string_view subject);
+                                 std::string_view subject, std::string_view from = kFairOnes);
 
 /// The name of one of `parts` equal parts, as in "each twentieth" for 20; "" for a number of
 /// parts that has no name here, which a constant can be checked against when it is built.

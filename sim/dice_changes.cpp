@@ -10,8 +10,10 @@ namespace rollwick {
 void DiceChanged(DiceState& state, DiceChange change) {
     DiceChanges& changes = state.diceChanges;
     if (change != DiceChange::TestedAgainst) ++changes.inForce;
-    // Fair dice in place of the dice in force keep only their labels and their number.
-    if (change != DiceChange::Weights || !TestedAgainstFairDice(state)) ++changes.testedAgainst;
+    // Fair dice and the user's own keep only the labels and the number of the dice in force.
+    if (change != DiceChange::Weights || TestedAgainstOf(state) == TestAgainst::DiceInForce) {
+        ++changes.testedAgainst;
+    }
     KeepRecord(state);
 }
 

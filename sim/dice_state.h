@@ -10,6 +10,7 @@
 #include "sim/dice_changes.h"
 #include "sim/histogram.h"
 #include "sim/running_record.h"
+#include "sim/test_against.h"
 #include "stats/statistic_table.h"
 #include "stats/sums.h"
 
@@ -80,10 +81,14 @@ struct DiceState {
     std::uint64_t seed = 0;
     std::uint64_t runNumber = 0;
     std::optional<RollMode> runMode;
-    /// Test Against: fair dice rather than the dice in force, as chosen in the chart's menu.
-    bool testAgainstFair = false;
+    /// Test Against, as chosen in the chart's menu.
+    TestAgainst testAgainst = TestAgainst::DiceInForce;
+    /// Dice of My Own: the weights last given, each from 0 to kMaxWeight and not all 0. Kept
+    /// while another choice is in force, so that they are there to give again.
+    std::array<std::int16_t, kFaceCount> ownWeights{1, 1, 1, 1, 1, 1};
     /// Hide the Weights: the weight captions read "p(k) = ?" and the weight buttons take no
-    /// presses; the throws are tested against fair dice whatever Test Against says.
+    /// presses; while Test Against names the dice in force, the throws are tested against fair
+    /// dice instead.
     bool weightsHidden = false;
     double barStep = kFirstBarStep;
     /// Raised by the rules through DiceChanged(): what was formed from the dice remembers the

@@ -12,7 +12,7 @@ ExperimentPlan PlanExperiments(const DiceState& state, std::int64_t experiments,
             .throws = state.stopAfter,
             .experiments = experiments,
             .seed = seed,
-            .testedAgainstFair = TestedAgainstFairDice(state),
+            .testedAgainst = TestedAgainstOf(state),
             .weightsHidden = state.weightsHidden};
 }
 

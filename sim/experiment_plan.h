@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the plan of a run of repeated experiments, the one account of it that the results
 // window, the command line and the runner all read: what is thrown, what it is tested against
-// and whether that is fair dice, whether the weights were hidden as it began, the throws, the
+// and which dice those are, whether the weights were hidden as it began, the throws, the
 // experiments and the seed.
 #pragma once
 
@@ -19,8 +19,8 @@ struct ExperimentPlan {
     std::int64_t throws = 0;       ///< N, at least 1
     std::int64_t experiments = 0;  ///< K, at least 1
     std::uint64_t seed = 0;  ///< the run's seed; experiment i draws from ExperimentSeed(seed, i)
-    /// Whether `tested` is fair dice (TestedAgainstFairDice(state)), which names them in the texts.
-    bool testedAgainstFair = false;
+    /// Which dice `tested` are (TestedAgainstOf(state)), which names them in the texts.
+    TestAgainst testedAgainst = TestAgainst::DiceInForce;
     /// Whether the weights were hidden as the run began, so that the power, which would tell
     /// them, is withheld at first.
     bool weightsHidden = false;

@@ -61,8 +61,10 @@ void UpdateProbabilities(DiceState& state) {
 }
 
 void HideTheWeights(DiceState& state, bool hidden) {
-    // Test Against's fair dice are tested against already, hidden or not.
-    const bool changesTheDice = hidden != state.weightsHidden && !state.testAgainstFair;
+    // Hiding changes the dice tested against only where fair dice stand in for the dice in force:
+    // fair dice and the user's own are tested against already, hidden or not.
+    const bool changesTheDice =
+        hidden != state.weightsHidden && state.testAgainst == TestAgainst::DiceInForce;
     state.weightsHidden = hidden;
     ShowWeights(state);
     if (changesTheDice) DiceChanged(state, DiceChange::TestedAgainst);

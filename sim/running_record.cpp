@@ -19,7 +19,8 @@ bool SameDice(const RecordSegment& segment, const DiceInForce& dice) {
     return segment.probs == dice.probs && segment.labels == dice.labels;
 }
 
-RecordSegment SegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t firstPoint) {
+RecordSegment SegmentOf(const DiceInForce& dice, bool ownDice, std::int64_t from,
+                        std::size_t firstPoint) {
     const ExactDistribution exact = ExactDistributionOf(dice);
     return {.from = from,
             .firstPoint = firstPoint,
@@ -28,7 +29,8 @@ RecordSegment SegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t 
             .probability = exact.probability,
             .exactMean = exact.mean,
             .exactSd = exact.sd,
-            .evidence = EvidenceAgainst(exact.probability)};
+            .evidence = EvidenceAgainst(exact.probability),
+            .ownDice = ownDice};
 }
 
 RecordedPoint PointOf(const DiceState& state, std::int64_t throws, const RecordSegment& segment) {
@@ -47,11 +49,11 @@ void RecordPoint(DiceState& state, std::int64_t throws) {
     record.nextCheckpoint = NextCheckpointAfter(throws);
 }
 
-/// Fair dice have every face equally likely, so their probabilities tell nothing of weights
-/// that are hidden.
+/// Fair dice have every face equally likely, and the user's own dice are the user's guess, so
+/// neither tells anything of weights that are hidden.
 bool TestedAgainstWeights(const RecordSegment& segment) {
-    return std::any_of(segment.probs.begin(), segment.probs.end(),
-                       [&](double p) { return p != segment.probs.front(); });
+    return !segment.ownDice && std::any_of(segment.probs.begin(), segment.probs.end(),
+                                           [&](double p) { return p != segment.probs.front(); });
 }
 
 bool HasPointAt(const RunningRecord& record, std::int64_t throws) {
@@ -73,7 +75,8 @@ void TakeInTheDice(DiceState& state, std::int64_t throws) {
     }
     // A change undone before the next throw goes back to the segment it left.
     if (record.segments.empty() || !SameDice(record.segments.back(), dice)) {
-        record.segments.push_back(SegmentOf(dice, throws, record.points.size()));
+        const bool ownDice = TestedAgainstOf(state) == TestAgainst::OwnDice;
+        record.segments.push_back(SegmentOf(dice, ownDice, throws, record.points.size()));
     }
 }
 

@@ -41,6 +41,9 @@ struct RecordSegment {
     double exactMean = 0.0;
     double exactSd = 0.0;
     EvidenceAgainst evidence;  ///< formed once for these dice
+    /// Whether these dice came in as the user's own (TestAgainst::OwnDice), which tell nothing
+    /// of hidden weights.
+    bool ownDice = false;
 };
 
 /// How the throws since the last reset closed in on the exact distribution: points at the
@@ -79,9 +82,10 @@ void ClearRecord(DiceState& state);
 inline constexpr double kBandStandardErrors = 2.0;
 
 /// One point of the record as it is read, with the exact values of its segment. While the
-/// weights are hidden, a segment tested against dice that are not fair has everything formed
-/// against those dice withheld: `withheld` is set, the exact mean, the standard error and the
-/// band are 0, and the p-value and the evidence are empty, so that no view can show them.
+/// weights are hidden, a segment tested against dice that are neither fair nor the user's own has
+/// everything formed against those dice withheld: `withheld` is set, the exact mean, the standard
+/// error and the band are 0, and the p-value and the evidence are empty, so that no view can show
+/// them.
 struct RecordRow {
     std::int64_t throws = 0;
     double mean = 0.0;
@@ -102,8 +106,8 @@ struct RecordRow {
 /// Every recorded point in order of the count, then one at the present count formed from the
 /// counts as they stand, unless the last segment has a point there already; nothing while
 /// there are no throws. Read after KeepRecord(), it always ends at the count the chart shows.
-/// While `state.weightsHidden`, the rows of segments tested against dice that are not fair are
-/// withheld (RecordRow); showing the weights again gives them back whole.
+/// While `state.weightsHidden`, the rows of segments tested against dice that are neither fair
+/// nor the user's own are withheld (RecordRow); showing the weights again gives them back whole.
 std::vector<RecordRow> RecordRowsOf(const DiceState& state);
 
 /// The counts at which the dice tested against changed while the counts were kept: where each

@@ -21,11 +21,12 @@ using UInt192 = boost::multiprecision::number<boost::multiprecision::cpp_int_bac
 /// While W^j stays below this, twice W^j fits in 128 bits.
 inline constexpr UInt128 kNarrowLimit = UInt128{1} << 126;
 
-/// The bits that the largest count can need: every count is at most W^n, with the total weight W
-/// at most kMaxWeight and n at most kMaxDice.
+/// The bits that the largest count can need: every count is at most W^n, with n at most
+/// kMaxDice and the total weight W at most kMaxWeight for the dice in force, but six times that
+/// for dice of the user's own, whose every weight may reach kMaxWeight.
 inline constexpr int kWidestCountBits =
-    std::bit_width(static_cast<unsigned>(kMaxWeight)) * kMaxDice;
-static_assert(kWidestCountBits < 192, "the wide counts must hold kMaxWeight^kMaxDice");
+    std::bit_width(static_cast<unsigned>(kFaceCount * kMaxWeight)) * kMaxDice;
+static_assert(kWidestCountBits < 192, "the wide counts must hold (6 kMaxWeight)^kMaxDice");
 
 /// One die's weight of each value a face can count as, indexed by the value itself (entries
 /// below kLowestLabel stay 0).

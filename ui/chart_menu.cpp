@@ -112,7 +112,15 @@ void ChartMenu::addExperimentActions() {
         AddWindowAction(window_, *menu_, QStringLiteral("newRun"), QStringLiteral("New Run"));
     connect(newRun, &QAction::triggered, this, [this] { hooks_.newRun(); });
     menu_->addSeparator();
+    addTestAgainstActions();
+    hideWeights_ = AddWindowAction(window_, *menu_, QStringLiteral("hideTheWeights"),
+                                   QStringLiteral("Hide the Weights"));
+    hideWeights_->setCheckable(true);
+    connect(hideWeights_, &QAction::triggered, this,
+            [this](bool hidden) { hooks_.hideWeights(hidden); });
+}
 
+void ChartMenu::addTestAgainstActions() {
     QMenu* against = menu_->addMenu(QStringLiteral("Test Against"));
     against->setObjectName(QStringLiteral("testAgainstMenu"));
     auto* dice = new QActionGroup(this);
@@ -120,18 +128,36 @@ void ChartMenu::addExperimentActions() {
                              QStringLiteral("The Dice in Force"));
     fairDice_ =
         addAction(against, QStringLiteral("testAgainstFairDice"), QStringLiteral("Fair Dice"));
-    for (QAction* entry : {diceInForce_, fairDice_}) {
+    ownDice_ = addAction(against, QStringLiteral("testAgainstOwnDice"),
+                         QStringLiteral("Dice of My Own\u2026"));
+    for (QAction* entry : {diceInForce_, fairDice_, ownDice_}) {
         entry->setCheckable(true);
         dice->addAction(entry);
-        const bool fair = entry == fairDice_;
-        connect(entry, &QAction::triggered, this, [this, fair] { hooks_.testAgainst(fair); });
     }
+    connect(diceInForce_, &QAction::triggered, this,
+            [this] { hooks_.testAgainst(TestAgainst::DiceInForce); });
+    connect(fairDice_, &QAction::triggered, this,
+            [this] { hooks_.testAgainst(TestAgainst::FairDice); });
+    // The entry shows checked once the weights asked for are in force, not while they are asked.
+    connect(ownDice_, &QAction::triggered, this, [this] {
+        showTestedAgainst(shown_ ? shown_->testAgainst : TestAgainst::DiceInForce);
+        hooks_.ownDice();
+    });
     diceInForce_->setChecked(true);
-    hideWeights_ = AddWindowAction(window_, *menu_, QStringLiteral("hideTheWeights"),
-                                   QStringLiteral("Hide the Weights"));
-    hideWeights_->setCheckable(true);
-    connect(hideWeights_, &QAction::triggered, this,
-            [this](bool hidden) { hooks_.hideWeights(hidden); });
+}
+
+void ChartMenu::showTestedAgainst(TestAgainst against) {
+    switch (against) {
+        case TestAgainst::DiceInForce:
+            diceInForce_->setChecked(true);
+            return;
+        case TestAgainst::FairDice:
+            fairDice_->setChecked(true);
+            return;
+        case TestAgainst::OwnDice:
+            ownDice_->setChecked(true);
+            return;
+    }
 }
 
 void ChartMenu::addRepeatActions() {
@@ -168,7 +194,7 @@ void ChartMenu::showChoices(const ChartChoices& choices) {
     if (shown_ == choices) return;
     shown_ = choices;
     for (const auto& [throws, entry] : stopAfter_) entry->setChecked(throws == choices.stopAfter);
-    (choices.testAgainstFair ? fairDice_ : diceInForce_)->setChecked(true);
+    showTestedAgainst(choices.testAgainst);
     diceInForce_->setEnabled(!choices.weightsHidden);
     hideWeights_->setChecked(choices.weightsHidden);
     showRepeatable(choices.stopAfter);

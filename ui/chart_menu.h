@@ -13,6 +13,7 @@
 
 #include "readouts/counts_table.h"
 #include "readouts/table_text.h"
+#include "sim/test_against.h"
 
 class QAction;
 class QActionGroup;
@@ -42,19 +43,21 @@ struct ChartMenuHooks {
     /// Run Again and New Run.
     std::function<void()> runAgain = {};
     std::function<void()> newRun = {};
-    /// Test Against: fair dice (true) or the dice in force (false).
-    std::function<void(bool fair)> testAgainst = {};
+    /// Test Against: the dice in force or fair dice (the user's own go through ownDice).
+    std::function<void(TestAgainst choice)> testAgainst = {};
     /// Hide the Weights: hides (true) or shows (false) the weights.
     std::function<void(bool hidden)> hideWeights = {};
     /// Repeat the Experiment: `experiments` experiments of the Stop After number of throws.
     std::function<void(std::int64_t experiments)> repeatExperiment = {};
+    /// Test Against's Dice of My Own…: asks for the user's own weights, to test against them.
+    std::function<void()> ownDice = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
 struct ChartChoices {
-    std::int64_t stopAfter = 0;  ///< 0 for Never
-    bool testAgainstFair = false;
-    bool weightsHidden = false;  ///< Test Against is then held at Fair Dice
+    std::int64_t stopAfter = 0;                          ///< 0 for Never
+    TestAgainst testAgainst = TestAgainst::DiceInForce;  ///< TestedAgainstOf() the state
+    bool weightsHidden = false;  ///< The Dice in Force cannot then be chosen
 
     friend bool operator==(const ChartChoices&, const ChartChoices&) = default;
 };
@@ -71,7 +74,8 @@ struct ChartChoices {
 /// - "Stop After", a submenu of exclusive entries: Never (checked at start-up), 100, 1,000,
 ///   10,000, 100,000 and 1,000,000 throws;
 /// - "Run Again" and "New Run";
-/// - "Test Against", a submenu of "The Dice in Force" (checked at start-up) and "Fair Dice";
+/// - "Test Against", a submenu of "The Dice in Force" (checked at start-up), "Fair Dice" and
+///   "Dice of My Own…", which asks for the weights and shows checked only once they are in force;
 /// - "Hide the Weights", checkable, off at start-up;
 /// - "Show Face Tallies" (Ctrl+Shift+F).
 /// - "Repeat the Experiment", a submenu of kRepeatChoices experiments of the Stop After number
@@ -88,7 +92,7 @@ class ChartMenu final : public QObject {
     ChartMenu(QWidget& window, ChartMenuHooks hooks);
 
     /// Checks the experiment entries as `choices` says, without acting on them; while the
-    /// weights are hidden "Fair Dice" shows checked and "The Dice in Force" cannot be chosen.
+    /// weights are hidden "The Dice in Force" cannot be chosen.
     /// Does nothing when `choices` are those it last showed.
     void showChoices(const ChartChoices& choices);
 
@@ -113,6 +117,10 @@ class ChartMenu final : public QObject {
     QAction* addAction(QMenu* into, const QString& name, const QString& text);
     /// Stop After, Run Again, New Run, Test Against and Hide the Weights.
     void addExperimentActions();
+    /// Test Against's submenu.
+    void addTestAgainstActions();
+    /// Checks the entry of Test Against that names `against`.
+    void showTestedAgainst(TestAgainst against);
     /// Repeat the Experiment's submenu.
     void addRepeatActions();
     /// Enables Repeat the Experiment's entries for Stop After at `stopAfter`, and names their
@@ -126,6 +134,7 @@ class ChartMenu final : public QObject {
     std::vector<std::pair<std::int64_t, QAction*>> stopAfter_;  ///< each number and its entry
     QAction* diceInForce_ = nullptr;
     QAction* fairDice_ = nullptr;
+    QAction* ownDice_ = nullptr;
     QAction* hideWeights_ = nullptr;
     QMenu* repeat_ = nullptr;
     std::vector<std::pair<std::int64_t, QAction*>> repeatEntries_;  ///< each number and its entry

@@ -41,6 +41,7 @@
 #include "ui/face_actions.h"
 #include "ui/fitted_caption.h"
 #include "ui/following_window.h"
+#include "ui/own_dice_dialog.h"
 #include "ui/press_watcher.h"
 #include "ui/twips.h"
 
@@ -204,9 +205,11 @@ void MainWindow::buildChart() {
              [this](std::int64_t throws) { handle([&] { ChooseStopAfter(state_, throws); }); },
          .runAgain = [this] { handle([&] { RunAgain(state_); }); },
          .newRun = [this] { handle([&] { NewRun(state_, ClockSeed()); }); },
-         .testAgainst = [this](bool fair) { handle([&] { ChooseTestAgainst(state_, fair); }); },
+         .testAgainst =
+             [this](TestAgainst choice) { handle([&] { ChooseTestAgainst(state_, choice); }); },
          .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); },
-         .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); }});
+         .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); },
+         .ownDice = [this] { askOwnDice(); }});
 }
 
 void MainWindow::buildDice() {
@@ -366,7 +369,7 @@ void MainWindow::draw() {
         command2_->setToolTip(FromState(buttons.command2Tip));
     });
     chartMenu_->showChoices({.stopAfter = state_.stopAfter,
-                             .testAgainstFair = TestedAgainstFairDice(state_),
+                             .testAgainst = TestedAgainstOf(state_),
                              .weightsHidden = state_.weightsHidden});
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
     if (faces_ && faces_->isVisible()) faces_->follow(state_);
@@ -485,6 +488,16 @@ void MainWindow::showConvergence() {
     convergence_->show();
     convergence_->raise();
     convergence_->activateWindow();
+}
+
+void MainWindow::askOwnDice() {
+    auto* dialog = new OwnDiceDialog(*this, state_.ownWeights, state_.faceLabels, state_.diceCount);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const std::array<std::int16_t, kFaceCount> weights = dialog->weights();
+        handle([&] { ChooseOwnDice(state_, weights); });
+    });
+    dialog->open();
 }
 
 void MainWindow::repeatExperiment(std::int64_t experiments) {

@@ -111,6 +111,9 @@ class MainWindow final : public QWidget {
     /// After number of throws of the dice in force, each from a seed of its own derived from one
     /// fresh from the clock.
     void repeatExperiment(std::int64_t experiments);
+    /// Test Against's Dice of My Own…: opens the dialog of the user's own weights at those last
+    /// given, window-modal and without waiting; its OK tests against the weights it holds.
+    void askOwnDice();
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;

@@ -114,7 +114,7 @@ check qt_platform_argument 0 "rollwick $escaped_version"     ""              -pl
 # The experiments need no display: the X11 platform with no X server to reach, as above.
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-experiments_usage="Usage: rollwick --experiments K --throws N \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\] \[--seed S\] \[--threads T\] \[--csv FILE\]"
+experiments_usage="Usage: rollwick --experiments K --throws N \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\|a,b,c,d,e,f\] \[--seed S\] \[--threads T\] \[--csv FILE\]"
 mkdir "$work/csv"
 # refused NAME STDERR ARGUMENT...: a bad value, named on one line with status 2, and the CSV asked
 # for is not written.
@@ -152,8 +152,17 @@ refused weights_total_too_large "The weights '32767,1,0,0,0,0' $weights_reason" 
     --experiments 10 --throws 10 --weights 32767,1,0,0,0,0
 refused labels_zero "The labels '0,1,2,3,4,5' are not six whole numbers from 1 to 6, joined by commas\." \
     --experiments 10 --throws 10 --labels 0,1,2,3,4,5
-refused against_other "The dice tested against 'loaded' are neither 'force' nor 'fair'\." \
+against_reason="are neither 'force' nor 'fair', nor six whole numbers from 0 to 32767, joined by commas, not all 0\."
+refused against_other "The dice tested against 'loaded' $against_reason" \
     --experiments 10 --throws 10 --against loaded
+refused against_five_weights "The dice tested against '2,1,1,1,1' $against_reason" \
+    --experiments 10 --throws 10 --against 2,1,1,1,1
+refused against_all_zero "The dice tested against '0,0,0,0,0,0' $against_reason" \
+    --experiments 10 --throws 10 --against 0,0,0,0,0,0
+refused against_weight_too_large "The dice tested against '32768,1,1,1,1,1' $against_reason" \
+    --experiments 10 --throws 10 --against 32768,1,1,1,1,1
+refused against_negative_weight "The dice tested against '2,1,1,-1,1,1' $against_reason" \
+    --experiments 10 --throws 10 --against 2,1,1,-1,1,1
 refused threads_zero "The threads '0' are not a whole number from 1 to 1024\." \
     --experiments 10 --throws 10 --threads 0
 refused experiments_seed "The seed '-1' is not a whole number from 0 to 18446744073709551615\." \
@@ -184,6 +193,23 @@ these="[0-9,]+ of 50 experiments of 60 throws rejected these dice \([0-9.]+%, [0
 check experiments_against_force 0 \
     "Seed of these experiments: 3\. At the end: $these When peeking: $these By the evidence: $these The test's power at 60 throws is [0-9.]+%\." \
     "" --experiments 50 --throws 60 --dice 3 --weights 1,2,3,4,5,6 --against force --seed 3
+# Tested against dice of one's own, the shares name them so; each weight may reach the most,
+# whatever the others' total.
+given="[0-9,]+ of 50 experiments of 60 throws rejected the dice you gave \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
+check experiments_against_own 0 \
+    "Seed of these experiments: 3\. At the end: $given When peeking: $given By the evidence: $given The test's power at 60 throws is [0-9.]+%\." \
+    "" --experiments 50 --throws 60 --dice 2 --against 32767,32767,1,32767,32767,32767 --seed 3
+# Against dice of one's own that never throw a sum the dice thrown can, no power is told.
+check experiments_against_own_without_a_sum 0 \
+    "Seed of these experiments: 3\. At the end: $given When peeking: $given By the evidence: $given" \
+    "" --experiments 50 --throws 60 --dice 2 --against 0,1,1,1,1,1 --seed 3
+# Dice of one's own at fair weights are fair dice: the same seed writes the same CSV.
+check experiments_against_own_fair 0 "Seed of these experiments: 11\. .*" "" --experiments 100 \
+    --throws 90 --dice 3 --weights 3,1,1,1,1,2 --against 5,5,5,5,5,5 --seed 11 --csv "$work/csv/own.csv"
+check experiments_against_fair 0 "Seed of these experiments: 11\. .*" "" --experiments 100 \
+    --throws 90 --dice 3 --weights 3,1,1,1,1,2 --against fair --seed 11 --csv "$work/csv/fair.csv"
+cmp -s "$work/csv/own.csv" "$work/csv/fair.csv" ||
+    { echo "FAIL fair weights of one's own wrote another CSV than fair dice" >&2; failures=$((failures + 1)); }
 # The CSV holds the header and one row per experiment; the same seed writes it byte for byte the
 # same on one thread as on every core.
 header="experiment,seed,chi_square,degrees_of_freedom,p_value,rejected_at_end,rejected_when_peeking,log10_evidence_max,rejected_by_evidence"

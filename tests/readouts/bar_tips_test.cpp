@@ -28,8 +28,9 @@ struct Setting {
     const char* dice;
     Faces weights;
     std::vector<std::pair<int, std::int64_t>> counts;
-    bool fair = false;    ///< Test Against: Fair Dice
-    bool hidden = false;  ///< Hide the Weights
+    TestAgainst against = TestAgainst::DiceInForce;  ///< Test Against
+    bool hidden = false;                             ///< Hide the Weights
+    Faces own = kOneFaceDouble;                      ///< Dice of My Own, while chosen
 };
 
 DiceState StateOf(const Setting& setting) {
@@ -38,7 +39,8 @@ DiceState StateOf(const Setting& setting) {
     state.faceWeights = setting.weights;
     UpdateProbabilities(state);
     for (const auto& [sum, throws] : setting.counts) state.sumCounts[sum] = throws;
-    ChooseTestAgainst(state, setting.fair);
+    state.ownWeights = setting.own;
+    ChooseTestAgainst(state, setting.against);
     HideTheWeights(state, setting.hidden);
     return state;
 }
@@ -96,18 +98,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "Expected count: 0.82\nP(sum \u2264 3): 8/49, 16.33%\n"
                 "P(sum \u2265 3): 45/49, 91.84%"},
         TipCase{"LoadedDieAgainstFairDice",
-                {"One Die", kOneFaceDouble, {{1, 6}}, true},
+                {"One Die", kOneFaceDouble, {{1, 6}}, TestAgainst::FairDice},
                 1,
                 "Sum 1\nCount: 6 of 6 throws, 100.00%\nExact probability for fair dice: 1/6, "
                 "16.67%\nExpected count for fair dice: 1\nP(sum \u2264 1) for fair dice: 1/6, "
                 "16.67%\nP(sum \u2265 1) for fair dice: 1, 100.00%"},
         // The same text as against fair dice: nothing of the hidden 2/7 shows.
         TipCase{"LoadedDieWithTheWeightsHidden",
-                {"One Die", kOneFaceDouble, {{1, 6}}, false, true},
+                {"One Die", kOneFaceDouble, {{1, 6}}, TestAgainst::DiceInForce, true},
                 1,
                 "Sum 1\nCount: 6 of 6 throws, 100.00%\nExact probability for fair dice: 1/6, "
                 "16.67%\nExpected count for fair dice: 1\nP(sum \u2264 1) for fair dice: 1/6, "
                 "16.67%\nP(sum \u2265 1) for fair dice: 1, 100.00%"},
+        // The user's 2:1:1:1:1:1 over a fair die in force: face 1 in 2 of 7 throws.
+        TipCase{"FairDieAgainstOwnDice",
+                {"One Die", kFair, {{1, 7}}, TestAgainst::OwnDice},
+                1,
+                "Sum 1\nCount: 7 of 7 throws, 100.00%\nExact probability for the dice you gave: "
+                "2/7, 28.57%\nExpected count for the dice you gave: 2\nP(sum \u2264 1) for the "
+                "dice you gave: 2/7, 28.57%\nP(sum \u2265 1) for the dice you gave: 1, 100.00%"},
+        // Hidden, the guess is still told whole, and nothing of the hidden weights (fair here).
+        TipCase{"OwnDiceWithTheWeightsHidden",
+                {"One Die", kFair, {{1, 8}}, TestAgainst::OwnDice, true, {1, 1, 1, 1, 1, 3}},
+                6,
+                "Sum 6\nCount: 0 of 8 throws, 0.00%\nExact probability for the dice you gave: "
+                "3/8, 37.50%\nExpected count for the dice you gave: 3\nP(sum \u2264 6) for "
+                "the dice you gave: 1, 100.00%\nP(sum \u2265 6) for the dice you gave: 3/8, "
+                "37.50%"},
         TipCase{"ASumTheDiceCannotThrow",
                 {"One Die", kNoSix, {{6, 2}, {1, 2}}},
                 6,
@@ -185,8 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{"ASumTheDiceInForceCannotThrow", {"One Die", kNoSix, {}}, {1, 2, 3, 4, 5}},
         PlacesCase{"ACountedSumTheyCannotThrow", {"One Die", kNoSix, {{6, 1}}}, {1, 2, 3, 4, 5, 6}},
         // Hidden weights: which slots answer must not tell that six weighs 0.
-        PlacesCase{
-            "WithTheWeightsHidden", {"One Die", kNoSix, {}, false, true}, {1, 2, 3, 4, 5, 6}}),
+        PlacesCase{"WithTheWeightsHidden",
+                   {"One Die", kNoSix, {}, TestAgainst::DiceInForce, true},
+                   {1, 2, 3, 4, 5, 6}}),
     CaseName());
 
 TEST(TipPlaces, SpanTheirSumsSlotsFromTheYAxisTopToTheXAxis) {

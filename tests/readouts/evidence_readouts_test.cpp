@@ -40,16 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(EvidenceText, GivesTheOddsAndTheRuleFromTheLevel) {
-    EXPECT_EQ(EvidenceText(17 + std::log10(3.21), false),
+    EXPECT_EQ(EvidenceText(17 + std::log10(3.21), TestAgainst::DiceInForce),
               "Evidence against these dice: 3.2 \u00d7 10^17 to 1; at 20 to 1 or more they are "
               "rejected at the 5% level, however often you look.");
-    EXPECT_EQ(EvidenceText(0.0, true),
+    EXPECT_EQ(EvidenceText(0.0, TestAgainst::FairDice),
               "Evidence against fair dice: 1 to 1; at 20 to 1 or more they are rejected at the 5% "
               "level, however often you look.");
+    EXPECT_EQ(EvidenceText(std::log10(47.0), TestAgainst::OwnDice),
+              "Evidence against the dice you gave: 47 to 1; at 20 to 1 or more they are rejected "
+              "at the 5% level, however often you look.");
 }
 
 TEST(EvidenceText, SaysInWordsWhyTheEvidenceIsInfinite) {
-    EXPECT_EQ(EvidenceText(std::numeric_limits<double>::infinity(), false),
+    EXPECT_EQ(EvidenceText(std::numeric_limits<double>::infinity(), TestAgainst::DiceInForce),
               "Evidence against these dice: beyond all odds, for a sum they cannot throw has been "
               "thrown; they are rejected, however often you look.");
 }

@@ -154,18 +154,22 @@ TEST(StatisticTips, NameFairDiceWhenTheExactValuesAreTheirs) {
     const DiceState state = WithThrows("Two Dice", {{3, 1}});
     const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
     const StatisticTexts tips =
-        StatisticTipsOf(StatisticsOf(state.sumCounts), 1, exact, ExactOf::FairDice);
+        StatisticTipsOf(StatisticsOf(state.sumCounts), 1, exact, TestAgainst::FairDice);
     EXPECT_EQ(tips[StatisticRowOf("Mean")],
               "Mean of the throws: 3\nExact mean of the sum of fair dice: 7");
     EXPECT_EQ(tips[StatisticRowOf("Standard deviation")],
               "Standard deviation of the throws: 0\nExact standard deviation of the sum of fair "
               "dice: 2.4152");
+    // The user's own dice are named as theirs.
+    EXPECT_EQ(StatisticTipsOf(StatisticsOf(state.sumCounts), 1, exact,
+                              TestAgainst::OwnDice)[StatisticRowOf("Mean")],
+              "Mean of the throws: 3\nExact mean of the sum of the dice you gave: 7");
 }
 
 struct FitTextCase {
     const char* name;
     GoodnessOfFit fit;
-    bool fairDice;
+    TestAgainst against;
     std::string ending;  ///< what the description ends with
 };
 
@@ -174,7 +178,8 @@ class FitWords : public ::testing::TestWithParam<FitTextCase> {};
 TEST_P(FitWords, GiveThePValueToFourPlacesAndNameTheDice) {
     const FitTextCase& c = GetParam();
     DiceState state = WithThrows("One Die", {{1, 30}});
-    ChooseTestAgainst(state, c.fairDice);
+    state.ownWeights = {2, 1, 1, 1, 1, 1};
+    ChooseTestAgainst(state, c.against);
     const std::string description = ChartDescription(state, c.fit);
     ASSERT_GE(description.size(), c.ending.size());
     EXPECT_EQ(description.substr(description.size() - c.ending.size()), c.ending);
@@ -185,22 +190,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FitTextCase{"BetweenAThousandthAndATenThousandth",
                     {12.0, 1, 0.0005},
-                    false,
+                    TestAgainst::DiceInForce,
                     "Fit to the exact distribution: chi-square 12 on 1 degree of freedom, p = "
                     "0.0005."},
         FitTextCase{"AtATenThousandth",
                     {15.14, 1, 0.0001},
-                    false,
+                    TestAgainst::DiceInForce,
                     "chi-square 15.14 on 1 degree of freedom, p = 0.0001."},
         FitTextCase{"BelowATenThousandth",
                     {33.5, 5, 0.00009},
-                    false,
+                    TestAgainst::DiceInForce,
                     "chi-square 33.5 on 5 degrees of freedom, p < 0.0001."},
         FitTextCase{"AgainstFairDice",
                     {3.25, 5, 0.66123},
-                    true,
+                    TestAgainst::FairDice,
                     "Fit to the exact distribution of fair dice: chi-square 3.25 on 5 degrees of "
-                    "freedom, p = 0.6612."}),
+                    "freedom, p = 0.6612."},
+        FitTextCase{"AgainstOwnDice",
+                    {3.25, 5, 0.66123},
+                    TestAgainst::OwnDice,
+                    "Fit to the exact distribution of the dice you gave: chi-square 3.25 on 5 "
+                    "degrees of freedom, p = 0.6612."}),
     CaseName());
 
 TEST(ChartDescription, SaysTooFewThrowsToTestAgainstFairDice) {

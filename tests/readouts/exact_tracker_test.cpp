@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnseenChangeCase{"Weights", [](DiceState&) {}, LoadFaceSix, DiceChange::Weights, true},
         UnseenChangeCase{"WeightsWhileTestedAgainstFairDice",
-                         [](DiceState& s) { ChooseTestAgainst(s, true); }, LoadFaceSix,
-                         DiceChange::Weights, true},
+                         [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::FairDice); },
+                         LoadFaceSix, DiceChange::Weights, true},
         UnseenChangeCase{"Labels", [](DiceState&) {},
                          [](DiceState& s) { s.faceLabels = {1, 1, 1, 4, 4, 5}; }, DiceChange::Faces,
                          true},
@@ -164,7 +164,7 @@ TEST(ExactTracker, FormsTheTextsAgainOnlyWhenTheCountsOrTheDiceChange) {
 // must still follow.
 TEST(ExactTracker, FollowsTheDiceInForceWhileTheDiceTestedAgainstStayFair) {
     DiceState state = StartUp(0);
-    ChooseTestAgainst(state, true);
+    ChooseTestAgainst(state, TestAgainst::FairDice);
     ExactTracker tracker;
     tracker.follow(state);
     BtnProbsMouseDown(state, 0, MouseButton::Left);
@@ -194,7 +194,7 @@ TEST(ExactTracker, FormsTheTextsAgainWhenTheRunsSettingsChange) {
     const std::function<void(DiceState&)> changes[] = {
         [](DiceState& s) { StartWithSeed(s, 5); },
         [](DiceState& s) { ChooseStopAfter(s, 6); },
-        [](DiceState& s) { ChooseTestAgainst(s, true); },
+        [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::FairDice); },
         [](DiceState& s) { HideTheWeights(s, true); },
     };
     for (const auto& change : changes) {
@@ -209,7 +209,7 @@ TEST(ExactTracker, FormsTheTextsAgainWhenTheRunsSettingsChange) {
 // exact columns are those of a fair die, and the tips and the fit say so.
 TEST(ExactTracker, TestsAgainstFairDiceWhenAskedTo) {
     DiceState state = LoadedAndThrown();
-    ChooseTestAgainst(state, true);
+    ChooseTestAgainst(state, TestAgainst::FairDice);
     ExactTracker tracker;
     tracker.follow(state);
     const ExactDistribution fair = ExactDistributionOf(FairDiceOf(DiceInForceOf(state)));
@@ -249,8 +249,8 @@ TEST(ExactTracker, TellsNothingOfHiddenWeights) {
         } else {
             EXPECT_GT(found, 0) << written;
         }
-        ChooseTestAgainst(state, false);
-        EXPECT_EQ(TestedAgainstFairDice(state), hidden);
+        ChooseTestAgainst(state, TestAgainst::DiceInForce);
+        EXPECT_EQ((TestedAgainstOf(state) == TestAgainst::FairDice), hidden);
     }
 }
 

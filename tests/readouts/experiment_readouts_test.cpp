@@ -19,8 +19,8 @@ ExperimentPlan Plan(std::int64_t throws) {
 }
 
 TEST(ExperimentTextsOf, GivesEachShareWithItsIntervalAndThePower) {
-    const ExperimentTexts texts =
-        ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, false, TestedDiceName(true));
+    const ExperimentTexts texts = ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, false,
+                                                    TestedDiceName(TestAgainst::FairDice));
     EXPECT_EQ(texts.atEnd,
               "At the end: 812 of 1,000 experiments of 140 throws rejected fair dice (81.2%, "
               "78.6\u201383.6%)");
@@ -34,24 +34,36 @@ TEST(ExperimentTextsOf, GivesEachShareWithItsIntervalAndThePower) {
 // The power is that of the dice thrown against the dice tested against: taken the other way
 // round, fair dice thrown and tested against dice 2:1:1:1:1:1, it reads 70%.
 TEST(ExperimentTextsOf, GivesThePowerOfTheDiceThrownAgainstTheDiceTestedAgainst) {
-    const ExperimentTexts texts =
-        ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, false, TestedDiceName(true));
+    const ExperimentTexts texts = ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, false,
+                                                    TestedDiceName(TestAgainst::FairDice));
     ASSERT_TRUE(texts.power);
     EXPECT_EQ(*texts.power, "The test's power at 140 throws is 76.9%");
 }
 
 TEST(ExperimentTextsOf, TellsNoPowerWhileTheWeightsAreHidden) {
-    const ExperimentTexts texts =
-        ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, true, TestedDiceName(true));
+    const ExperimentTexts texts = ExperimentTextsOf(Plan(140), {1'000, 812, 950, 530}, true,
+                                                    TestedDiceName(TestAgainst::FairDice));
     EXPECT_FALSE(texts.power);
     EXPECT_NE(texts.atEnd.find("812 of 1,000"), std::string::npos) << texts.atEnd;
+}
+
+// Dice of one's own that never throw 1, against dice thrown that do: the test has no cell for
+// the throws of 1, and no power is told; the shares name the dice given.
+TEST(ExperimentTextsOf, TellsNoPowerAgainstDiceThatCannotThrowASumThrown) {
+    const ExperimentPlan fair = Plan(140);
+    const ExperimentPlan plan{fair.thrown, DiceOf({0, 1, 1, 1, 1, 1}, fair.thrown.labels, 2), 140,
+                              1'000, 1};
+    const ExperimentTexts texts = ExperimentTextsOf(plan, {1'000, 999, 1'000, 1'000}, false,
+                                                    TestedDiceName(TestAgainst::OwnDice));
+    EXPECT_FALSE(texts.power);
+    EXPECT_NE(texts.atEnd.find("rejected the dice you gave"), std::string::npos) << texts.atEnd;
 }
 
 TEST(ExperimentTextsOf, CountsOneInTheSingular) {
     DiceInForce fair{{}, {1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, 1};
     fair.probs.fill(1.0 / kFaceCount);
-    const ExperimentTexts texts =
-        ExperimentTextsOf({fair, fair, 1, 1, 0}, {1, 0, 0, 0}, false, TestedDiceName(false));
+    const ExperimentTexts texts = ExperimentTextsOf({fair, fair, 1, 1, 0}, {1, 0, 0, 0}, false,
+                                                    TestedDiceName(TestAgainst::DiceInForce));
     EXPECT_EQ(texts.atEnd,
               "At the end: 0 of 1 experiment of 1 throw rejected these dice (0%, 0\u201397.5%)");
 }

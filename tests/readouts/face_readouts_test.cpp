@@ -31,7 +31,7 @@ DiceState TwoDice(const Weights& weights) {
 
 TEST(FaceReadouts, TellTheCountsTheExpectedCountsAndTheTest) {
     const DiceState state = TwoDice({2, 1, 1, 1, 1, 1});
-    const FaceView view = FaceViewOf(state, FaceThrowsNeededOf(DiceInForceOf(state)));
+    const FaceView view = FaceViewOf(state, FaceThrowsNeededOf(state));
     EXPECT_EQ(view.rows[0].face, 1);
     EXPECT_EQ(view.rows[0].count, 50);
     EXPECT_DOUBLE_EQ(view.rows[0].exactProbability, 2.0 / 7);
@@ -51,14 +51,14 @@ TEST(FaceReadouts, TellTheCountsTheExpectedCountsAndTheTest) {
 
 TEST(FaceReadouts, FairDiceNeedNoThrowsToBeTold) {
     const DiceState state = TwoDice({1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(FaceThrowsNeededOf(DiceInForceOf(state)), std::nullopt);
+    EXPECT_EQ(FaceThrowsNeededOf(state), std::nullopt);
     EXPECT_EQ(FaceViewOf(state, std::nullopt).neededText, "");
 }
 
 TEST(FaceReadouts, TestAgainstFairDiceTestsTheFacesAgainstThem) {
     DiceState state = TwoDice({2, 1, 1, 1, 1, 1});
-    ChooseTestAgainst(state, true);
-    const FaceView view = FaceViewOf(state, FaceThrowsNeededOf(DiceInForceOf(state)));
+    ChooseTestAgainst(state, TestAgainst::FairDice);
+    const FaceView view = FaceViewOf(state, FaceThrowsNeededOf(state));
     EXPECT_DOUBLE_EQ(view.rows[0].exactProbability, 1.0 / 6);
     EXPECT_EQ(view.testText.rfind("Face test against fair dice: ", 0), 0u) << view.testText;
     EXPECT_FALSE(view.neededText.empty()) << "the weights show, so the throws needed do too";
@@ -84,7 +84,7 @@ TEST(FaceReadouts, HiddenWeightsTellNothingOfTheWeights) {
 // posterior with their intervals, after the counts and before the test.
 TEST(FaceReadouts, TellEachFacesEstimateAndReadItsIntervals) {
     const DiceState state = TwoDice({2, 1, 1, 1, 1, 1});
-    const FaceView view = FaceViewOf(state, FaceThrowsNeededOf(DiceInForceOf(state)));
+    const FaceView view = FaceViewOf(state, FaceThrowsNeededOf(state));
     const std::array<FaceEstimate, kFaceCount> estimates = FaceEstimatesOf(state.faceTallies);
     for (int k = 0; k < kFaceCount; ++k) {
         EXPECT_EQ(view.rows[k].estimate, estimates[k]) << "face " << k + 1;
@@ -226,7 +226,7 @@ TEST(FaceTracker, FormsTheViewAgainOnTheEventAndOnlyThen) {
     EXPECT_EQ(tracker.view(), formed);
     DiceChanged(state, DiceChange::Faces);
     EXPECT_TRUE(tracker.follow(state));
-    EXPECT_EQ(tracker.view(), FaceViewOf(state, FaceThrowsNeededOf(DiceInForceOf(state))));
+    EXPECT_EQ(tracker.view(), FaceViewOf(state, FaceThrowsNeededOf(state)));
     EXPECT_EQ(tracker.view().neededText, "") << "fair dice need no throws to be told";
 }
 

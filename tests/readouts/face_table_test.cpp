@@ -82,18 +82,18 @@ TEST(FaceTable, TabSeparatedTextTakesTheDecimalPointItIsGiven) {
 // Hidden weights leave no trace in the table: a loaded die's table while they are hidden reads
 // byte for byte as a fair die's with the same tallies, whichever dice Test Against names.
 TEST(FaceTable, HiddenWeightsLeaveNoTraceOfTheWeights) {
-    for (const bool againstFair : {false, true}) {
+    for (const TestAgainst against : {TestAgainst::DiceInForce, TestAgainst::FairDice}) {
         DiceState loaded = SmallTallies();
         DiceState fair = SmallTallies();
         fair.faceWeights = {1, 1, 1, 1, 1, 1};
         UpdateProbabilities(fair);
         for (DiceState* state : {&loaded, &fair}) {
-            ChooseTestAgainst(*state, againstFair);
+            ChooseTestAgainst(*state, against);
             HideTheWeights(*state, true);
         }
         EXPECT_EQ(CsvText(FaceTableOf(FaceViewOf(loaded, std::nullopt).rows)),
                   CsvText(FaceTableOf(FaceViewOf(fair, std::nullopt).rows)))
-            << (againstFair ? "against fair dice" : "against the dice in force");
+            << (against == TestAgainst::FairDice ? "against fair dice" : "against the dice in force");
     }
 }
 

@@ -90,9 +90,17 @@ TEST(DiceChoicesText, NamesTheRunOfChoicesByItsEndsAndTheRestOneByOne) {
     EXPECT_EQ(DiceChoicesText(), "1 to 6, 8 or 10");
 }
 
-TEST(TestedDiceName, NamesFairDiceOrTheseDice) {
-    EXPECT_EQ(TestedDiceName(true), "fair dice");
-    EXPECT_EQ(TestedDiceName(false), "these dice");
+TEST(TestedDiceName, NamesFairDiceTheseDiceOrTheDiceYouGave) {
+    EXPECT_EQ(TestedDiceName(TestAgainst::FairDice), "fair dice");
+    EXPECT_EQ(TestedDiceName(TestAgainst::DiceInForce), "these dice");
+    EXPECT_EQ(TestedDiceName(TestAgainst::OwnDice), "the dice you gave");
+}
+
+// The throws needed tell the dice in force from fair ones, unless the user's own are tested.
+TEST(ToTellFromName, NamesTheDiceYouGaveOnlyWhileTheyAreTested) {
+    EXPECT_EQ(ToTellFromName(TestAgainst::DiceInForce), "fair ones");
+    EXPECT_EQ(ToTellFromName(TestAgainst::FairDice), "fair ones");
+    EXPECT_EQ(ToTellFromName(TestAgainst::OwnDice), "the dice you gave");
 }
 
 TEST(LevelText, IsFormedFromTheTestsLevelAndThePowerWanted) {
@@ -154,13 +162,14 @@ struct NeededCase {
     std::optional<std::int64_t> needed;
     const char* subject;
     const char* text;
+    const char* from = "fair ones";
 };
 
 class ThrowsNeededWords : public ::testing::TestWithParam<NeededCase> {};
 
 TEST_P(ThrowsNeededWords, SayTheThrowsRoundedUpOrThatNoNumberDoes) {
     const NeededCase& c = GetParam();
-    EXPECT_EQ(ThrowsNeededSentence(c.needed, c.subject), c.text);
+    EXPECT_EQ(ThrowsNeededSentence(c.needed, c.subject, c.from), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,8 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "5% level."},
         NeededCase{"NoNumber", std::nullopt, "these dice",
                    "No number of throws up to 1,000,000,000 tells these dice from fair ones 8 "
-                   "times in 10 at the 5% level."}),
+                   "times in 10 at the 5% level."},
+        NeededCase{"FromTheDiceYouGave", 183, "these dice",
+                   "About 190 throws tell these dice from the dice you gave 8 times in 10 at the "
+                   "5% level.",
+                   "the dice you gave"}),
     CaseName());
+
+// Said without the dice told from, the sentence tells the dice from fair ones.
+TEST(ThrowsNeededWords, TellTheDiceFromFairOnesUnlessToldOtherwise) {
+    EXPECT_EQ(ThrowsNeededSentence(151, "these dice"),
+              ThrowsNeededSentence(151, "these dice", "fair ones"));
+}
 
 TEST(PartName, NamesAPartOfAWholeOrNothing) {
     EXPECT_EQ(PartName(20), "twentieth");

@@ -34,7 +34,12 @@ void Hide(DiceState& state) {
 
 void TestAgainstFair(DiceState& state) {
     LoadFaceOne(state);
-    ChooseTestAgainst(state, true);
+    ChooseTestAgainst(state, TestAgainst::FairDice);
+}
+
+void TestAgainstOwn(DiceState& state) {
+    LoadFaceOne(state);
+    ChooseOwnDice(state, {1, 3, 1, 1, 1, 1});
 }
 
 void WeightsOf(DiceState& state, const std::array<std::int16_t, kFaceCount>& weights) {
@@ -114,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ANameThatIsNoChoice", Nothing,
                  [](DiceState& s) { CmbDiceChange(s, "Seven Dice"); }, 0, 0},
         RuleCase{"TestedAgainstFairDice", LoadFaceOne,
-                 [](DiceState& s) { ChooseTestAgainst(s, true); }, 0, 1},
+                 [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::FairDice); }, 0, 1},
         RuleCase{"TestedAgainstTheDiceInForceAgain", TestAgainstFair,
-                 [](DiceState& s) { ChooseTestAgainst(s, false); }, 0, 1},
+                 [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::DiceInForce); }, 0, 1},
         RuleCase{"TestedAgainstFairDiceChosenAgain", TestAgainstFair,
-                 [](DiceState& s) { ChooseTestAgainst(s, true); }, 0, 0},
+                 [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::FairDice); }, 0, 0},
         RuleCase{"TestAgainstChangedWhileHidden", Hide,
-                 [](DiceState& s) { ChooseTestAgainst(s, true); }, 0, 0},
+                 [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::FairDice); }, 0, 0},
         RuleCase{"WeightsHidden", LoadFaceOne,
                  [](DiceState& s) { HideTheWeights(s, true); }, 0, 1},
         RuleCase{"WeightsShownAgain", Hide,
@@ -128,6 +133,29 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"WeightsHiddenAgain", Hide,
                  [](DiceState& s) { HideTheWeights(s, true); }, 0, 0},
         RuleCase{"WeightsHiddenWhileTestedAgainstFairDice", TestAgainstFair,
+                 [](DiceState& s) { HideTheWeights(s, true); }, 0, 0},
+        RuleCase{"OwnDiceGiven", LoadFaceOne,
+                 [](DiceState& s) { ChooseOwnDice(s, {1, 3, 1, 1, 1, 1}); }, 0, 1},
+        RuleCase{"OwnDiceGivenAgainAtTheirWeights", TestAgainstOwn,
+                 [](DiceState& s) { ChooseOwnDice(s, {1, 3, 1, 1, 1, 1}); }, 0, 0},
+        RuleCase{"OwnDiceGivenOtherWeights", TestAgainstOwn,
+                 [](DiceState& s) { ChooseOwnDice(s, {1, 4, 1, 1, 1, 1}); }, 0, 1},
+        RuleCase{"OwnDiceGivenTheWeightsInForce", LoadFaceOne,
+                 [](DiceState& s) { ChooseOwnDice(s, {2, 1, 1, 1, 1, 1}); }, 0, 0},
+        RuleCase{"OwnDiceGivenWhileHidden", Hide,
+                 [](DiceState& s) { ChooseOwnDice(s, {1, 3, 1, 1, 1, 1}); }, 0, 1},
+        RuleCase{"FairDiceAfterOwnDice", TestAgainstOwn,
+                 [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::FairDice); }, 0, 1},
+        RuleCase{"OwnDiceChosenAgainAtTheWeightsLastGiven",
+                 [](DiceState& s) {
+                     TestAgainstOwn(s);
+                     ChooseTestAgainst(s, TestAgainst::FairDice);
+                 },
+                 [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::OwnDice); }, 0, 1},
+        RuleCase{"WeightAddedWhileTestedAgainstOwnDice", TestAgainstOwn, LoadFaceOne, 1, 0},
+        RuleCase{"LabelRaisedWhileTestedAgainstOwnDice", TestAgainstOwn,
+                 [](DiceState& s) { ImgSmallMouseDown(s, 0, MouseButton::Left); }, 1, 1},
+        RuleCase{"WeightsHiddenWhileTestedAgainstOwnDice", TestAgainstOwn,
                  [](DiceState& s) { HideTheWeights(s, true); }, 0, 0},
         RuleCase{"ASharedFactorDivided",
                  [](DiceState& s) { WeightsOf(s, {2, 4, 2, 2, 2, 6}); }, DivideTimerTick, 1, 1},

@@ -17,10 +17,24 @@ using testing::CaseName;
 
 struct PlanCase {
     const char* name;
-    bool fairChosen;  ///< Test Against: fair dice
-    bool hidden;      ///< Hide the Weights
-    bool fair;        ///< whether the plan tests against fair dice
+    TestAgainst chosen;   ///< Test Against
+    bool hidden;          ///< Hide the Weights
+    TestAgainst against;  ///< the dice the plan tests against
 };
+
+/// The dice the plan should test against, `against`, for dice in force `inForce`: the user's own
+/// are those given below.
+DiceInForce Expected(TestAgainst against, const DiceInForce& inForce) {
+    switch (against) {
+        case TestAgainst::FairDice:
+            return FairDiceOf(inForce);
+        case TestAgainst::OwnDice:
+            return DiceOf({2, 1, 1, 1, 1, 1}, inForce.labels, inForce.count);
+        case TestAgainst::DiceInForce:
+            break;
+    }
+    return inForce;
+}
 
 class PlannedExperiments : public ::testing::TestWithParam<PlanCase> {};
 
@@ -35,27 +49,33 @@ TEST_P(PlannedExperiments, TakeTheDiceTheThrowsAndTheTestFromTheState) {
     state.faceLabels = {1, 1, 3, 4, 6, 6};
     UpdateProbabilities(state);
     ChooseStopAfter(state, 250);
-    ChooseTestAgainst(state, c.fairChosen);
+    state.ownWeights = {2, 1, 1, 1, 1, 1};
+    ChooseTestAgainst(state, c.chosen);
     HideTheWeights(state, c.hidden);
 
     const ExperimentPlan plan = PlanExperiments(state, 1'000, 77);
     const DiceInForce inForce = DiceInForceOf(state);
     EXPECT_EQ(plan.thrown, inForce);
     EXPECT_EQ(plan.thrown.count, 3);
-    EXPECT_EQ(plan.tested, c.fair ? FairDiceOf(inForce) : inForce);
-    EXPECT_EQ(plan.testedAgainstFair, c.fair);
+    EXPECT_EQ(plan.tested, Expected(c.against, inForce));
+    EXPECT_EQ(plan.testedAgainst, c.against);
     EXPECT_EQ(plan.weightsHidden, c.hidden);
     EXPECT_EQ(plan.throws, 250);
     EXPECT_EQ(plan.experiments, 1'000);
     EXPECT_EQ(plan.seed, 77U);
 }
 
-INSTANTIATE_TEST_SUITE_P(ExperimentPlan, PlannedExperiments,
-                         ::testing::Values(PlanCase{"AgainstTheDiceInForce", false, false, false},
-                                           PlanCase{"AgainstFairDice", true, false, true},
-                                           PlanCase{"WithTheWeightsHidden", false, true, true},
-                                           PlanCase{"FairAndHidden", true, true, true}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    ExperimentPlan, PlannedExperiments,
+    ::testing::Values(
+        PlanCase{"AgainstTheDiceInForce", TestAgainst::DiceInForce, false,
+                 TestAgainst::DiceInForce},
+        PlanCase{"AgainstFairDice", TestAgainst::FairDice, false, TestAgainst::FairDice},
+        PlanCase{"WithTheWeightsHidden", TestAgainst::DiceInForce, true, TestAgainst::FairDice},
+        PlanCase{"FairAndHidden", TestAgainst::FairDice, true, TestAgainst::FairDice},
+        PlanCase{"AgainstOwnDice", TestAgainst::OwnDice, false, TestAgainst::OwnDice},
+        PlanCase{"OwnAndHidden", TestAgainst::OwnDice, true, TestAgainst::OwnDice}),
+    CaseName());
 
 }  // namespace
 }  // namespace rollwick

@@ -245,13 +245,40 @@ TEST(RunningRecord, HiddenWeightsWithholdWhatWasFormedAgainstThem) {
 // Fair dice tested against fair dice hide nothing, whatever the weights they stand for.
 TEST(RunningRecord, HiddenWeightsLeaveTheFairDiceTestedAgainst) {
     DiceState state = LoadedThreeDice();
-    ChooseTestAgainst(state, true);
+    ChooseTestAgainst(state, TestAgainst::FairDice);
     Pcg64Source source(kSeed);
     ThrowFlatOut(state, source, kBurstThrows);
     HideTheWeights(state, true);
     for (const RecordRow& row : RecordRowsOf(state)) {
         EXPECT_FALSE(row.withheld) << "after " << row.throws;
     }
+}
+
+// The user's own dice are the user's guess, loaded or not, so hiding the weights withholds
+// nothing tested against them, while it withholds what was tested against the dice in force
+// before them; and a guess given while hidden is tested in full.
+TEST(RunningRecord, HiddenWeightsLeaveTheUsersOwnDiceTestedAgainst) {
+    DiceState state = LoadedThreeDice();
+    Pcg64Source source(kSeed);
+    ThrowFlatOut(state, source, kBurstThrows);
+    ChooseOwnDice(state, {1, 1, 1, 1, 1, 4});
+    ThrowFlatOut(state, source, 2 * kBurstThrows);
+    HideTheWeights(state, true);
+    ChooseOwnDice(state, {3, 1, 1, 1, 1, 1});
+    ThrowFlatOut(state, source, 3 * kBurstThrows);
+    const std::vector<RecordRow> rows = RecordRowsOf(state);
+    ASSERT_EQ(state.record.segments.size(), 3u);
+    const ExactDistribution guess = ExactDistributionOf(OwnDiceOf(state));
+    for (const RecordRow& row : rows) {
+        EXPECT_EQ(row.withheld, row.segment == 0) << "after " << row.throws;
+        if (row.segment == 2) {
+            EXPECT_EQ(row.exactMean, guess.mean) << "after " << row.throws;
+            EXPECT_TRUE(row.log10Evidence.has_value()) << "after " << row.throws;
+        }
+    }
+    const auto fit = FitOf(state.sumCounts, guess.probability);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(rows.back().pValue, fit->pValue);
 }
 
 TEST(RunningRecord, AChangeBeforeAnyThrowStartsNoSegment) {

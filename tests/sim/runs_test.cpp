@@ -257,7 +257,12 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         SettingUpCase{"Weight", [](DiceState& s) { BtnProbsMouseDown(s, 5, MouseButton::Left); }},
         SettingUpCase{"Label", [](DiceState& s) { ImgSmallMouseDown(s, 0, MouseButton::Left); }},
-        SettingUpCase{"TestAgainst", [](DiceState& s) { ChooseTestAgainst(s, true); }},
+        SettingUpCase{"TestAgainst",
+                      [](DiceState& s) { ChooseTestAgainst(s, TestAgainst::FairDice); }},
+        SettingUpCase{"OwnDice",
+                      [](DiceState& s) {
+                          ChooseOwnDice(s, {2, 1, 1, 1, 1, 1});
+                      }},
         SettingUpCase{"StopAfter", [](DiceState& s) { ChooseStopAfter(s, 1'000); }},
         // A press of Roll Once whose frames are cut short by a Reset throws nothing.
         SettingUpCase{"FramesThenReset",

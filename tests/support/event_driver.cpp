@@ -142,9 +142,21 @@ std::string EventDriver::applyNext(ByteReader& in) {
             return "New Run " + std::to_string(seed);
         }
         case 10: {
-            const bool fair = in.next() % 2 == 0;
-            ChooseTestAgainst(state_, fair);
-            return fair ? "Test Against Fair Dice" : "Test Against The Dice in Force";
+            const std::uint8_t which = in.next();
+            if (which % 2 == 0) {
+                ChooseTestAgainst(state_, TestAgainst::FairDice);
+                return "Test Against Fair Dice";
+            }
+            if (which % 4 == 1) {
+                ChooseTestAgainst(state_, TestAgainst::DiceInForce);
+                return "Test Against The Dice in Force";
+            }
+            // Dice of My Own: six weights from the next bytes, all 0 read as all 1.
+            std::array<std::int16_t, kFaceCount> weights{};
+            for (std::int16_t& weight : weights) weight = static_cast<std::int16_t>(in.next() % 8);
+            if (!AreOwnWeights(weights)) weights.fill(1);
+            ChooseOwnDice(state_, weights);
+            return "Test Against Dice of My Own";
         }
         case 11: {
             const bool hidden = in.next() % 2 == 0;

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "ui/chart_view.h"
 #include "ui/fitted_caption.h"
 #include "ui/main_window.h"
+#include "ui/own_dice_dialog.h"
 
 namespace rollwick {
 namespace {
@@ -407,6 +409,28 @@ TEST_F(HiddenWeights, TellNothingOfTheDieToAnyone) {
     EXPECT_EQ(Caption("btnProbs(0)"), "p(1) = 2/7");
     EXPECT_TRUE(Action("testAgainstDiceInForce")->isChecked()) << "the choice made before";
     EXPECT_TRUE(Action("testAgainstDiceInForce")->isEnabled());
+}
+
+// A guess given while the weights are hidden is tested, the texts naming it, and still nothing
+// tells the hidden die: not its chances, its exact values nor the throws needed.
+TEST_F(HiddenWeights, TestAGuessGivenWhileHiddenAndTellNothingOfTheDie) {
+    RollOnce(3);
+    Action("hideTheWeights")->trigger();
+    Action("testAgainstOwnDice")->trigger();
+    auto* dialog = window_->findChild<OwnDiceDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QSpinBox*>(QStringLiteral("ownWeight6"))->setValue(3);
+    dialog->accept();
+    EXPECT_TRUE(Action("testAgainstOwnDice")->isChecked());
+    const QString told = EverythingTold();
+    for (const char* tell : kLoadedDieTells) {
+        EXPECT_FALSE(told.contains(QLatin1String(tell))) << tell << " in:\n" << told.toStdString();
+    }
+    EXPECT_TRUE(told.contains(QStringLiteral("Evidence against the dice you gave")))
+        << told.toStdString();
+    // The guess's own exact mean, (1 + 2 + 3 + 4 + 5 + 18) / 8.
+    EXPECT_TRUE(told.contains(QStringLiteral("Exact mean of the sum of the dice you gave: 4.125")))
+        << told.toStdString();
 }
 
 // No press reaches a hidden weight: not the mouse, not an action of assistive technology, not

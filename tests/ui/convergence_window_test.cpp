@@ -288,7 +288,7 @@ TEST_F(ConvergenceWindowTest, AnInfiniteEvidenceStandsAtTheTopOfItsAxisFlatOutAn
     SeededSources sources;
     DiceState state = FlatOutTo(25'000, sources);
     BtnProbsMouseDown(state, 0, MouseButton::Right);  // face 1 weighs nothing
-    ChooseTestAgainst(state, false);
+    ChooseTestAgainst(state, TestAgainst::DiceInForce);
     const std::int64_t changed = ThrowCount(state.sumCounts);
     while (ThrowCount(state.sumCounts) < changed + 3 * kBurstThrows) Timer1Tick(state, sources);
     ChartedConvergenceWindow& charted = Charted(state);

@@ -78,7 +78,7 @@ std::vector<ExperimentOutcome> OutcomesOf(const ExperimentPlan& plan) {
 
 /// `plan`, named as tested against fair dice.
 ExperimentPlan AgainstFairDice(ExperimentPlan plan) {
-    plan.testedAgainstFair = true;
+    plan.testedAgainst = TestAgainst::FairDice;
     return plan;
 }
 
@@ -220,7 +220,7 @@ TEST_F(ExperimentResultsTest, ASmallRunShowsItsSharesAndHistogram) {
     WaitUntilFinished(results);
     const std::vector<ExperimentOutcome> outcomes = OutcomesOf(plan);
     const ExperimentTexts texts =
-        ExperimentTextsOf(plan, SharesOf(outcomes), false, TestedDiceName(true));
+        ExperimentTextsOf(plan, SharesOf(outcomes), false, TestedDiceName(TestAgainst::FairDice));
     EXPECT_EQ(Text(results, "atEnd").toStdString(), texts.atEnd);
     EXPECT_EQ(Text(results, "power").toStdString(), *texts.power);
     EXPECT_EQ(Text(results, "whenPeeking").toStdString(), texts.whenPeeking);

@@ -104,7 +104,7 @@ class FacesWindowTest : public testing::WindowTest {
     /// What the readouts say of the window's state, for the window to draw.
     FaceView View() const {
         const DiceState& state = window_->state();
-        return FaceViewOf(state, FaceThrowsNeededOf(DiceInForceOf(state)));
+        return FaceViewOf(state, FaceThrowsNeededOf(state));
     }
     /// Expects the window to draw `view`: the bars, the marks, the names, the table, the texts
     /// and the description.

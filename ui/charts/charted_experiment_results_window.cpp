@@ -212,9 +212,8 @@ void ChartedExperimentResultsWindow::showResults() {
 
 void ChartedExperimentResultsWindow::showShares() {
     if (!resultsShown_) return;
-    const ExperimentTexts texts =
-        ExperimentTextsOf(plan_, SharesOf(runner_->outcomes()), weightsHidden_,
-                          TestedDiceName(plan_.testedAgainstFair));
+    const ExperimentTexts texts = ExperimentTextsOf(
+        plan_, SharesOf(runner_->outcomes()), weightsHidden_, TestedDiceName(plan_.testedAgainst));
     atEnd_->setText(FromText(texts.atEnd));
     power_->setText(texts.power ? FromText(*texts.power) : QString());
     power_->setVisible(texts.power.has_value());
