@@ -93,7 +93,8 @@ TEST(FaceTable, HiddenWeightsLeaveNoTraceOfTheWeights) {
         }
         EXPECT_EQ(CsvText(FaceTableOf(FaceViewOf(loaded, std::nullopt).rows)),
                   CsvText(FaceTableOf(FaceViewOf(fair, std::nullopt).rows)))
-            << (against == TestAgainst::FairDice ? "against fair dice" : "against the dice in force");
+            << (against == TestAgainst::FairDice ? "against fair dice"
+                                                 : "against the dice in force");
     }
 }
 
