@@ -109,14 +109,14 @@ constexpr Faces kEven{1, 1, 1, 1, 1, 1};
 INSTANTIATE_TEST_SUITE_P(
     Evidence, EvidenceTarget,
     ::testing::Values(
-        TargetCase{"TenDiceATenthHeavier", {11, 10, 10, 10, 10, 10}, kStandardLabels, 10, 4'084,
-                   0.15},
+        TargetCase{
+            "TenDiceATenthHeavier", {11, 10, 10, 10, 10, 10}, kStandardLabels, 10, 4'084, 0.15},
         TargetCase{"TwoDiceOneFaceDouble", {2, 1, 1, 1, 1, 1}, kStandardLabels, 2, 151, 0.50},
         TargetCase{"OneFairDie", kEven, kStandardLabels, 1, 10'000, 0.0},
         TargetCase{"TwoFairDice", kEven, kStandardLabels, 2, 10'000, 0.0},
         TargetCase{"TenFairDice", kEven, kStandardLabels, 10, 10'000, 0.0},
-        TargetCase{"OneFairDieLabelledOneOneOneTwoTwoThree", kEven, {1, 1, 1, 2, 2, 3}, 1, 10'000,
-                   0.0}),
+        TargetCase{
+            "OneFairDieLabelledOneOneOneTwoTwoThree", kEven, {1, 1, 1, 2, 2, 3}, 1, 10'000, 0.0}),
     CaseName());
 
 }  // namespace
