@@ -13,9 +13,19 @@ namespace rollwick {
 namespace {
 
 // A double's own precision is ample for a sum of some sixty terms, and at a point of the record
-// every burst, several times faster than Boost's long double.
+// every burst, several times faster than Boost's long double. From 8 on, where the counts of all
+// but the first throws lie, Stirling's series to its x^-7 term, whose error is below that of the
+// next term, 1 / (1188 x^9), under 1e-11: one logarithm, some three times faster than Boost's,
+// which an experiment read at every look of a run of a million throws of ten dice would spend
+// on 150,000 log-gammas.
 double LogGamma(double x) {
-    return boost::math::lgamma(x, InDoubles());
+    if (x < 8.0) return boost::math::lgamma(x, InDoubles());
+    const double inverse = 1.0 / x;
+    const double square = inverse * inverse;
+    const double series =
+        inverse * (1.0 / 12 - square * (1.0 / 360 - square * (1.0 / 1260 - square / 1680)));
+    constexpr double kHalfLogTwoPi = 0.91893853320467274178;
+    return (x - 0.5) * std::log(x) - x + kHalfLogTwoPi + series;
 }
 
 /// log10 of the average of e^logs[k], taken from the largest so that none overflows.
