@@ -13,9 +13,10 @@ double LogCompositions(double n, double k) {
 }
 
 /// Calls `take(k, chance)` for each count k of a binomial of `n` trials and chance `x` but
-/// those it falls beyond with a chance below 1e-20 in all: more than ten standard deviations
-/// (and a count) from its mean, which Bernstein's inequality bounds so for any x. The chances
-/// follow one another by the ratio of neighbours, from a first formed by log-gamma.
+/// those more than t = 10 standard deviations and 20 counts from its mean. Bernstein's
+/// inequality puts the binomial there with a chance of at most 2 exp(-t^2 / (2 var + 2t / 3)),
+/// below 2e-13 for any n and x: far below what a power is read to. The chances follow one
+/// another by the ratio of neighbours, from a first formed by log-gamma.
 template <typename Take>
 void ForEachLikelyCount(std::int64_t n, double x, Take&& take) {
     if (x <= 0.0 || x >= 1.0) {
@@ -23,7 +24,7 @@ void ForEachLikelyCount(std::int64_t n, double x, Take&& take) {
         return;
     }
     const double mean = static_cast<double>(n) * x;
-    const double reach = 10.0 * std::sqrt(mean * (1.0 - x)) + 1.0;
+    const double reach = 10.0 * std::sqrt(mean * (1.0 - x)) + 20.0;
     const auto lowest = std::max<std::int64_t>(0, static_cast<std::int64_t>(mean - reach));
     const auto highest = std::min<std::int64_t>(n, static_cast<std::int64_t>(mean + reach) + 1);
     const auto count = [](std::int64_t k) { return static_cast<double>(k); };
