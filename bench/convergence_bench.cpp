@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 #include "offscreen_application.h"
 #include "sim/face_weights.h"
@@ -80,8 +81,8 @@ void RecordACheckpoint(benchmark::State& run) {
 }
 BENCHMARK(RecordACheckpoint)->Unit(benchmark::kMicrosecond);
 
-// The evidence alone at a point of ten dice after a million throws: one log-gamma per sum
-// thrown, the rest formed once for the dice.
+// The evidence alone at a point of ten dice after a million throws: one log-gamma per prior
+// size and sum thrown, the rest formed once for the dice.
 void EvidenceOfACheckpoint(benchmark::State& run) {
     DiceState state = StartUp(0);
     CmbDiceChange(state, "Ten Dice");
@@ -93,6 +94,31 @@ void EvidenceOfACheckpoint(benchmark::State& run) {
     for (auto _ : run) benchmark::DoNotOptimize(evidence.log10Of(state.sumCounts));
 }
 BENCHMARK(EvidenceOfACheckpoint)->Unit(benchmark::kMicrosecond);
+
+// The evidence of an experiment kept up throw by throw, a million throws of ten dice taken in
+// as the runner takes them, per throw: a product for each prior size, where a logarithm a throw
+// was the cost of one size. Its reading at a look, a log-gamma a size, is timed apart.
+void EvidenceKeptUpThrowByThrow(benchmark::State& run) {
+    DiceState state = StartUp(0);
+    CmbDiceChange(state, "Ten Dice");
+    const ExactDistribution exact = ExactDistributionOf(DiceInForceOf(state));
+    const EvidenceAgainst against(exact.probability);
+    // Sums in the proportions of fair dice, spread over the run as a fixed stride walks them.
+    std::vector<int> sums;
+    for (int s = 10; s <= kMaxSum; ++s) {
+        sums.insert(sums.end(), static_cast<std::size_t>(1e4 * exact.probability[s]) + 1, s);
+    }
+    for (auto _ : run) {
+        RunningEvidence evidence(against);
+        SumTable<std::int64_t> counts{};
+        for (std::size_t t = 0, i = 0; t < 1'000'000; ++t, i = (i + 7'919) % sums.size()) {
+            evidence.add(sums[i], counts[sums[i]]++);
+        }
+        benchmark::DoNotOptimize(evidence.log10Of(counts));
+    }
+    run.SetItemsProcessed(run.iterations() * 1'000'000);
+}
+BENCHMARK(EvidenceKeptUpThrowByThrow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rollwick

@@ -92,6 +92,23 @@ BENCHMARK_CAPTURE(FindThrowsNeeded, TenDiceOneFaceATenthHeavier, "Ten Dice",
 BENCHMARK_CAPTURE(FindThrowsNeeded, TenDiceTooNearlyFair, "Ten Dice",
                   {5462, 5461, 5461, 5461, 5461, 5461})
     ->Unit(benchmark::kMicrosecond);
+// 12 throws, where the power is summed over the ways the throws can fall.
+BENCHMARK_CAPTURE(FindThrowsNeeded, TwoDiceOneFaceTenfold, "Two Dice", {10, 1, 1, 1, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The power of one die's faces at `throws` throws, as the results window shows it beside the
+// share of experiments that reject. At 15 throws three cells are formed and the throws fall in
+// 136 ways; at 30 each face is a cell, and the 324,632 ways are beyond what is summed, so the
+// fitted law takes over; at 29, pooled in pairs, the power is summed over 465.
+void PowerOfOneDie(benchmark::State& run) {
+    const DiceInForce loaded = DiceOf({2, 1, 1, 1, 1, 1}, kStandardLabels, 1);
+    const DiceInForce fair = FairDiceOf(loaded);
+    for (auto _ : run) {
+        const double power = PowerOf(loaded.probs, fair.probs, run.range(0));
+        benchmark::DoNotOptimize(power);
+    }
+}
+BENCHMARK(PowerOfOneDie)->Arg(15)->Arg(29)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rollwick

@@ -7,6 +7,7 @@
 // reaches 1/alpha with a chance of at most alpha, however often it is looked at.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -15,49 +16,58 @@
 
 namespace rollwick {
 
-/// The size c of the Dirichlet prior, alpha_s = c * P(s), that the evidence mixes over. A small
-/// c lets the mixture move quickly towards the throws but pays for every sum it spreads over; a
-/// large c keeps it close to P(s), which costs the early throws and pays back only late. In 200
-/// seeded runs each of one, two and ten dice loaded 2:1:1:1:1:1 or 1:1:1:1:1:3 against fair
-/// ones, tried with c from 1 to 1000, the median number of throws to reach 20 to 1 was least at
-/// c = 30 or 100 for every one of the six (two dice 2:1:1:1:1:1: about 150 throws, against 250
-/// at c = 10 or 1000), and log10 E after 10,000 throws was within 1% of its best at 30; 30 also
-/// spends less on the many sums of ten dice that a run never throws.
-inline constexpr double kEvidencePriorSize = 30.0;
+/// The sizes c of the Dirichlet priors, alpha_s = c * P(s), whose mixtures the evidence
+/// averages. A small c lets a mixture move quickly towards the throws but pays for every sum it
+/// spreads over; a large c keeps it close to P(s), which costs the early throws and pays back
+/// only late, so one size finds either heavy loads early or slight loads late, never both. Each
+/// mixture is a test martingale of the same dice, so their average is one too, and it is never
+/// below a third of the best of them. Chosen from 2,000 simulated runs a case, looked at at the
+/// checkpoints of the record, with sizes from 1 to 1,000,000 tried alone and in sets of two to six:
+/// 30 and 100 find two dice loaded 2:1:1:1:1:1 by 151 throws in 57% and 67% of runs alone, where
+/// 3,000 finds them in none; 3,000 finds ten dice loaded 11:10:10:10:10:10 by 4,084 throws in 52%,
+/// where 30 finds them in 4%. The three together find the first in 57% and the second in 40%,
+/// no set did better on both, and fair dice stay below 5% to 10,000 throws.
+inline constexpr std::array<double, 3> kEvidencePriorSizes{30.0, 100.0, 3'000.0};
 
 /// The evidence at which the dice tested against are rejected at the test's level: 1/alpha,
 /// 20 to 1 at the 5% level. Ville's inequality gives the level whenever the run is stopped.
 inline constexpr double kEvidenceToReject = 1.0 / kTestLevel;
 
 /// The parts of the evidence that depend on the dice tested against alone, formed once for
-/// those dice so that the evidence of each count costs one log-gamma per thrown sum.
+/// those dice so that the evidence of each count costs one log-gamma per prior size and thrown
+/// sum.
 class EvidenceAgainst {
   public:
     /// For P(s) = `probability[s]` (s = 1 to kMaxSum, summing to 1; entry 0 unused).
     explicit EvidenceAgainst(const SumTable<double>& probability);
     EvidenceAgainst() : EvidenceAgainst(SumTable<double>{}) {}
 
-    /// log10 E of `counts` (throws per sum, index 0 unused), E the Dirichlet-multinomial
-    /// mixture over the sums with P(s) > 0 against P itself:
-    ///   E = G(c) / G(c + N) * prod G(alpha_s + n_s) / G(alpha_s) / prod P(s)^n_s,
-    /// G the gamma function, alpha_s = c * P(s), c = kEvidencePriorSize, N the throws. 0 with
-    /// no throws (E = 1); +infinity when a sum with P(s) = 0 has been thrown, which no number
-    /// of throws of these dice could give.
+    /// log10 E of `counts` (throws per sum, index 0 unused), E the average over the prior
+    /// sizes c of kEvidencePriorSizes of the Dirichlet-multinomial mixture over the sums with
+    /// P(s) > 0 against P itself:
+    ///   E_c = G(c) / G(c + N) * prod G(alpha_s + n_s) / G(alpha_s) / prod P(s)^n_s,
+    /// G the gamma function, alpha_s = c * P(s), N the throws. 0 with no throws (E = 1);
+    /// +infinity when a sum with P(s) = 0 has been thrown, which no number of throws of these
+    /// dice could give.
     double log10Of(const SumTable<std::int64_t>& counts) const;
 
   private:
     friend class RunningEvidence;
 
-    SumTable<double> alpha_{};
-    SumTable<double> logGammaAlpha_{};
+    static constexpr std::size_t kSizes = kEvidencePriorSizes.size();
+    std::array<SumTable<double>, kSizes> alpha_{};
+    std::array<SumTable<double>, kSizes> logGammaAlpha_{};
+    std::array<double, kSizes> logGammaSize_{};  ///< ln G(c) of each prior size
     SumTable<double> logProbability_{};
 };
 
 /// The evidence of one run, kept up throw by throw for a run read at very many counts (each
 /// experiment of many is read at every checkpoint of the record). G(a + n) / G(a) is
-/// a (a + 1) ... (a + n - 1), so each throw adds one logarithm, and a reading costs one log-gamma
-/// in all, where EvidenceAgainst::log10Of() takes one for each sum thrown. Reads as log10Of()
-/// does, to rounding.
+/// a (a + 1) ... (a + n - 1), so each throw multiplies each prior size's product by one factor,
+/// kept as a double and a power of two apart so that it neither overflows nor underflows; a
+/// reading costs one logarithm and one log-gamma for each prior size, where
+/// EvidenceAgainst::log10Of() takes one log-gamma for each prior size and sum thrown. Reads as
+/// log10Of() does, to rounding.
 class RunningEvidence {
   public:
     /// Against the dice of `against`, which must outlive it; no throws yet.
@@ -65,7 +75,13 @@ class RunningEvidence {
 
     /// Takes in one throw of the sum `s` (1 to kMaxSum), thrown `before` times until this throw.
     void add(int s, std::int64_t before) {
-        logRisingFactorials_ += std::log(shiftedAlpha_[s] + static_cast<double>(before));
+        for (std::size_t k = 0; k < kSizes; ++k) {
+            product_[k] *= (shiftedAlpha_[k][s] + static_cast<double>(before)) * inverse_[s];
+            // Each factor lies between 1 and about 2^220 (1 / P(s) below 2^175 for ten dice
+            // whose lightest face has 1 in 163,836, the counts below 2^45), so a product taken
+            // back below 2^500 whenever it passes it never leaves a double's range.
+            if (product_[k] > kRescaleAbove) Rescale(k);
+        }
     }
 
     /// log10 E of `counts`, which must be the counts of the throws taken in: as
@@ -73,11 +89,20 @@ class RunningEvidence {
     double log10Of(const SumTable<std::int64_t>& counts) const;
 
   private:
+    static constexpr std::size_t kSizes = EvidenceAgainst::kSizes;
+    static constexpr double kRescaleAbove = 0x1p500;
+
+    void Rescale(std::size_t k);
+
     const EvidenceAgainst* against_;
     /// alpha_s, or 1 where P(s) = 0: a throw of such a sum makes the evidence infinite however
-    /// its logarithm is counted, and 1 keeps the sum of logarithms finite.
-    SumTable<double> shiftedAlpha_{};
-    double logRisingFactorials_ = 0.0;  ///< sum over the sums of ln G(a + n) - ln G(a)
+    /// its factors are counted, and 1 keeps the product finite.
+    std::array<SumTable<double>, kSizes> shiftedAlpha_{};
+    SumTable<double> inverse_{};  ///< 1 / P(s), or 1 where P(s) = 0
+    /// prod over the throws of (alpha_s + n_s) / P(s), for each prior size, as
+    /// product_[k] * 2^exponent_[k]
+    std::array<double, kSizes> product_{};
+    std::array<std::int64_t, kSizes> exponent_{};
 };
 
 }  // namespace rollwick

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/double_precision.h"
+#include "stats/exact_power.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/significance.h"
 
@@ -31,16 +32,23 @@ struct CellSums {
     double inverse = 0.0;      ///< sum(1 / q)
 };
 
-CellSums CellSumsOf(std::span<const double> thrown, std::span<const double> tested,
-                    const Pooling& pooling) {
-    std::vector<double> p(static_cast<std::size_t>(pooling.cells));
-    std::vector<double> q(p.size());
+/// The chances of the cells of `pooling` under the dice thrown and those tested against.
+CellChances CellChancesOf(std::span<const double> thrown, std::span<const double> tested,
+                          const Pooling& pooling) {
+    CellChances chances{std::vector<double>(static_cast<std::size_t>(pooling.cells)),
+                        std::vector<double>(static_cast<std::size_t>(pooling.cells))};
     for (std::size_t s = 0; s < tested.size(); ++s) {
         if (pooling.cellOf[s] < 0) continue;
-        p[static_cast<std::size_t>(pooling.cellOf[s])] += thrown[s];
-        q[static_cast<std::size_t>(pooling.cellOf[s])] += tested[s];
+        chances.thrown[static_cast<std::size_t>(pooling.cellOf[s])] += thrown[s];
+        chances.tested[static_cast<std::size_t>(pooling.cellOf[s])] += tested[s];
     }
-    CellSums sums{.degreesOfFreedom = pooling.cells - 1};
+    return chances;
+}
+
+CellSums CellSumsOf(const CellChances& chances) {
+    const std::vector<double>& p = chances.thrown;
+    const std::vector<double>& q = chances.tested;
+    CellSums sums{.degreesOfFreedom = static_cast<int>(p.size()) - 1};
     for (std::size_t c = 0; c < p.size(); ++c) {
         const double r = p[c] / q[c];
         sums.departure += (p[c] - q[c]) * (p[c] - q[c]) / q[c];
@@ -110,6 +118,23 @@ double PowerOfMoments(int degreesOfFreedom, double critical, const Moments& mome
     return boost::math::cdf(boost::math::complement(law, scaled));
 }
 
+/// The power of `outcomes` outcomes over the cells of `chances`, whose sums are `sums`: exact
+/// where the outcomes fall in few enough ways to be summed, which is where the fitted law,
+/// matched to two moments of a statistic that takes few values, can stray by several points
+/// (two dice with one face ten times the others' at 12 throws: 90.3% where the power is
+/// 86.0%); the law elsewhere. The level itself for cells the dice fall on alike, as the test
+/// takes it.
+double PowerOfCells(const CellChances& chances, const CellSums& sums, double critical,
+                    std::int64_t outcomes) {
+    if (sums.departure > 0.0) {
+        if (const std::optional<double> exact = ExactPowerOf(chances, outcomes, critical)) {
+            return *exact;
+        }
+    }
+    return PowerOfMoments(sums.degreesOfFreedom, critical,
+                          MomentsOf(sums, static_cast<double>(outcomes)));
+}
+
 /// The numbers of throws, each showing `shows` outcomes, at or around which the pooling can
 /// change: a run of neighbouring outcomes closes a cell from the N at which it expects
 /// kLeastExpectedPerCell of them. The pooling adds the expected counts one outcome at a time,
@@ -141,13 +166,13 @@ std::vector<std::int64_t> PoolingChanges(std::span<const double> tested, int sho
 
 double PowerOf(std::span<const double> thrown, std::span<const double> tested, std::int64_t throws,
                int shows) {
-    const double outcomes = static_cast<double>(throws) * shows;
-    const Pooling pooling = PoolingOf(tested, outcomes);
+    const std::int64_t outcomes = throws * shows;
+    const Pooling pooling = PoolingOf(tested, static_cast<double>(outcomes));
     if (pooling.cells < 2) return 0.0;
-    const CellSums sums = CellSumsOf(thrown, tested, pooling);
-    return PowerOfMoments(sums.degreesOfFreedom,
-                          ChiSquareCriticalValue(sums.degreesOfFreedom, kTestLevel),
-                          MomentsOf(sums, outcomes));
+    const CellChances chances = CellChancesOf(thrown, tested, pooling);
+    const CellSums sums = CellSumsOf(chances);
+    return PowerOfCells(chances, sums, ChiSquareCriticalValue(sums.degreesOfFreedom, kTestLevel),
+                        outcomes);
 }
 
 // Between two changes of the pooling the cells stay the same and the power grows with N, so a
@@ -166,14 +191,14 @@ std::optional<std::int64_t> ThrowsNeededOf(std::span<const double> thrown,
         const std::int64_t last = i + 1 < changes.size() ? changes[i + 1] - 1 : kMostThrowsNeeded;
         const Pooling pooling = PoolingOf(tested, static_cast<double>(first) * shows);
         if (pooling.cells < 2) continue;
-        const CellSums sums = CellSumsOf(thrown, tested, pooling);
+        const CellChances chances = CellChancesOf(thrown, tested, pooling);
+        const CellSums sums = CellSumsOf(chances);
         if (sums.departure <= 0.0) continue;
         const auto [known, isNew] = criticalValues.try_emplace(sums.degreesOfFreedom);
         if (isNew) known->second = ChiSquareCriticalValue(sums.degreesOfFreedom, kTestLevel);
         const double critical = known->second;
         const auto powerAt = [&](std::int64_t n) {
-            return PowerOfMoments(sums.degreesOfFreedom, critical,
-                                  MomentsOf(sums, static_cast<double>(n) * shows));
+            return PowerOfCells(chances, sums, critical, n * shows);
         };
         const Moments atEnd = MomentsOf(sums, static_cast<double>(last) * shows);
         const double shortfall = critical - atEnd.mean;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: how many throws Pearson's test of the sums, or of the faces, needs to tell the dice
 // thrown from the dice tested against: the power of the test, from a noncentral chi-square law
-// fitted to the statistic's exact mean and variance. A throw shows one outcome of each kind it is
-// tested by: one sum, or a face of each die.
+// fitted to the statistic's exact mean and variance, or summed exactly over a few throws. A throw
+// shows one outcome of each kind it is tested by: one sum, or a face of each die.
 #pragma once
 
 #include <cstdint>
@@ -24,15 +24,22 @@ inline constexpr std::int64_t kMostThrowsNeeded = 1'000'000'000;
 /// tested against this is the usual noncentral law, of noncentrality M * sum((p1 - p0)^2 / p0)
 /// with p1 and p0 a cell's chances under `thrown` and `tested`; for dice far from them it stays
 /// within about a point of the share of simulated experiments that reject, where the usual law
-/// overstates it by several. The level itself when `thrown` is `tested`; 0 when fewer than two
-/// cells can be formed. `thrown` must put no chance on an outcome where `tested` puts none.
+/// overstates it by several. Where the outcomes can fall on the cells in at most
+/// kMostCompositions ways (a dozen or two outcomes over a few cells, or some two hundred over
+/// three), a chi-square that takes few values can leave any fitted law several points out, and
+/// the power is the exact sum over those ways (ExactPowerOf). Within 1.5 points of the power for
+/// one to ten dice, loaded heavily or slightly, their sums and their faces. The level itself
+/// when `thrown` and `tested` fall alike on the cells; 0 when fewer than two cells can be
+/// formed. `thrown` must put no chance on an outcome where `tested` puts none.
 double PowerOf(std::span<const double> thrown, std::span<const double> tested, std::int64_t throws,
                int shows = 1);
 
 /// The least N from 1 to kMostThrowsNeeded at which PowerOf(thrown, tested, N, shows) reaches
 /// kPowerWanted; nothing when none does. Where a new cell opens, the power can fall back a
 /// little below the wanted share for a stretch of larger N; the least N is what is asked for,
-/// and at it the power has reached the share.
+/// and at it the power has reached the share. The exact power of a few throws can step down as
+/// well as up from one N to the next; within a stretch of one pooling the N is found by halving,
+/// so that there the power reaches the share at N and falls short of it at N - 1.
 std::optional<std::int64_t> ThrowsNeededOf(std::span<const double> thrown,
                                            std::span<const double> tested, int shows = 1);
 

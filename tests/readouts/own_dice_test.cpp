@@ -86,22 +86,25 @@ TEST(OwnDice, TheFitIsTheChiSquareWorkedOutByHand) {
     EXPECT_DOUBLE_EQ(faces.rows[1].expectedCount, 100.0);
 }
 
-// By hand, throw by throw: the mixture's chance of the next sum s, after t throws of which n_s
-// were s, is (c P(s) + n_s) / (c + t) (a Polya urn), and E is the product of those chances over
+// By hand, throw by throw: a mixture's chance of the next sum s, after t throws of which n_s
+// were s, is (c P(s) + n_s) / (c + t) (a Polya urn), and E_c is the product of those chances over
 // P(s) of each throw. The order of the throws leaves the product as it is, so they are taken
-// face by face.
+// face by face. The evidence is the average of E_c over the prior sizes.
 double HandLog10Evidence() {
-    const double c = kEvidencePriorSize;
     const std::array<double, kFaceCount> p{2.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7};
-    double log10E = 0.0;
-    std::int64_t thrown = 0;
-    for (int k = 0; k < kFaceCount; ++k) {
-        for (std::int64_t n = 0; n < kCounts[k]; ++n, ++thrown) {
-            log10E += std::log10((c * p[k] + static_cast<double>(n)) /
-                                 (c + static_cast<double>(thrown)) / p[k]);
+    double sum = 0.0;
+    for (const double c : kEvidencePriorSizes) {
+        double log10E = 0.0;
+        std::int64_t thrown = 0;
+        for (int k = 0; k < kFaceCount; ++k) {
+            for (std::int64_t n = 0; n < kCounts[k]; ++n, ++thrown) {
+                log10E += std::log10((c * p[k] + static_cast<double>(n)) /
+                                     (c + static_cast<double>(thrown)) / p[k]);
+            }
         }
+        sum += std::pow(10.0, log10E);
     }
-    return log10E;
+    return std::log10(sum / static_cast<double>(kEvidencePriorSizes.size()));
 }
 
 TEST(OwnDice, TheEvidenceIsTheMixtureWorkedOutThrowByThrow) {

@@ -48,10 +48,10 @@ EverRejected WatchedRun(std::uint64_t seed) {
 }
 
 // Ville's inequality bounds the chance that the evidence of fair dice ever reaches 20 to 1 by
-// 5%, for all time; a run watched at every throw to 10,000 comes close to it (about 4.4% in
-// 4,000 runs). The share of these 400 runs lies at or below the binomial 99.9% upper bound
-// that find_upper_bound_on_p gives for 5% of 400, passed by a share from a true 5% all but one
-// time in two thousand; an evidence that is not a martingale under fair dice (a wrong prior
+// 5%, for all time; a run watched at every point of the record to 10,000 comes close to it
+// (about 4.8% in 2,000 runs). The share of these 400 runs lies at or below the binomial 99.9% upper
+// bound that find_upper_bound_on_p gives for 5% of 400, passed by a share from a true 5% all but
+// one time in two thousand; an evidence that is not a martingale under fair dice (a wrong prior
 // total, P(s)^n left out) exceeds it by far. The p-value, looked at some 560 times, falls below
 // 5% at some look in far more of them: at least twice the level, where it reaches about 65%.
 TEST(EvidencePromise, HoldsItsLevelHoweverOftenItIsWatchedWhereThePValueDoesNot) {

@@ -27,22 +27,28 @@ using Weights = std::array<std::int16_t, kFaceCount>;
 constexpr Weights kFair{1, 1, 1, 1, 1, 1};
 
 /// log10 E by its product form, independently of any log-gamma: G(a + n) / G(a) is
-/// a (a + 1) ... (a + n - 1), so each factor is summed as a logarithm in long double.
+/// a (a + 1) ... (a + n - 1), so each factor is summed as a logarithm in long double, for each
+/// prior size, and E is the plain average of the sizes' mixtures.
 double ProductFormLog10(const SumTable<std::int64_t>& counts, const SumTable<double>& p) {
-    long double logEvidence = 0.0L;
-    std::int64_t throws = 0;
-    for (int s = 1; s <= kMaxSum; ++s) {
-        const long double alpha = kEvidencePriorSize * static_cast<long double>(p[s]);
-        for (std::int64_t k = 0; k < counts[s]; ++k) {
-            logEvidence += std::log(alpha + static_cast<long double>(k)) -
-                           std::log(static_cast<long double>(p[s]));
+    long double average = 0.0L;
+    long double scale = 0.0L;  // ln of the first size's mixture, taken out of every term
+    for (std::size_t size = 0; size < kEvidencePriorSizes.size(); ++size) {
+        const long double c = kEvidencePriorSizes[size];
+        long double logEvidence = 0.0L;
+        std::int64_t throws = 0;
+        for (int s = 1; s <= kMaxSum; ++s) {
+            const long double alpha = c * static_cast<long double>(p[s]);
+            for (std::int64_t k = 0; k < counts[s]; ++k) {
+                logEvidence += std::log(alpha + static_cast<long double>(k)) -
+                               std::log(static_cast<long double>(p[s]));
+            }
+            throws += counts[s];
         }
-        throws += counts[s];
+        for (std::int64_t k = 0; k < throws; ++k) logEvidence -= std::log(c + k);
+        if (size == 0) scale = logEvidence;
+        average += std::exp(logEvidence - scale) / kEvidencePriorSizes.size();
     }
-    for (std::int64_t k = 0; k < throws; ++k) {
-        logEvidence -= std::log(static_cast<long double>(kEvidencePriorSize) + k);
-    }
-    return static_cast<double>(logEvidence / std::log(10.0L));
+    return static_cast<double>((scale + std::log(average)) / std::log(10.0L));
 }
 
 /// Two dice weighing `weights`, `throws` of them thrown flat out from `seed`.

@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(ThrowsNeeded, AgainstTheExactPower,
                          CaseName());
 
 // At 29 throws one die expects less than 5 a face, so the fit pools the faces in pairs: three
-// cells, whose chi-square takes so few values that the fitted law misses its exact power (0.623
-// for the first face 4 in 9) by about 3 points. A power over six cells would be near the 0.822
-// of 30 throws.
+// cells, whose chi-square takes so few values that a fitted law misses its exact power (0.623
+// for the first face 4 in 9) by about 3 points, and the power is summed over the 465 ways the
+// throws can fall on them. A power over six cells would be near the 0.822 of 30 throws.
 TEST(ThrowsNeeded, PowerPoolsTheCellsAsTheFitDoes) {
     const DiceState loaded = Loaded("One Die", {4, 1, 1, 1, 1, 1});
     const double exact = ExactPowerOfOneDie(InForce(loaded), Fair(loaded), 29);

@@ -46,10 +46,12 @@ TEST_F(ExactOverlay, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Histogram of the sums");
-    // The seed of the run follows what the chart shows, so that the run can be repeated.
+    // The seed of the run follows what the chart shows, so that the run can be repeated. Three
+    // sixes give each prior size c the evidence 6^3 a (a + 1) (a + 2) / (c (c + 1) (c + 2)),
+    // a = c / 6: 1.524, 1.152 and 1.005 for 30, 100 and 3,000, whose average is 1.227.
     const QString description =
         "Histogram of the sums of 3 throws of one die. Most frequent sum: 6 (3 throws). Too few "
-        "throws yet to test the fit to the exact distribution. Evidence against these dice: 1.5 "
+        "throws yet to test the fit to the exact distribution. Evidence against these dice: 1.2 "
         "to 1; at 20 to 1 or more they are rejected at the 5% level, however often you look. "
         "Seed of this run: " +
         QString::number(testing::kWindowSeed) + ".";
