@@ -7,18 +7,22 @@
 
 namespace rollwick {
 
-std::vector<std::int64_t> PowerCurveThrowsOf(std::int64_t needed) {
-    const double lowest = static_cast<double>(needed) / kPowerCurveBelow;
-    const double ratio = kPowerCurveAbove * kPowerCurveBelow;
+std::vector<std::int64_t> LogSpacedThrows(double lowest, double highest, int count) {
+    const double ratio = highest / lowest;
     std::vector<std::int64_t> throws;
-    throws.reserve(kPowerCurvePoints);
-    for (int point = 0; point < kPowerCurvePoints; ++point) {
-        const double step = static_cast<double>(point) / (kPowerCurvePoints - 1);
-        auto n = static_cast<std::int64_t>(std::llround(lowest * std::pow(ratio, step)));
+    throws.reserve(static_cast<std::size_t>(count));
+    for (int point = 0; point < count; ++point) {
+        const double step = static_cast<double>(point) / (count - 1);
+        const auto n = static_cast<std::int64_t>(std::llround(lowest * std::pow(ratio, step)));
         const std::int64_t least = throws.empty() ? 1 : throws.back() + 1;
         throws.push_back(n < least ? least : n);
     }
     return throws;
+}
+
+std::vector<std::int64_t> PowerCurveThrowsOf(std::int64_t needed) {
+    const auto throws = static_cast<double>(needed);
+    return LogSpacedThrows(throws / kPowerCurveBelow, throws * kPowerCurveAbove, kPowerCurvePoints);
 }
 
 std::optional<PowerCurvePlan> PlanPowerCurve(const DiceState& state, std::int64_t experiments,

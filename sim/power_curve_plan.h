@@ -32,10 +32,15 @@ struct PowerCurvePlan {
     std::vector<std::int64_t> throws;  ///< the points' throws, ascending, each at least 1
 };
 
-/// kPowerCurvePoints whole numbers of throws from `needed` / kPowerCurveBelow to `needed` *
-/// kPowerCurveAbove (`needed` at least 1), spaced evenly on a log scale and each rounded to the
-/// nearest; where rounding would give a number twice, or none at all below 1, the next takes the
-/// least whole number above the last, so that they are distinct, ascending and at least 1.
+/// `count` (at least 2) whole numbers from `lowest` to `highest` (0 < lowest <= highest), spaced
+/// evenly on a log scale and each rounded to the nearest; where rounding would give a number
+/// twice, or none at all below 1, the next takes the least whole number above the last, so that
+/// they are distinct, ascending and at least 1, and may then run past `highest`.
+std::vector<std::int64_t> LogSpacedThrows(double lowest, double highest, int count);
+
+/// LogSpacedThrows(): kPowerCurvePoints whole numbers of throws from `needed` / kPowerCurveBelow to
+/// `needed` * kPowerCurveAbove (`needed` at least 1), spaced evenly on a log scale and each rounded
+/// to the nearest, distinct and ascending.
 std::vector<std::int64_t> PowerCurveThrowsOf(std::int64_t needed);
 
 /// The power curve of the dice of `state` as they stand, tested against the dice tested against:
