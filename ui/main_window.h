@@ -111,6 +111,12 @@ class MainWindow final : public QWidget {
     /// After number of throws of the dice in force, each from a seed of its own derived from one
     /// fresh from the clock.
     void repeatExperiment(std::int64_t experiments);
+    /// Opens a power curve window beside this one for the dice as they stand, its seed fresh from
+    /// the clock; does nothing when they have no curve.
+    void showPowerCurve();
+    /// Keeps `results`, a window of experiments made by the module, to follow whether the
+    /// weights are hidden, and shows it in front.
+    void showExperiments(ExperimentResultsWindow& results);
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;

@@ -12,9 +12,12 @@
 #include <functional>
 #include <numeric>
 
+#include "sim/dice_count.h"
+#include "sim/face_weights.h"
 #include "sim/roll_engine.h"
 #include "sim/run_sources.h"
 #include "sim/startup.h"
+#include "sim/tested_dice.h"
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/dice_of.h"
@@ -22,6 +25,7 @@
 #include "ui/charts/charted_convergence_window.h"
 #include "ui/charts/charted_experiment_results_window.h"
 #include "ui/charts/charted_faces_window.h"
+#include "ui/charts/charted_power_curve_window.h"
 
 namespace rollwick {
 namespace {
@@ -44,7 +48,8 @@ DiceState LongRun() {
 }
 
 /// Each kind of second window, as the frame holds it, made for `beside` and given what it
-/// shows: the two that follow a long run, and a results window that has finished.
+/// shows: the two that follow a long run, and a results window and a power curve window that
+/// have finished.
 struct WindowCase {
     const char* name;
     QSize minimum;
@@ -65,6 +70,19 @@ SecondWindow* FinishedResults(QWidget& beside) {
     EXPECT_TRUE(QTest::qWaitFor([results] { return results->finished(); }, 60'000));
     results->showProgress();
     return results;
+}
+
+SecondWindow* FinishedPowerCurve(QWidget& beside) {
+    DiceState state = StartUp(kSeed);
+    CmbDiceChange(state, "Two Dice");
+    state.faceWeights = {2, 1, 1, 1, 1, 1};
+    UpdateProbabilities(state);
+    ChooseTestAgainst(state, true);
+    static ExperimentPool pool(2);
+    auto* curve = new ChartedPowerCurveWindow(beside, *PlanPowerCurve(state, 100, kSeed), pool);
+    EXPECT_TRUE(QTest::qWaitFor([curve] { return curve->finished(); }, 60'000));
+    curve->showProgress();
+    return curve;
 }
 
 class SecondWindowTest : public testing::WindowTest,
@@ -118,6 +136,7 @@ const WindowCase kEveryKind[] = {
     {"FaceTallies", ChartedFacesWindow::kMinimumSize,
      [](QWidget& beside) { return Following(new ChartedFacesWindow(beside)); }},
     {"FinishedResults", ChartedExperimentResultsWindow::kMinimumSize, FinishedResults},
+    {"FinishedPowerCurve", ChartedPowerCurveWindow::kMinimumSize, FinishedPowerCurve},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SecondWindowTest, ::testing::ValuesIn(kEveryKind), CaseName());

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+#include "ui/charts/charted_power_curve_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <chrono>
+
+#include "readouts/experiment_window_texts.h"
+#include "readouts/numbers.h"
+#include "readouts/words.h"
+#include "ui/chart_colours.h"
+#include "ui/charts/value_axis.h"
+
+namespace rollwick {
+namespace {
+
+QString FromText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// The shares are drawn in percent.
+constexpr double kPercent = 100.0;
+/// The evidence's points stand this factor to the right of the shares at the end, so that the
+/// two never hide each other where they are close.
+constexpr double kEvidenceOffset = 1.04;
+/// The room left and right of the outer points on the log scale, as a factor of the throws.
+constexpr double kThrowsMargin = 1.25;
+
+/// The colour of the evidence's points and intervals: the fit's blue, apart from the bars' green.
+const QColor& EvidenceColour() {
+    return kNormalCurveColour;
+}
+
+/// Adds `series` to `chart` against `x` and `y`, named `name` and titled `title` in the legend;
+/// untitled, it is left out of the legend.
+template <typename Series>
+Series* Attach(QChart& chart, Series* series, const char* name, const QString& title,
+               QAbstractAxis& x, QAbstractAxis& y) {
+    series->setObjectName(QLatin1String(name));
+    series->setName(title);
+    chart.addSeries(series);
+    series->attachAxis(&x);
+    series->attachAxis(&y);
+    if (title.isEmpty()) chart.legend()->markers(series).constFirst()->setVisible(false);
+    return series;
+}
+
+QScatterSeries* Points(const QColor& colour) {
+    auto* points = new QScatterSeries;
+    points->setColor(colour);
+    points->setBorderColor(colour);
+    points->setMarkerSize(8.0);
+    return points;
+}
+
+QLineSeries* Line(const QColor& colour, Qt::PenStyle style, double width) {
+    auto* line = new QLineSeries;
+    line->setPen(QPen(colour, width, style));
+    return line;
+}
+
+}  // namespace
+
+ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCurvePlan& plan,
+                                                 ExperimentPool& pool)
+    : ExperimentResultsWindow(beside, kPowerCurveWindowFrame),
+      plan_(plan),
+      weightsHidden_(plan.each.weightsHidden),
+      progressTimer_(new QTimer(this)),
+      progress_(new QProgressBar(this)),
+      progressText_(new QLabel(this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      heading_(new QLabel(this)) {
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setAccessibleName(QStringLiteral("Experiments done"));
+    progressText_->setObjectName(QStringLiteral("progressText"));
+    cancel_->setObjectName(QStringLiteral("cancel"));
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    heading_->setObjectName(QStringLiteral("heading"));
+    heading_->setWordWrap(true);
+    QChartView* view = chartView();
+    layOut(*view);
+    enableTableEntries(false);
+    showWhatTellsTheWeights();
+
+    runner_ = std::make_unique<PowerCurveRunner>(plan_, pool);
+    // The bar counts the experiments of every point, which fit an int: the command line's most
+    // is twelve million.
+    progress_->setRange(0,
+                        static_cast<int>(std::min<std::int64_t>(runner_->experiments(), 1 << 30)));
+    sinceStart_.start();
+    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+    progressTimer_->start(kProgressIntervalMs);
+    showProgress();
+}
+
+QChartView* ChartedPowerCurveWindow::chartView() {
+    chart_ = new QChart;
+    chart_->setObjectName(QStringLiteral("powerCurveChart"));
+    chart_->setTitle(QStringLiteral("Experiments rejected, each share with its 95% interval"));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    throwsAxis_ = new QLogValueAxis;
+    throwsAxis_->setBase(10);
+    throwsAxis_->setLabelFormat(QStringLiteral("%g"));
+    throwsAxis_->setTitleText(QStringLiteral("Throws"));
+    chart_->addAxis(throwsAxis_, Qt::AlignBottom);
+    throwsAxis_->setRange(static_cast<double>(plan_.throws.front()) / kThrowsMargin,
+                          static_cast<double>(plan_.throws.back()) * kThrowsMargin);
+    sharesAxis_ = AddValueAxis(*chart_, QStringLiteral("Rejected (%)"), Qt::AlignLeft,
+                               QStringLiteral("%.0f"));
+    sharesAxis_->setRange(0.0, kPercent);
+    sharesAxis_->setTickCount(6);
+    addSeries(*chart_);
+    auto* view = new QChartView(chart_, this);
+    view->setAccessibleName(chart_->title());
+    return view;
+}
+
+void ChartedPowerCurveWindow::addSeries(QChart& chart) {
+    power_ = Attach(chart, Line(kExpectedMarkColour, Qt::SolidLine, 2.0), "powerLine",
+                    QStringLiteral("The test's power"), *throwsAxis_, *sharesAxis_);
+    needed_ = Attach(chart, Line(kExpectedMarkColour, Qt::DashLine, 1.5), "neededMark",
+                     FromText("Throws needed: " + GroupedCount(plan_.throwsNeeded)), *throwsAxis_,
+                     *sharesAxis_);
+    const auto needed = static_cast<double>(plan_.throwsNeeded);
+    needed_->replace({{needed, 0.0}, {needed, kPercent}});
+    atEnd_ = Attach(chart, Points(kBarColour), "atEndPoints", QStringLiteral("At the end"),
+                    *throwsAxis_, *sharesAxis_);
+    byEvidence_ = Attach(chart, Points(EvidenceColour()), "evidencePoints",
+                         QStringLiteral("By the evidence"), *throwsAxis_, *sharesAxis_);
+}
+
+void ChartedPowerCurveWindow::layOut(QChartView& view) {
+    auto* layout = new QVBoxLayout(this);
+    auto* running = new QHBoxLayout;
+    running->addWidget(progress_, 1);
+    running->addWidget(cancel_);
+    layout->addLayout(running);
+    layout->addWidget(progressText_);
+    layout->addWidget(&view, 1);
+    layout->addWidget(heading_);
+    auto* seed = new QLabel(FromText(ExperimentsSeedText(plan_.each.seed)), this);
+    seed->setObjectName(QStringLiteral("seed"));
+    seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(seed);
+}
+
+ChartedPowerCurveWindow::~ChartedPowerCurveWindow() {
+    stopRunning();
+}
+
+void ChartedPowerCurveWindow::stopRunning() {
+    progressTimer_->stop();
+    if (!runner_ || runner_->finished()) return;
+    runner_->cancel();
+    runner_.reset();  // waits for the workers
+}
+
+bool ChartedPowerCurveWindow::finished() const {
+    return !runner_ || runner_->finished();
+}
+
+void ChartedPowerCurveWindow::showProgress() {
+    if (!runner_ || !points_.empty()) return;
+    const std::int64_t done = runner_->done();
+    const std::int64_t experiments = runner_->experiments();
+    progress_->setValue(static_cast<int>(std::min<std::int64_t>(done, progress_->maximum())));
+    const bool finished = runner_->finished();
+    std::string text;
+    if (finished && runner_->cancelled()) {
+        text = CancelledText(done, experiments);
+    } else {
+        const std::chrono::duration<double> elapsed =
+            std::chrono::milliseconds{sinceStart_.elapsed()};
+        // Until every point has finished the text still counts up, so that "done in" always
+        // comes with the curve.
+        const std::int64_t shown = finished ? experiments : std::min(done, experiments - 1);
+        text = ProgressText(shown, experiments, elapsed);
+    }
+    progressText_->setText(FromText(text));
+    if (!finished) {
+        setAccessibleDescription(FromText(text));
+        return;
+    }
+    progressTimer_->stop();
+    cancel_->setEnabled(false);
+    if (runner_->cancelled()) {
+        setAccessibleDescription(FromText(text));
+    } else {
+        showCurve();
+    }
+}
+
+void ChartedPowerCurveWindow::cancel() {
+    if (!runner_) return;
+    runner_->cancel();
+    cancel_->setEnabled(false);
+    showProgress();
+}
+
+void ChartedPowerCurveWindow::showCurve() {
+    points_ = PowerCurvePointsOf(plan_, runner_->shares());
+    for (const PowerCurvePoint& p : points_) {
+        const auto throws = static_cast<double>(p.throws);
+        const double evidenceAt = throws * kEvidenceOffset;
+        atEnd_->append(throws, kPercent * ShareOf(p.atEnd, p.experiments));
+        byEvidence_->append(evidenceAt, kPercent * ShareOf(p.byEvidence, p.experiments));
+        QLineSeries* end = Attach(*chart_, Line(kBarColour, Qt::SolidLine, 1.5), "atEndInterval",
+                                  QString(), *throwsAxis_, *sharesAxis_);
+        end->replace(
+            {{throws, kPercent * p.atEndInterval.low}, {throws, kPercent * p.atEndInterval.high}});
+        QLineSeries* evidence = Attach(*chart_, Line(EvidenceColour(), Qt::SolidLine, 1.5),
+                                       "evidenceInterval", QString(), *throwsAxis_, *sharesAxis_);
+        evidence->replace({{evidenceAt, kPercent * p.byEvidenceInterval.low},
+                           {evidenceAt, kPercent * p.byEvidenceInterval.high}});
+    }
+    QList<QPointF> line;
+    for (const auto& [throws, power] : PowerLineOf(plan_)) {
+        line.append({static_cast<double>(throws), kPercent * power});
+    }
+    power_->replace(line);
+    enableTableEntries(true);
+    showWhatTellsTheWeights();
+}
+
+void ChartedPowerCurveWindow::showWhatTellsTheWeights() {
+    power_->setVisible(!weightsHidden_);
+    needed_->setVisible(!weightsHidden_);
+    heading_->setText(FromText(PowerCurveHeading(plan_, weightsHidden_)));
+    if (!points_.empty()) {
+        setAccessibleDescription(FromText(PowerCurveDescription(plan_, points_, weightsHidden_)));
+    }
+}
+
+void ChartedPowerCurveWindow::showWeightsHidden(bool hidden) {
+    if (hidden == weightsHidden_) return;
+    weightsHidden_ = hidden;
+    showWhatTellsTheWeights();
+}
+
+std::optional<Table> ChartedPowerCurveWindow::table() const {
+    if (points_.empty()) return std::nullopt;
+    return PowerCurveTableOf(points_, weightsHidden_);
+}
+
+void ChartedPowerCurveWindow::closeEvent(QCloseEvent* event) {
+    stopRunning();
+    event->accept();
+}
+
+}  // namespace rollwick
