@@ -14,6 +14,7 @@
 #include "sim/tested_dice.h"
 #include "stats/throws_needed.h"
 #include "support/case_name.h"
+#include "support/loaded_dice_state.h"
 
 namespace rollwick {
 namespace {
@@ -22,12 +23,7 @@ using testing::CaseName;
 
 /// Two dice 2:1:1:1:1:1, tested against fair dice unless `againstFair` is false.
 DiceState TwoLoadedDice(bool againstFair = true) {
-    DiceState state = StartUp(5);
-    CmbDiceChange(state, "Two Dice");
-    state.faceWeights = {2, 1, 1, 1, 1, 1};
-    UpdateProbabilities(state);
-    ChooseTestAgainst(state, againstFair);
-    return state;
+    return testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1}, againstFair);
 }
 
 PowerCurvePlan TwoLoadedDicePlan(std::int64_t experiments) {

@@ -7,6 +7,7 @@
 #include "sim/face_weights.h"
 #include "sim/startup.h"
 #include "support/case_name.h"
+#include "support/loaded_dice_state.h"
 
 namespace rollwick {
 namespace {
@@ -83,10 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// Two dice 2:1:1:1:1:1, with their weights hidden when `hidden`.
 DiceState TwoLoadedDice(bool hidden) {
-    DiceState state = StartUp(5);
-    CmbDiceChange(state, "Two Dice");
-    state.faceWeights = {2, 1, 1, 1, 1, 1};
-    UpdateProbabilities(state);
+    DiceState state = testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1}, false);
     HideTheWeights(state, hidden);
     return state;
 }

@@ -17,6 +17,7 @@
 #include "stats/throws_needed.h"
 #include "support/case_name.h"
 #include "support/experiment_outcomes.h"
+#include "support/loaded_dice_state.h"
 
 namespace rollwick {
 namespace {
@@ -66,12 +67,7 @@ TEST(PowerCurve, ThrowsAreSpacedEvenlyOnALogScale) {
 
 /// Two dice 2:1:1:1:1:1, tested against fair dice or themselves.
 DiceState TwoLoadedDice(bool againstFair) {
-    DiceState state = StartUp(5);
-    CmbDiceChange(state, "Two Dice");
-    state.faceWeights = {2, 1, 1, 1, 1, 1};
-    UpdateProbabilities(state);
-    ChooseTestAgainst(state, againstFair);
-    return state;
+    return testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1}, againstFair);
 }
 
 // The plan throws the dice in force against the dice tested against around their throws needed,
@@ -134,12 +130,8 @@ TEST(PowerCurveRunner, EachPointSharesWhatItsPlanAloneGives) {
 
 // A cancel stops every point, not only the one under way.
 TEST(PowerCurveRunner, ACancelStopsEveryPoint) {
-    DiceState state = StartUp(5);
-    CmbDiceChange(state, "Ten Dice");
-    state.faceWeights = {11, 10, 10, 10, 10, 10};
-    UpdateProbabilities(state);
-    ChooseTestAgainst(state, true);
-    const std::optional<PowerCurvePlan> plan = PlanPowerCurve(state, 1'000'000, 3);
+    const std::optional<PowerCurvePlan> plan = PlanPowerCurve(
+        testing::LoadedDiceState("Ten Dice", {11, 10, 10, 10, 10, 10}), 1'000'000, 3);
     ASSERT_TRUE(plan.has_value());
     ExperimentPool pool(2);
     PowerCurveRunner runner(*plan, pool);

@@ -16,6 +16,7 @@
 #include "stats/share_interval.h"
 #include "stats/throws_needed.h"
 #include "support/case_name.h"
+#include "support/loaded_dice_state.h"
 
 namespace rollwick {
 namespace {
@@ -35,13 +36,8 @@ class PowerCurvePromise : public ::testing::TestWithParam<CurveCase> {};
 // every point the power lies within the 99.9% interval of the share rejected at the end.
 TEST_P(PowerCurvePromise, EachPointRejectsAsOftenAsThePowerThere) {
     const CurveCase& c = GetParam();
-    DiceState state = StartUp(5);
-    CmbDiceChange(state, c.dice);
-    state.faceWeights = c.weights;
-    UpdateProbabilities(state);
-    ChooseTestAgainst(state, true);
     const std::optional<PowerCurvePlan> plan =
-        PlanPowerCurve(state, kPowerCurveExperiments, 31'415);
+        PlanPowerCurve(testing::LoadedDiceState(c.dice, c.weights), kPowerCurveExperiments, 31'415);
     ASSERT_TRUE(plan.has_value());
     ExperimentPool pool(0);
     const PowerCurveRunner runner(*plan, pool);

@@ -24,6 +24,7 @@
 #include "stats/throws_needed.h"
 #include "support/charts_module_file.h"
 #include "support/file_bytes.h"
+#include "support/loaded_dice_state.h"
 #include "support/window_fixture.h"
 #include "ui/charts/charted_power_curve_window.h"
 
@@ -45,23 +46,14 @@ ExperimentPool& TwoThreads() {
 
 /// Two dice 2:1:1:1:1:1 against fair dice: 100 experiments at each of 19 to 604 throws.
 PowerCurvePlan SmallCurve() {
-    DiceState state = StartUp(5);
-    CmbDiceChange(state, "Two Dice");
-    state.faceWeights = {2, 1, 1, 1, 1, 1};
-    UpdateProbabilities(state);
-    ChooseTestAgainst(state, true);
-    return *PlanPowerCurve(state, 100, kSeed);
+    return *PlanPowerCurve(testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1}), 100, kSeed);
 }
 
 /// Ten dice 11:10:10:10:10:10 against fair dice, a million experiments at each point: more than
 /// any test sees finish.
 PowerCurvePlan EndlessCurve() {
-    DiceState state = StartUp(5);
-    CmbDiceChange(state, "Ten Dice");
-    state.faceWeights = {11, 10, 10, 10, 10, 10};
-    UpdateProbabilities(state);
-    ChooseTestAgainst(state, true);
-    return *PlanPowerCurve(state, 1'000'000, kSeed);
+    return *PlanPowerCurve(testing::LoadedDiceState("Ten Dice", {11, 10, 10, 10, 10, 10}),
+                           1'000'000, kSeed);
 }
 
 /// The points of `plan` run on threads of their own.

@@ -12,15 +12,13 @@
 #include <functional>
 #include <numeric>
 
-#include "sim/dice_count.h"
-#include "sim/face_weights.h"
 #include "sim/roll_engine.h"
 #include "sim/run_sources.h"
 #include "sim/startup.h"
-#include "sim/tested_dice.h"
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/dice_of.h"
+#include "support/loaded_dice_state.h"
 #include "support/window_fixture.h"
 #include "ui/charts/charted_convergence_window.h"
 #include "ui/charts/charted_experiment_results_window.h"
@@ -73,11 +71,7 @@ SecondWindow* FinishedResults(QWidget& beside) {
 }
 
 SecondWindow* FinishedPowerCurve(QWidget& beside) {
-    DiceState state = StartUp(kSeed);
-    CmbDiceChange(state, "Two Dice");
-    state.faceWeights = {2, 1, 1, 1, 1, 1};
-    UpdateProbabilities(state);
-    ChooseTestAgainst(state, true);
+    const DiceState state = testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1});
     static ExperimentPool pool(2);
     auto* curve = new ChartedPowerCurveWindow(beside, *PlanPowerCurve(state, 100, kSeed), pool);
     EXPECT_TRUE(QTest::qWaitFor([curve] { return curve->finished(); }, 60'000));

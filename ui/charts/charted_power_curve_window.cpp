@@ -8,19 +8,16 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScatterSeries>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <chrono>
 
 #include "readouts/experiment_window_texts.h"
 #include "readouts/numbers.h"
 #include "readouts/words.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
 
 namespace rollwick {
@@ -78,16 +75,10 @@ ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCur
     : ExperimentResultsWindow(beside, kPowerCurveWindowFrame),
       plan_(plan),
       weightsHidden_(plan.each.weightsHidden),
-      progressTimer_(new QTimer(this)),
-      progress_(new QProgressBar(this)),
-      progressText_(new QLabel(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      progress_(new RunProgress(
+          *this, plan_.each.experiments * static_cast<std::int64_t>(plan_.throws.size()),
+          [this] { showProgress(); }, [this] { cancel(); })),
       heading_(new QLabel(this)) {
-    progress_->setObjectName(QStringLiteral("progress"));
-    progress_->setAccessibleName(QStringLiteral("Experiments done"));
-    progressText_->setObjectName(QStringLiteral("progressText"));
-    cancel_->setObjectName(QStringLiteral("cancel"));
-    connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
     heading_->setObjectName(QStringLiteral("heading"));
     heading_->setWordWrap(true);
     QChartView* view = chartView();
@@ -96,13 +87,7 @@ ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCur
     showWhatTellsTheWeights();
 
     runner_ = std::make_unique<PowerCurveRunner>(plan_, pool);
-    // The bar counts the experiments of every point, which fit an int: the command line's most
-    // is twelve million.
-    progress_->setRange(0,
-                        static_cast<int>(std::min<std::int64_t>(runner_->experiments(), 1 << 30)));
-    sinceStart_.start();
-    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
-    progressTimer_->start(kProgressIntervalMs);
+    progress_->start();
     showProgress();
 }
 
@@ -144,11 +129,7 @@ void ChartedPowerCurveWindow::addSeries(QChart& chart) {
 
 void ChartedPowerCurveWindow::layOut(QChartView& view) {
     auto* layout = new QVBoxLayout(this);
-    auto* running = new QHBoxLayout;
-    running->addWidget(progress_, 1);
-    running->addWidget(cancel_);
-    layout->addLayout(running);
-    layout->addWidget(progressText_);
+    progress_->addTo(*layout);
     layout->addWidget(&view, 1);
     layout->addWidget(heading_);
     auto* seed = new QLabel(FromText(ExperimentsSeedText(plan_.each.seed)), this);
@@ -162,7 +143,7 @@ ChartedPowerCurveWindow::~ChartedPowerCurveWindow() {
 }
 
 void ChartedPowerCurveWindow::stopRunning() {
-    progressTimer_->stop();
+    progress_->stop();
     if (!runner_ || runner_->finished()) return;
     runner_->cancel();
     runner_.reset();  // waits for the workers
@@ -174,39 +155,19 @@ bool ChartedPowerCurveWindow::finished() const {
 
 void ChartedPowerCurveWindow::showProgress() {
     if (!runner_ || !points_.empty()) return;
-    const std::int64_t done = runner_->done();
-    const std::int64_t experiments = runner_->experiments();
-    progress_->setValue(static_cast<int>(std::min<std::int64_t>(done, progress_->maximum())));
-    const bool finished = runner_->finished();
-    std::string text;
-    if (finished && runner_->cancelled()) {
-        text = CancelledText(done, experiments);
-    } else {
-        const std::chrono::duration<double> elapsed =
-            std::chrono::milliseconds{sinceStart_.elapsed()};
-        // Until every point has finished the text still counts up, so that "done in" always
-        // comes with the curve.
-        const std::int64_t shown = finished ? experiments : std::min(done, experiments - 1);
-        text = ProgressText(shown, experiments, elapsed);
-    }
-    progressText_->setText(FromText(text));
-    if (!finished) {
-        setAccessibleDescription(FromText(text));
-        return;
-    }
-    progressTimer_->stop();
-    cancel_->setEnabled(false);
-    if (runner_->cancelled()) {
-        setAccessibleDescription(FromText(text));
-    } else {
-        showCurve();
-    }
+    const RunState run{.done = runner_->done(),
+                       .finished = runner_->finished(),
+                       .cancelled = runner_->cancelled()};
+    const std::string text = progress_->show(run);
+    // Until the curve is drawn, the description is the progress line.
+    if (!run.finished || run.cancelled) return setAccessibleDescription(FromText(text));
+    showCurve();
 }
 
 void ChartedPowerCurveWindow::cancel() {
     if (!runner_) return;
     runner_->cancel();
-    cancel_->setEnabled(false);
+    progress_->disableCancel();
     showProgress();
 }
 

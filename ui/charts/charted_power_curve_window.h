@@ -2,7 +2,6 @@
 // Rollwick: the power curve window of Repeat the Experiment, drawn with Qt Charts.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "readouts/power_curve_readouts.h"
 #include "sim/power_curve_runner.h"
+#include "ui/charts/run_progress.h"
 #include "ui/experiment_results_window.h"
 
 class QChart;
@@ -17,10 +17,7 @@ class QChartView;
 class QLabel;
 class QLineSeries;
 class QLogValueAxis;
-class QProgressBar;
-class QPushButton;
 class QScatterSeries;
-class QTimer;
 class QValueAxis;
 
 namespace rollwick {
@@ -42,9 +39,6 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     /// Cancels the experiments if they still run, and waits for them to stop.
     ~ChartedPowerCurveWindow() override;
 
-    /// How often the window looks at the experiments' progress while they run.
-    static constexpr int kProgressIntervalMs = 100;
-
     /// The smallest size at which every title, legend entry, axis label and line reads whole,
     /// found by trying sizes, with a little to spare for other fonts: narrower, the legend's last
     /// entry is cut short.
@@ -55,7 +49,7 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     /// Whether the experiments have finished or stopped after a cancel.
     bool finished() const;
     /// Looks at the experiments' progress and shows it; once they have all finished, draws the
-    /// curve. The window's timer calls it every kProgressIntervalMs while they run.
+    /// curve. The window's timer calls it every RunProgress::kIntervalMs while they run.
     void showProgress();
     /// Stops the experiments (within 100 ms); the window then says how many were done, and
     /// draws no curve.
@@ -85,11 +79,7 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     const PowerCurvePlan plan_;
     bool weightsHidden_;
     std::vector<PowerCurvePoint> points_;  ///< none until the curve is drawn
-    QElapsedTimer sinceStart_;
-    QTimer* progressTimer_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QLabel* progressText_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    RunProgress* progress_ = nullptr;      ///< owned by the window
     QChart* chart_ = nullptr;
     QLogValueAxis* throwsAxis_ = nullptr;
     QValueAxis* sharesAxis_ = nullptr;
