@@ -16,14 +16,15 @@ class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
-class QLogValueAxis;
+class QCategoryAxis;
 class QScatterSeries;
 class QValueAxis;
 
 namespace rollwick {
 
 /// A results window (ExperimentResultsWindow) that runs the experiments of a power curve's plan
-/// from the moment it is made, and once they are done draws, over the throws on a log scale, the
+/// from the moment it is made, and once they are done draws, over the throws on a log scale (the
+/// series' x being log10 of the throws, the axis labelled with the points' throws), the
 /// share rejected at the end at each number of throws and the share rejected by the evidence,
 /// each with its 95% interval, the law's power as a line and the throws needed as a mark. Its
 /// controls have object names: the progress bar "progress", its line "progressText" and the
@@ -81,7 +82,7 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     std::vector<PowerCurvePoint> points_;  ///< none until the curve is drawn
     RunProgress* progress_ = nullptr;      ///< owned by the window
     QChart* chart_ = nullptr;
-    QLogValueAxis* throwsAxis_ = nullptr;
+    QCategoryAxis* throwsAxis_ = nullptr;
     QValueAxis* sharesAxis_ = nullptr;
     QScatterSeries* atEnd_ = nullptr;
     QScatterSeries* byEvidence_ = nullptr;
