@@ -17,6 +17,7 @@
 #include "sim/tested_dice.h"
 #include "stats/throws_needed.h"
 #include "support/case_name.h"
+#include "support/charts_module_file.h"
 #include "support/window_fixture.h"
 #include "ui/stop_after_dialog.h"
 
@@ -155,6 +156,25 @@ TEST_F(StopAfterEntriesTest, TheThrowsNeededFollowTheDiceAndHideWithTheWeights) 
     Press("btnProbs(5)", Qt::RightButton);  // back to 1:1:1:1:1:2: the number stays, as Other…
     EXPECT_EQ(window_->state().stopAfter, heavier);
     EXPECT_TRUE(Action("stopAfterOther")->isChecked());
+}
+
+// Repeat the Experiment throws whichever number is in force, one typed into Other… among them.
+TEST_F(StopAfterEntriesTest, RepeatTheExperimentThrowsTheNumberTyped) {
+    window_->setChartsModule(testing::kModule);
+    StopAfterDialog* dialog = OtherTyped(QStringLiteral("37"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+    Action("repeatExperiment100")->trigger();
+    const auto all = window_->findChildren<QWidget*>(QStringLiteral("experimentResultsWindow"),
+                                                     Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(all.isEmpty());
+    auto* atEnd = all.back()->findChild<QLabel*>(QStringLiteral("atEnd"));
+    ASSERT_NE(atEnd, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return atEnd->text().contains(QStringLiteral("100 experiments of 37 throws")); },
+        60'000))
+        << atEnd->text().toStdString();
+    all.back()->close();
 }
 
 }  // namespace
