@@ -19,6 +19,7 @@ namespace rollwick {
 using Faces = std::array<std::int16_t, kFaceCount>;
 
 /// The shared options' names, without their dashes.
+inline const QString kExperimentsOption = QStringLiteral("experiments");
 inline const QString kThrowsOption = QStringLiteral("throws");
 inline const QString kDiceOption = QStringLiteral("dice");
 inline const QString kWeightsOption = QStringLiteral("weights");

@@ -20,8 +20,6 @@ namespace {
 /// half a gigabyte.
 constexpr std::int64_t kMostExperiments = 10'000'000;
 
-const QString kExperiments = QStringLiteral("experiments");
-
 /// What the command line asks for, once every value has been read and found good.
 struct ExperimentsAsked {
     ExperimentPlan plan;
@@ -33,7 +31,7 @@ struct ExperimentsAsked {
 /// Stop After at their throws and Test Against as asked.
 ExperimentsAsked ReadExperimentsAsked(OptionReader& read) {
     const std::int64_t experiments =
-        read.count(kExperiments, "experiments", 1, kMostExperiments, 1);
+        read.count(kExperimentsOption, "experiments", 1, kMostExperiments, 1);
     read.need(kThrowsOption);
     const std::int64_t throws = read.count(kThrowsOption, "throws", 1, kMostThrows, 1);
     DiceState state = DiceStateAsked(read);
@@ -74,7 +72,7 @@ int RunExperiments(const ExperimentsAsked& asked) {
 
 HeadlessCommand ExperimentsCommand() {
     return {
-        .leading = {kExperiments, QStringLiteral("K"),
+        .leading = {kExperimentsOption, QStringLiteral("K"),
                     QStringLiteral("Runs K experiments (1 to %1) of the dice without a window, "
                                    "and prints how many rejected the dice tested against at the "
                                    "%2: at the end, when peeking at every checkpoint, and by the "

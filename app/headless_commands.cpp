@@ -8,6 +8,7 @@
 #include "command_line_words.h"
 #include "experiment_command.h"
 #include "headless_command.h"
+#include "power_curve_command.h"
 #include "readouts/words.h"
 
 namespace rollwick {
@@ -15,9 +16,10 @@ namespace rollwick {
 namespace {
 
 /// Every headless command, in the order a command line is matched against them: the first
-/// whose own option is given is the one asked for.
+/// whose own option is given is the one asked for. The power curve takes --experiments, which
+/// leads a command of its own, so it comes first.
 std::vector<HeadlessCommand> Commands() {
-    return {ExperimentsCommand()};
+    return {PowerCurveCommand(), ExperimentsCommand()};
 }
 
 /// The options that several commands share, described once.
@@ -44,7 +46,8 @@ std::vector<HeadlessOption> SharedOptions() {
          QStringLiteral("runs on T threads (every core unless given); the outcomes are the same "
                         "on any number.")},
         {kCsvOption, QStringLiteral("FILE"),
-         QStringLiteral("writes one row per experiment to FILE, whole or not at all.")},
+         QStringLiteral("writes the table of the results to FILE, whole or not at all: one row "
+                        "per experiment, or per number of throws of the power curve.")},
     };
 }
 

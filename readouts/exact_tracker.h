@@ -52,6 +52,10 @@ class ExactTracker {
     /// The chances of each sum of the same dice, for the bars' tips (BarTipOf()).
     const SumTable<SumChances>& chances() const { return chances_; }
     const StatisticTexts& tips() const { return tips_; }
+    /// The throws needed to tell the dice in force from fair ones at the last follow(), as the
+    /// description gives them before rounding (ThrowsNeededOf()); none for dice that fall as
+    /// fair or that no number up to kMostThrowsNeeded tells from them.
+    const std::optional<std::int64_t>& needed() const { return needed_; }
     /// The chart's description, the evidence against the dice tested against (EvidenceText())
     /// once there are throws, what the chart says of the run (RunDescription()) and,
     /// while the normal curve is shown, the shape of the sum (ShapeDescription()): nothing the

@@ -22,8 +22,8 @@ std::string ShareText(std::string_view verdict, std::int64_t rejected, const Exp
     const double share = static_cast<double>(rejected) / static_cast<double>(experiments);
     return head + GroupedCount(rejected) + " of " +
            Counted(experiments, "experiment", "experiments") + " of " + throws + " rejected " +
-           std::string(testedName) + " (" + PercentFigure(share, 1) + "%, " +
-           PercentFigure(interval.low, 1) + "\u2013" + PercentFigure(interval.high, 1) + "%)";
+           std::string(testedName) + " (" +
+           ShareAndIntervalText(share, interval.low, interval.high) + ")";
 }
 
 }  // namespace

@@ -97,4 +97,9 @@ std::string ThrowsNeededSentence(const std::optional<std::int64_t>& needed,
            ".";
 }
 
+std::string ShareAndIntervalText(double share, double low, double high) {
+    return PercentFigure(share, 1) + "%, " + PercentFigure(low, 1) + "\u2013" +
+           PercentFigure(high, 1) + "%";
+}
+
 }  // namespace rollwick

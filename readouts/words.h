@@ -71,6 +71,9 @@ std::int64_t AboutThrows(std::int64_t throws);
 std::string ThrowsNeededSentence(const std::optional<std::int64_t>& needed,
                                  std::string_view subject, std::string_view from = kFairOnes);
 
+/// A share and its interval, each from 0 to 1, in percent to one decimal: "81.2%, 78.7–83.5%".
+std::string ShareAndIntervalText(double share, double low, double high);
+
 /// The name of one of `parts` equal parts, as in "each twentieth" for 20; "" for a number of
 /// parts that has no name here, which a constant can be checked against when it is built.
 constexpr std::string_view PartName(int parts) {

@@ -15,6 +15,9 @@ namespace rollwick {
 inline constexpr std::array<std::int64_t, 6> kStopAfterChoices{0,      100,     1'000,
                                                                10'000, 100'000, 1'000'000};
 
+/// The most throws Stop After takes: a billion, as far as the throws needed look.
+inline constexpr std::int64_t kMostStopAfter = 1'000'000'000;
+
 /// True while a Stop After number is set and the throws counted since the last reset stand at
 /// it or past it: Roll Once and the mode button then throw nothing.
 bool Stopped(const DiceState& state);
@@ -23,7 +26,8 @@ bool Stopped(const DiceState& state);
 /// 0 once stopped, and the largest std::int64_t while no number is set.
 std::int64_t ThrowsBeforeTheStop(const DiceState& state);
 
-/// A choice from the Stop After menu: `throws` (0 for Never, else above 0) becomes the number.
+/// A choice from the Stop After menu: `throws` (0 for Never, else from 1 to kMostStopAfter)
+/// becomes the number.
 /// At or below the throws already counted it stops at once, resting the engine as the throw
 /// that reached it would have (RestAtTheStop); otherwise the engine goes on as it was.
 void ChooseStopAfter(DiceState& state, std::int64_t throws);

@@ -12,7 +12,10 @@
 #include "readouts/counts_table.h"
 #include "readouts/experiment_window_texts.h"
 #include "readouts/numbers.h"
+#include "readouts/power_curve_readouts.h"
+#include "readouts/stop_after_texts.h"
 #include "sim/stop_after.h"
+#include "ui/stop_after_dialog.h"
 #include "ui/table_entries.h"
 #include "ui/window_action.h"
 #include "ui/window_saves.h"
@@ -105,6 +108,7 @@ void ChartMenu::addExperimentActions() {
         connect(entry, &QAction::triggered, this, [this, throws] { hooks_.stopAfter(throws); });
         stopAfter_.emplace_back(throws, entry);
     }
+    addStopAfterOthers(*stopAfter, *numbers);
     QAction* runAgain =
         AddWindowAction(window_, *menu_, QStringLiteral("runAgain"), QStringLiteral("Run Again"));
     connect(runAgain, &QAction::triggered, this, [this] { hooks_.runAgain(); });
@@ -160,6 +164,45 @@ void ChartMenu::showTestedAgainst(TestAgainst against) {
     }
 }
 
+void ChartMenu::addStopAfterOthers(QMenu& stopAfter, QActionGroup& numbers) {
+    stopAfter.addSeparator();
+    stopAfterNeeded_ = addAction(&stopAfter, QStringLiteral("stopAfterThrowsNeeded"), QString());
+    stopAfterNeeded_->setVisible(false);
+    connect(stopAfterNeeded_, &QAction::triggered, this, [this] {
+        if (shown_ && shown_->throwsNeeded) hooks_.stopAfter(*shown_->throwsNeeded);
+    });
+    stopAfterOther_ = addAction(&stopAfter, QStringLiteral("stopAfterOther"),
+                                QString::fromUtf8(kStopAfterOtherText));
+    connect(stopAfterOther_, &QAction::triggered, this, [this] {
+        // The entry checks itself as it is chosen: until a number is taken, the one in force
+        // shows checked again.
+        const std::int64_t inForce = shown_ ? shown_->stopAfter : 0;
+        if (shown_) showStopAfter(*shown_);
+        StopAfterDialog::open(window_, inForce,
+                              [this](std::int64_t throws) { hooks_.stopAfter(throws); });
+    });
+    for (QAction* entry : {stopAfterNeeded_, stopAfterOther_}) {
+        entry->setCheckable(true);
+        numbers.addAction(entry);
+    }
+}
+
+void ChartMenu::showStopAfter(const ChartChoices& choices) {
+    stopAfterNeeded_->setVisible(choices.throwsNeeded.has_value());
+    if (choices.throwsNeeded) {
+        stopAfterNeeded_->setText(
+            QString::fromStdString(ThrowsNeededEntryText(*choices.throwsNeeded)));
+    }
+    for (const auto& [throws, entry] : stopAfter_) {
+        if (throws == choices.stopAfter) {
+            entry->setChecked(true);
+            return;
+        }
+    }
+    (choices.throwsNeeded == choices.stopAfter ? stopAfterNeeded_ : stopAfterOther_)
+        ->setChecked(true);
+}
+
 void ChartMenu::addRepeatActions() {
     menu_->addSeparator();
     // The tooltip of a disabled entry is all that says why it cannot be chosen.
@@ -175,29 +218,37 @@ void ChartMenu::addRepeatActions() {
                 [this, experiments] { hooks_.repeatExperiment(experiments); });
         repeatEntries_.emplace_back(experiments, entry);
     }
-    showRepeatable(0);
+    repeat_->addSeparator();
+    powerCurve_ =
+        addAction(repeat_, QStringLiteral("powerCurve"), QString::fromUtf8(kPowerCurveEntryText));
+    connect(powerCurve_, &QAction::triggered, this, [this] { hooks_.powerCurve(); });
+    showRepeatable(0, std::nullopt);
 }
 
-void ChartMenu::showRepeatable(std::int64_t stopAfter) {
+void ChartMenu::showRepeatable(std::int64_t stopAfter,
+                               const std::optional<std::string>& powerCurveWhy) {
     const std::optional<std::string> why = RepeatUnavailableWhy(stopAfter);
     const QString tip = why ? QString::fromStdString(*why) : QString();
-    repeat_->menuAction()->setEnabled(!why);
-    repeat_->menuAction()->setToolTip(tip);
+    // The submenu opens while any of its entries can be chosen; shut, it says what opens it.
+    repeat_->menuAction()->setEnabled(!why || !powerCurveWhy);
+    repeat_->menuAction()->setToolTip(why && powerCurveWhy ? tip : QString());
     for (const auto& [experiments, entry] : repeatEntries_) {
         entry->setText(QString::fromStdString(RepeatEntryText(experiments, stopAfter)));
         entry->setEnabled(!why);
         entry->setToolTip(tip);
     }
+    powerCurve_->setEnabled(!powerCurveWhy);
+    powerCurve_->setToolTip(powerCurveWhy ? QString::fromStdString(*powerCurveWhy) : QString());
 }
 
 void ChartMenu::showChoices(const ChartChoices& choices) {
     if (shown_ == choices) return;
     shown_ = choices;
-    for (const auto& [throws, entry] : stopAfter_) entry->setChecked(throws == choices.stopAfter);
+    showStopAfter(choices);
     showTestedAgainst(choices.testAgainst);
     diceInForce_->setEnabled(!choices.weightsHidden);
     hideWeights_->setChecked(choices.weightsHidden);
-    showRepeatable(choices.stopAfter);
+    showRepeatable(choices.stopAfter, choices.powerCurveWhy);
 }
 
 void ChartMenu::popup(const QPoint& globalPos) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,8 @@ struct ChartMenuHooks {
     std::function<void(std::int64_t experiments)> repeatExperiment = {};
     /// Test Against's Dice of My Own…: asks for the user's own weights, to test against them.
     std::function<void()> ownDice = {};
+    /// Repeat the Experiment's Power Curve: opens a power curve window of the dice as they stand.
+    std::function<void()> powerCurve = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
@@ -58,6 +62,10 @@ struct ChartChoices {
     std::int64_t stopAfter = 0;                          ///< 0 for Never
     TestAgainst testAgainst = TestAgainst::DiceInForce;  ///< TestedAgainstOf() the state
     bool weightsHidden = false;  ///< The Dice in Force cannot then be chosen
+    /// The throws needed that Stop After offers (StopAfterNeededOf()); none hides the entry.
+    std::optional<std::int64_t> throwsNeeded = std::nullopt;
+    /// Why the power curve cannot be drawn (PowerCurveUnavailableWhy()); none while it can.
+    std::optional<std::string> powerCurveWhy = std::nullopt;
 
     friend bool operator==(const ChartChoices&, const ChartChoices&) = default;
 };
@@ -72,14 +80,18 @@ struct ChartChoices {
 ///   the counts as a CSV file;
 /// - "Save Chart As…": the whole window as a PNG picture;
 /// - "Stop After", a submenu of exclusive entries: Never (checked at start-up), 100, 1,000,
-///   10,000, 100,000 and 1,000,000 throws;
+///   10,000, 100,000 and 1,000,000 throws, then "The Throws Needed (N)" while there are throws
+///   needed to offer, and "Other…", which opens a StopAfterDialog for any other number; the
+///   entry of the number in force shows checked, Other… for a number no other entry offers;
 /// - "Run Again" and "New Run";
 /// - "Test Against", a submenu of "The Dice in Force" (checked at start-up), "Fair Dice" and
 ///   "Dice of My Own…", which asks for the weights and shows checked only once they are in force;
 /// - "Hide the Weights", checkable, off at start-up;
 /// - "Show Face Tallies" (Ctrl+Shift+F).
 /// - "Repeat the Experiment", a submenu of kRepeatChoices experiments of the Stop After number
-///   of throws, which cannot be chosen while Stop After is Never; its tooltip then says why.
+///   of throws, which cannot be chosen while Stop After is Never, their tooltip then saying why,
+///   and "Power Curve", which cannot be chosen while ChartChoices::powerCurveWhy says why; the
+///   submenu itself cannot be opened while none of its entries can be chosen.
 /// The file dialogs start in the folder last saved into, remembered for the session only and
 /// only once a save there succeeded.
 class ChartMenu final : public QObject {
@@ -124,20 +136,28 @@ class ChartMenu final : public QObject {
     /// Repeat the Experiment's submenu.
     void addRepeatActions();
     /// Enables Repeat the Experiment's entries for Stop After at `stopAfter`, and names their
-    /// throws; while it is Never, disables them with a tooltip that says why.
-    void showRepeatable(std::int64_t stopAfter);
+    /// throws; while it is Never, disables them with a tooltip that says why. Enables Power
+    /// Curve unless `powerCurveWhy`, its tooltip.
+    void showRepeatable(std::int64_t stopAfter, const std::optional<std::string>& powerCurveWhy);
+    /// The entries beyond Stop After's fixed numbers: The Throws Needed and Other….
+    void addStopAfterOthers(QMenu& stopAfter, QActionGroup& numbers);
+    /// Checks Stop After's entry of `choices`' number, and offers its throws needed.
+    void showStopAfter(const ChartChoices& choices);
 
     QWidget& window_;
     ChartMenuHooks hooks_;
     QMenu* menu_ = nullptr;
     WindowSaves* saves_ = nullptr;                              ///< owned by the window
     std::vector<std::pair<std::int64_t, QAction*>> stopAfter_;  ///< each number and its entry
+    QAction* stopAfterNeeded_ = nullptr;                        ///< The Throws Needed (N)
+    QAction* stopAfterOther_ = nullptr;                         ///< Other…
     QAction* diceInForce_ = nullptr;
     QAction* fairDice_ = nullptr;
     QAction* ownDice_ = nullptr;
     QAction* hideWeights_ = nullptr;
     QMenu* repeat_ = nullptr;
     std::vector<std::pair<std::int64_t, QAction*>> repeatEntries_;  ///< each number and its entry
+    QAction* powerCurve_ = nullptr;
     std::optional<ChartChoices> shown_;  ///< the choices last shown; none before the first
 };
 

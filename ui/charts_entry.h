@@ -12,6 +12,7 @@ class QWidget;
 #define ROLLWICK_NEW_CONVERGENCE_WINDOW RollwickNewConvergenceWindow
 #define ROLLWICK_NEW_FACES_WINDOW RollwickNewFacesWindow
 #define ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW RollwickNewExperimentResultsWindow
+#define ROLLWICK_NEW_POWER_CURVE_WINDOW RollwickNewPowerCurveWindow
 
 namespace rollwick {
 
@@ -19,6 +20,7 @@ class ExperimentResultsWindow;
 class FollowingWindow;
 class ExperimentPool;
 struct ExperimentPlan;
+struct PowerCurvePlan;
 
 /// Each function builds its window for `beside`, which owns it.
 using NewFollowingWindowFunction = FollowingWindow* (*)(QWidget* beside);
@@ -35,5 +37,13 @@ using NewExperimentResultsWindowFunction = ExperimentResultsWindow* (*)(QWidget*
 /// The function's name as the program looks it up in the module.
 inline constexpr char kNewExperimentResultsWindow[] =
     QT_STRINGIFY(ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW);
+
+/// The function that builds a power curve window for `beside`, which owns it, running `plan` on
+/// `pool`'s threads.
+using NewPowerCurveWindowFunction = ExperimentResultsWindow* (*)(QWidget* beside,
+                                                                 const PowerCurvePlan& plan,
+                                                                 ExperimentPool& pool);
+/// The function's name as the program looks it up in the module.
+inline constexpr char kNewPowerCurveWindow[] = QT_STRINGIFY(ROLLWICK_NEW_POWER_CURVE_WINDOW);
 
 }  // namespace rollwick

@@ -56,4 +56,14 @@ std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
     return std::get<NewExperimentResultsWindowFunction>(make)(&beside, plan, pool);
 }
 
+std::variant<ExperimentResultsWindow*, QString> NewPowerCurveWindow(QWidget& beside,
+                                                                    const QString& moduleFile,
+                                                                    const PowerCurvePlan& plan,
+                                                                    ExperimentPool& pool) {
+    const auto make = ModuleFunction<NewPowerCurveWindowFunction>(
+        moduleFile, kNewPowerCurveWindow, QStringLiteral("power curve window"));
+    if (const QString* failure = std::get_if<QString>(&make)) return *failure;
+    return std::get<NewPowerCurveWindowFunction>(make)(&beside, plan, pool);
+}
+
 }  // namespace rollwick

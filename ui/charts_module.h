@@ -15,6 +15,7 @@ class FollowingWindow;
 class ExperimentResultsWindow;
 class ExperimentPool;
 struct ExperimentPlan;
+struct PowerCurvePlan;
 
 /// The module's file in the program's own folder, where the build and the installation put it.
 /// Needs the application to exist.
@@ -34,5 +35,12 @@ std::variant<FollowingWindow*, QString> NewFacesWindow(QWidget& beside, const QS
 /// on; the pool outlives the window.
 std::variant<ExperimentResultsWindow*, QString> NewExperimentResultsWindow(
     QWidget& beside, const QString& moduleFile, const ExperimentPlan& plan, ExperimentPool& pool);
+
+/// A power curve window for `beside`, loaded and built as NewExperimentResultsWindow() builds a
+/// results window, that runs `plan` on `pool`'s threads from then on.
+std::variant<ExperimentResultsWindow*, QString> NewPowerCurveWindow(QWidget& beside,
+                                                                    const QString& moduleFile,
+                                                                    const PowerCurvePlan& plan,
+                                                                    ExperimentPool& pool);
 
 }  // namespace rollwick

@@ -13,7 +13,9 @@ namespace rollwick {
 /// A second window (SecondWindow) that runs the experiments of its plan from the moment it is
 /// made: it shows their progress with Cancel while they run, and their results once they are
 /// done. Closing it cancels the experiments, waits for them to stop and deletes the window. Its
-/// context menu holds "Copy Results", "Save Results As…" and "Save Picture As…".
+/// context menu holds its table's Copy and Save…As entries ("Copy Results" and "Save Results
+/// As…" for one number of throws, "Copy Power Curve" and "Save Power Curve As…" for the power
+/// curve) and "Save Picture As…".
 class ExperimentResultsWindow : public SecondWindow {
   public:
     /// Withholds (true) or shows the test's power at the experiments' throws, which would tell

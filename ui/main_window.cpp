@@ -18,7 +18,9 @@
 
 #include "readouts/bar_tips.h"
 #include "readouts/counts_table.h"
+#include "readouts/power_curve_readouts.h"
 #include "readouts/redraw_pace.h"
+#include "readouts/stop_after_texts.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
 #include "sim/experiment_plan.h"
@@ -26,6 +28,7 @@
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
+#include "sim/power_curve_plan.h"
 #include "sim/roll_engine.h"
 #include "sim/runs.h"
 #include "sim/startup.h"
@@ -209,7 +212,8 @@ void MainWindow::buildChart() {
              [this](TestAgainst choice) { handle([&] { ChooseTestAgainst(state_, choice); }); },
          .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); },
          .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); },
-         .ownDice = [this] { askOwnDice(); }});
+         .ownDice = [this] { askOwnDice(); },
+         .powerCurve = [this] { showPowerCurve(); }});
 }
 
 void MainWindow::buildDice() {
@@ -368,9 +372,12 @@ void MainWindow::draw() {
         command1_->setToolTip(FromState(buttons.command1Tip));
         command2_->setToolTip(FromState(buttons.command2Tip));
     });
-    chartMenu_->showChoices({.stopAfter = state_.stopAfter,
-                             .testAgainst = TestedAgainstOf(state_),
-                             .weightsHidden = state_.weightsHidden});
+    chartMenu_->showChoices(
+        {.stopAfter = state_.stopAfter,
+         .testAgainst = TestedAgainstOf(state_),
+         .weightsHidden = state_.weightsHidden,
+         .throwsNeeded = StopAfterNeededOf(state_, exactTracker_.needed()),
+         .powerCurveWhy = PowerCurveUnavailableWhy(state_, exactTracker_.needed())});
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
     if (faces_ && faces_->isVisible()) faces_->follow(state_);
     for (const QPointer<ExperimentResultsWindow>& results : results_) {
@@ -506,14 +513,27 @@ void MainWindow::repeatExperiment(std::int64_t experiments) {
                                               PlanExperiments(state_, experiments, ClockSeed()),
                                               PoolBesideTheWindow()),
                    "experimentResultsFailure");
-    if (!results) return;
+    if (results) showExperiments(*results);
+}
+
+void MainWindow::showPowerCurve() {
+    const std::optional<PowerCurvePlan> plan =
+        PlanPowerCurve(state_, kPowerCurveExperiments, ClockSeed());
+    if (!plan) return;
+    ExperimentResultsWindow* curve =
+        windowMade(NewPowerCurveWindow(*this, chartsModule_, *plan, PoolBesideTheWindow()),
+                   "powerCurveFailure");
+    if (curve) showExperiments(*curve);
+}
+
+void MainWindow::showExperiments(ExperimentResultsWindow& results) {
     // A closed window deletes itself, and its pointer turns null.
     std::erase_if(results_,
                   [](const QPointer<ExperimentResultsWindow>& window) { return !window; });
-    results_.emplace_back(results);
-    results->show();
-    results->raise();
-    results->activateWindow();
+    results_.emplace_back(&results);
+    results.show();
+    results.raise();
+    results.activateWindow();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -114,6 +114,12 @@ class MainWindow final : public QWidget {
     /// Test Against's Dice of My Own…: opens the dialog of the user's own weights at those last
     /// given, window-modal and without waiting; its OK tests against the weights it holds.
     void askOwnDice();
+    /// Opens a power curve window beside this one for the dice as they stand, its seed fresh from
+    /// the clock; does nothing when they have no curve.
+    void showPowerCurve();
+    /// Keeps `results`, a window of experiments made by the module, to follow whether the
+    /// weights are hidden, and shows it in front.
+    void showExperiments(ExperimentResultsWindow& results);
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;

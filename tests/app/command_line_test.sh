@@ -226,6 +226,32 @@ cmp -s "$work/csv/all.csv" "$work/csv/one.csv" ||
 check csv_in_missing_folder 1 "" \
     "rollwick: Could not save “$work/csv/missing/x\.csv”: No such file or directory\." \
     --experiments 5 --throws 10 --seed 1 --csv "$work/csv/missing/x.csv"
+# --power-curve runs the experiments at a dozen numbers of throws around the throws needed and
+# prints a line for each; its CSV holds one row of fractions per number, the same on one thread as
+# on every core; dice that no number of throws tells from those tested against have no curve.
+curve_usage="Usage: rollwick --power-curve \[--experiments K\] \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\] \[--seed S\] \[--threads T\] \[--csv FILE\]"
+point="At [0-9,]+ throws? the test's power is [0-9.]+%; [0-9,]+ of 100 experiments rejected fair dice at the end \([0-9.]+%, [0-9.]+–[0-9.]+%\) and [0-9,]+ by the evidence \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
+check power_curve_run 0 \
+    "Seed of these experiments: 7\. 100 experiments at each of 12 numbers of throws from 19 to 604, of these dice against fair dice\. About 160 throws tell these dice from fair ones 8 times in 10 at the 5% level\.( $point){12}" \
+    "" --power-curve --experiments 100 --dice 2 --weights 2,1,1,1,1,1 --seed 7 --csv "$work/csv/curve.csv"
+curve_header="throws,power,rejected_at_end,end_low,end_high,rejected_by_evidence,evidence_low,evidence_high"
+[ "$(head -n 1 "$work/csv/curve.csv" | tr -d '\r')" = "$curve_header" ] ||
+    { echo "FAIL the curve's CSV header: $(head -n 1 "$work/csv/curve.csv")" >&2; failures=$((failures + 1)); }
+[ "$(sed -n 2p "$work/csv/curve.csv" | cut -d, -f1)" = 19 ] && [ "$(wc -l <"$work/csv/curve.csv")" -eq 13 ] ||
+    { echo "FAIL the curve's CSV does not hold 12 rows from 19 throws" >&2; failures=$((failures + 1)); }
+check power_curve_one_thread 0 "Seed of these experiments: 7\. .*" "" --power-curve --experiments 100 \
+    --dice 2 --weights 2,1,1,1,1,1 --seed 7 --threads 1 --csv "$work/csv/curve_one.csv"
+cmp -s "$work/csv/curve.csv" "$work/csv/curve_one.csv" ||
+    { echo "FAIL one thread wrote another curve than every core" >&2; failures=$((failures + 1)); }
+check power_curve_against_force 2 "" \
+    "rollwick: No number of throws up to 1,000,000,000 tells the dice from those they are tested against: there is no power curve to draw\. $curve_usage" \
+    --power-curve --dice 2 --weights 2,1,1,1,1,1 --against force
+check power_curve_fair_dice 2 "" "rollwick: No number of throws .* $curve_usage" --power-curve --dice 3
+check power_curve_experiments_zero 2 "" \
+    "rollwick: The experiments '0' are not a whole number from 1 to 1000000\. $curve_usage" \
+    --power-curve --experiments 0 --dice 2 --weights 2,1,1,1,1,1
+check power_curve_no_throws 2 "" "rollwick: The option '--throws' works only with --experiments\. $curve_usage" \
+    --power-curve --throws 10
 [ -z "$(ls -A "$work/empty")" ] ||
     { echo "FAIL the experiments left files behind: $(ls -A "$work/empty")" >&2; failures=$((failures + 1)); }
 [ -z "$saved_display" ] || export DISPLAY=$saved_display

@@ -148,6 +148,15 @@ class ExperimentResultsTest : public testing::WindowTest {
     }
 };
 
+/// The entries of Repeat the Experiment that throw the Stop After number, without Power Curve.
+QList<QAction*> ExperimentEntries(const QMenu& submenu) {
+    QList<QAction*> entries;
+    for (QAction* entry : submenu.actions()) {
+        if (entry->objectName().startsWith(QStringLiteral("repeatExperiment"))) entries << entry;
+    }
+    return entries;
+}
+
 // Each entry throws the Stop After number: while it is Never there is nothing to repeat, and
 // only the tooltip says why the entries are grey.
 TEST_F(ExperimentResultsTest, TheEntriesWaitForAStopAfterNumberAndSayWhy) {
@@ -159,7 +168,7 @@ TEST_F(ExperimentResultsTest, TheEntriesWaitForAStopAfterNumberAndSayWhy) {
     EXPECT_FALSE(submenu->menuAction()->isEnabled());
     EXPECT_EQ(submenu->menuAction()->toolTip(), why);
     QStringList texts;
-    for (QAction* entry : submenu->actions()) {
+    for (QAction* entry : ExperimentEntries(*submenu)) {
         texts << entry->text();
         EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
         EXPECT_EQ(entry->toolTip(), why);
@@ -170,7 +179,7 @@ TEST_F(ExperimentResultsTest, TheEntriesWaitForAStopAfterNumberAndSayWhy) {
     EXPECT_TRUE(submenu->menuAction()->isEnabled());
     EXPECT_NE(submenu->menuAction()->toolTip(), why);
     texts.clear();
-    for (QAction* entry : submenu->actions()) {
+    for (QAction* entry : ExperimentEntries(*submenu)) {
         texts << entry->text();
         EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
         EXPECT_NE(entry->toolTip(), why);

@@ -18,10 +18,12 @@
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/dice_of.h"
+#include "support/loaded_dice_state.h"
 #include "support/window_fixture.h"
 #include "ui/charts/charted_convergence_window.h"
 #include "ui/charts/charted_experiment_results_window.h"
 #include "ui/charts/charted_faces_window.h"
+#include "ui/charts/charted_power_curve_window.h"
 
 namespace rollwick {
 namespace {
@@ -44,7 +46,8 @@ DiceState LongRun() {
 }
 
 /// Each kind of second window, as the frame holds it, made for `beside` and given what it
-/// shows: the two that follow a long run, and a results window that has finished.
+/// shows: the two that follow a long run, and a results window and a power curve window that
+/// have finished.
 struct WindowCase {
     const char* name;
     QSize minimum;
@@ -65,6 +68,15 @@ SecondWindow* FinishedResults(QWidget& beside) {
     EXPECT_TRUE(QTest::qWaitFor([results] { return results->finished(); }, 60'000));
     results->showProgress();
     return results;
+}
+
+SecondWindow* FinishedPowerCurve(QWidget& beside) {
+    const DiceState state = testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1});
+    static ExperimentPool pool(2);
+    auto* curve = new ChartedPowerCurveWindow(beside, *PlanPowerCurve(state, 100, kSeed), pool);
+    EXPECT_TRUE(QTest::qWaitFor([curve] { return curve->finished(); }, 60'000));
+    curve->showProgress();
+    return curve;
 }
 
 class SecondWindowTest : public testing::WindowTest,
@@ -118,6 +130,7 @@ const WindowCase kEveryKind[] = {
     {"FaceTallies", ChartedFacesWindow::kMinimumSize,
      [](QWidget& beside) { return Following(new ChartedFacesWindow(beside)); }},
     {"FinishedResults", ChartedExperimentResultsWindow::kMinimumSize, FinishedResults},
+    {"FinishedPowerCurve", ChartedPowerCurveWindow::kMinimumSize, FinishedPowerCurve},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SecondWindowTest, ::testing::ValuesIn(kEveryKind), CaseName());

@@ -10,18 +10,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineSeries>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <chrono>
 
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
 #include "readouts/words.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
 
 namespace rollwick {
@@ -53,17 +50,8 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     : ExperimentResultsWindow(beside, kExperimentResultsWindowFrame),
       plan_(plan),
       weightsHidden_(plan.weightsHidden),
-      progressTimer_(new QTimer(this)),
-      progress_(new QProgressBar(this)),
-      progressText_(new QLabel(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    progress_->setObjectName(QStringLiteral("progress"));
-    progress_->setAccessibleName(QStringLiteral("Experiments done"));
-    // The bar counts the experiments, which fit an int: the menu offers at most 10,000.
-    progress_->setRange(0, static_cast<int>(std::min<std::int64_t>(plan_.experiments, 1 << 30)));
-    progressText_->setObjectName(QStringLiteral("progressText"));
-    cancel_->setObjectName(QStringLiteral("cancel"));
-    connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+      progress_(new RunProgress(
+          *this, plan_.experiments, [this] { showProgress(); }, [this] { cancel(); })) {
     QChartView* view = chartView();
     atEnd_ = ResultLabel(*this, "atEnd");
     power_ = ResultLabel(*this, "power");
@@ -75,9 +63,7 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     enableTableEntries(false);
 
     runner_ = std::make_unique<ExperimentRunner>(plan_, pool);
-    sinceStart_.start();
-    connect(progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
-    progressTimer_->start(kProgressIntervalMs);
+    progress_->start();
     showProgress();
 }
 
@@ -126,11 +112,7 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
 
 void ChartedExperimentResultsWindow::layOut(QChartView& view) {
     auto* layout = new QVBoxLayout(this);
-    auto* running = new QHBoxLayout;
-    running->addWidget(progress_, 1);
-    running->addWidget(cancel_);
-    layout->addLayout(running);
-    layout->addWidget(progressText_);
+    progress_->addTo(*layout);
     layout->addWidget(&view, 1);
     auto* shares = new QGridLayout;
     shares->addWidget(atEnd_, 0, 0);
@@ -148,7 +130,7 @@ ChartedExperimentResultsWindow::~ChartedExperimentResultsWindow() {
 }
 
 void ChartedExperimentResultsWindow::stopRunning() {
-    progressTimer_->stop();
+    progress_->stop();
     if (!runner_ || runner_->finished()) return;
     runner_->cancel();
     runner_.reset();  // waits for the workers
@@ -160,39 +142,21 @@ bool ChartedExperimentResultsWindow::finished() const {
 
 void ChartedExperimentResultsWindow::showProgress() {
     if (!runner_ || resultsShown_) return;
-    const std::int64_t done = runner_->done();
-    progress_->setValue(static_cast<int>(std::min<std::int64_t>(done, progress_->maximum())));
-    const bool finished = runner_->finished();
-    std::string text;
-    if (finished && runner_->cancelled()) {
-        text = CancelledText(done, plan_.experiments);
-    } else {
-        const std::chrono::duration<double> elapsed =
-            std::chrono::milliseconds{sinceStart_.elapsed()};
-        // The last experiment counts as done a moment before the run has finished; until it
-        // has, the text still counts up, so that "done in" always comes with the results.
-        const std::int64_t shown =
-            finished ? plan_.experiments : std::min(done, plan_.experiments - 1);
-        text = ProgressText(shown, plan_.experiments, elapsed);
-    }
-    progressText_->setText(FromText(text));
-    if (!finished) {
-        setAccessibleDescription(FromText(text));
-        return;
-    }
-    progressTimer_->stop();
-    cancel_->setEnabled(false);
-    if (runner_->cancelled()) {
-        setAccessibleDescription(FromText(text));
-    } else {
+    const RunState run{.done = runner_->done(),
+                       .finished = runner_->finished(),
+                       .cancelled = runner_->cancelled()};
+    const std::string text = progress_->show(run);
+    if (run.finished && !run.cancelled) {
         showResults();
+    } else {
+        setAccessibleDescription(FromText(text));
     }
 }
 
 void ChartedExperimentResultsWindow::cancel() {
     if (!runner_) return;
     runner_->cancel();
-    cancel_->setEnabled(false);
+    progress_->disableCancel();
     showProgress();
 }
 

@@ -2,21 +2,18 @@
 // Rollwick: the results window of Repeat the Experiment, drawn with Qt Charts.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 #include <memory>
 
 #include "sim/experiments.h"
+#include "ui/charts/run_progress.h"
 #include "ui/experiment_results_window.h"
 
 class QBarSet;
 class QChartView;
 class QLabel;
 class QLineSeries;
-class QProgressBar;
-class QPushButton;
-class QTimer;
 class QValueAxis;
 
 namespace rollwick {
@@ -36,7 +33,7 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     ~ChartedExperimentResultsWindow() override;
 
     /// How often the window looks at the experiments' progress while they run.
-    static constexpr int kProgressIntervalMs = 100;
+    static constexpr int kProgressIntervalMs = RunProgress::kIntervalMs;
 
     /// The smallest size at which every title, legend entry, axis label and line of the results
     /// reads whole, found by trying sizes, with a little to spare for other fonts: narrower, the
@@ -78,11 +75,7 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     const ExperimentPlan plan_;
     bool weightsHidden_;
     bool resultsShown_ = false;
-    QElapsedTimer sinceStart_;
-    QTimer* progressTimer_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QLabel* progressText_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    RunProgress* progress_ = nullptr;  ///< owned by the window
     QBarSet* counts_ = nullptr;
     QLineSeries* uniform_ = nullptr;
     QValueAxis* countsAxis_ = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/charts/charted_convergence_window.h"
 #include "ui/charts/charted_experiment_results_window.h"
 #include "ui/charts/charted_faces_window.h"
+#include "ui/charts/charted_power_curve_window.h"
 #include "ui/charts_entry.h"
 
 extern "C" Q_DECL_EXPORT rollwick::FollowingWindow* ROLLWICK_NEW_CONVERGENCE_WINDOW(
@@ -25,4 +26,11 @@ extern "C" Q_DECL_EXPORT rollwick::ExperimentResultsWindow* ROLLWICK_NEW_EXPERIM
     static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_EXPERIMENT_RESULTS_WINDOW),
                                  rollwick::NewExperimentResultsWindowFunction>);
     return new rollwick::ChartedExperimentResultsWindow(*beside, plan, pool);
+}
+
+extern "C" Q_DECL_EXPORT rollwick::ExperimentResultsWindow* ROLLWICK_NEW_POWER_CURVE_WINDOW(
+    QWidget* beside, const rollwick::PowerCurvePlan& plan, rollwick::ExperimentPool& pool) {
+    static_assert(std::is_same_v<decltype(&ROLLWICK_NEW_POWER_CURVE_WINDOW),
+                                 rollwick::NewPowerCurveWindowFunction>);
+    return new rollwick::ChartedPowerCurveWindow(*beside, plan, pool);
 }

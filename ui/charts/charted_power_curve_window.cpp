@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+#include "ui/charts/charted_power_curve_window.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "readouts/experiment_window_texts.h"
+#include "readouts/numbers.h"
+#include "readouts/words.h"
+#include "ui/chart_colours.h"
+#include "ui/charts/run_progress.h"
+#include "ui/charts/value_axis.h"
+
+namespace rollwick {
+namespace {
+
+QString FromText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// The shares are drawn in percent.
+constexpr double kPercent = 100.0;
+/// The evidence's points stand this far to the right of the shares at the end on the log scale
+/// (a factor of 1.04 in the throws), so that the two never hide each other where they are close.
+constexpr double kEvidenceOffset = 0.017;
+/// The room left and right of the outer points on the log scale (a factor of 1.25 in the throws).
+constexpr double kThrowsMargin = 0.1;
+
+/// Where `throws` stand on the chart's axis: the throws are spaced on a log scale, and the axis
+/// labels the points' own numbers rather than the powers of ten, of which the curve may hold one
+/// or none.
+double Across(std::int64_t throws) {
+    return std::log10(static_cast<double>(throws));
+}
+
+/// The colour of the evidence's points and intervals: the fit's blue, apart from the bars' green.
+const QColor& EvidenceColour() {
+    return kNormalCurveColour;
+}
+
+/// Adds `series` to `chart` against `x` and `y`, named `name` and titled `title` in the legend;
+/// untitled, it is left out of the legend.
+template <typename Series>
+Series* Attach(QChart& chart, Series* series, const char* name, const QString& title,
+               QAbstractAxis& x, QAbstractAxis& y) {
+    series->setObjectName(QLatin1String(name));
+    series->setName(title);
+    chart.addSeries(series);
+    series->attachAxis(&x);
+    series->attachAxis(&y);
+    if (title.isEmpty()) chart.legend()->markers(series).constFirst()->setVisible(false);
+    return series;
+}
+
+QScatterSeries* Points(const QColor& colour) {
+    auto* points = new QScatterSeries;
+    points->setColor(colour);
+    points->setBorderColor(colour);
+    points->setMarkerSize(8.0);
+    return points;
+}
+
+QLineSeries* Line(const QColor& colour, Qt::PenStyle style, double width) {
+    auto* line = new QLineSeries;
+    line->setPen(QPen(colour, width, style));
+    return line;
+}
+
+}  // namespace
+
+ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCurvePlan& plan,
+                                                 ExperimentPool& pool)
+    : ExperimentResultsWindow(beside, kPowerCurveWindowFrame),
+      plan_(plan),
+      weightsHidden_(plan.each.weightsHidden),
+      progress_(new RunProgress(
+          *this, plan_.each.experiments * static_cast<std::int64_t>(plan_.throws.size()),
+          [this] { showProgress(); }, [this] { cancel(); })),
+      heading_(new QLabel(this)) {
+    heading_->setObjectName(QStringLiteral("heading"));
+    heading_->setWordWrap(true);
+    QChartView* view = chartView();
+    layOut(*view);
+    enableTableEntries(false);
+    showWhatTellsTheWeights();
+
+    runner_ = std::make_unique<PowerCurveRunner>(plan_, pool);
+    progress_->start();
+    showProgress();
+}
+
+QChartView* ChartedPowerCurveWindow::chartView() {
+    chart_ = new QChart;
+    chart_->setObjectName(QStringLiteral("powerCurveChart"));
+    chart_->setTitle(QStringLiteral("Experiments rejected, each share with its 95% interval"));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    throwsAxis_ = new QCategoryAxis;
+    throwsAxis_->setTitleText(QStringLiteral("Throws (log scale)"));
+    throwsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const std::int64_t throws : plan_.throws) {
+        throwsAxis_->append(FromText(GroupedCount(throws)), Across(throws));
+    }
+    chart_->addAxis(throwsAxis_, Qt::AlignBottom);
+    throwsAxis_->setRange(Across(plan_.throws.front()) - kThrowsMargin,
+                          Across(plan_.throws.back()) + kThrowsMargin);
+    sharesAxis_ = AddValueAxis(*chart_, QStringLiteral("Rejected (%)"), Qt::AlignLeft,
+                               QStringLiteral("%.0f"));
+    sharesAxis_->setRange(0.0, kPercent);
+    sharesAxis_->setTickCount(6);
+    addSeries(*chart_);
+    auto* view = new QChartView(chart_, this);
+    view->setAccessibleName(chart_->title());
+    return view;
+}
+
+void ChartedPowerCurveWindow::addSeries(QChart& chart) {
+    power_ = Attach(chart, Line(kExpectedMarkColour, Qt::SolidLine, 2.0), "powerLine",
+                    QStringLiteral("The test's power"), *throwsAxis_, *sharesAxis_);
+    needed_ = Attach(chart, Line(Qt::darkGray, Qt::DashLine, 1.5), "neededMark",
+                     FromText("Throws needed: " + GroupedCount(plan_.throwsNeeded)), *throwsAxis_,
+                     *sharesAxis_);
+    const double needed = Across(plan_.throwsNeeded);
+    needed_->replace({{needed, 0.0}, {needed, kPercent}});
+    atEnd_ = Attach(chart, Points(kBarColour), "atEndPoints", QStringLiteral("At the end"),
+                    *throwsAxis_, *sharesAxis_);
+    byEvidence_ = Attach(chart, Points(EvidenceColour()), "evidencePoints",
+                         QStringLiteral("By the evidence"), *throwsAxis_, *sharesAxis_);
+}
+
+void ChartedPowerCurveWindow::layOut(QChartView& view) {
+    auto* layout = new QVBoxLayout(this);
+    progress_->addTo(*layout);
+    layout->addWidget(&view, 1);
+    layout->addWidget(heading_);
+    auto* seed = new QLabel(FromText(ExperimentsSeedText(plan_.each.seed)), this);
+    seed->setObjectName(QStringLiteral("seed"));
+    seed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(seed);
+}
+
+ChartedPowerCurveWindow::~ChartedPowerCurveWindow() {
+    stopRunning();
+}
+
+void ChartedPowerCurveWindow::stopRunning() {
+    progress_->stop();
+    if (!runner_ || runner_->finished()) return;
+    runner_->cancel();
+    runner_.reset();  // waits for the workers
+}
+
+bool ChartedPowerCurveWindow::finished() const {
+    return !runner_ || runner_->finished();
+}
+
+void ChartedPowerCurveWindow::showProgress() {
+    if (!runner_ || !points_.empty()) return;
+    const RunState run{.done = runner_->done(),
+                       .finished = runner_->finished(),
+                       .cancelled = runner_->cancelled()};
+    const std::string text = progress_->show(run);
+    // Until the curve is drawn, the description is the progress line.
+    if (!run.finished || run.cancelled) return setAccessibleDescription(FromText(text));
+    showCurve();
+}
+
+void ChartedPowerCurveWindow::cancel() {
+    if (!runner_) return;
+    runner_->cancel();
+    progress_->disableCancel();
+    showProgress();
+}
+
+void ChartedPowerCurveWindow::showCurve() {
+    points_ = PowerCurvePointsOf(plan_, runner_->shares());
+    for (const PowerCurvePoint& p : points_) {
+        const double throws = Across(p.throws);
+        const double evidenceAt = throws + kEvidenceOffset;
+        atEnd_->append(throws, kPercent * ShareOf(p.atEnd, p.experiments));
+        byEvidence_->append(evidenceAt, kPercent * ShareOf(p.byEvidence, p.experiments));
+        QLineSeries* end = Attach(*chart_, Line(kBarColour, Qt::SolidLine, 1.5), "atEndInterval",
+                                  QString(), *throwsAxis_, *sharesAxis_);
+        end->replace(
+            {{throws, kPercent * p.atEndInterval.low}, {throws, kPercent * p.atEndInterval.high}});
+        QLineSeries* evidence = Attach(*chart_, Line(EvidenceColour(), Qt::SolidLine, 1.5),
+                                       "evidenceInterval", QString(), *throwsAxis_, *sharesAxis_);
+        evidence->replace({{evidenceAt, kPercent * p.byEvidenceInterval.low},
+                           {evidenceAt, kPercent * p.byEvidenceInterval.high}});
+    }
+    QList<QPointF> line;
+    for (const auto& [throws, power] : PowerLineOf(plan_)) {
+        line.append({Across(throws), kPercent * power});
+    }
+    power_->replace(line);
+    enableTableEntries(true);
+    showWhatTellsTheWeights();
+}
+
+void ChartedPowerCurveWindow::showWhatTellsTheWeights() {
+    power_->setVisible(!weightsHidden_);
+    needed_->setVisible(!weightsHidden_);
+    heading_->setText(FromText(PowerCurveHeading(plan_, weightsHidden_)));
+    if (!points_.empty()) {
+        setAccessibleDescription(FromText(PowerCurveDescription(plan_, points_, weightsHidden_)));
+    }
+}
+
+void ChartedPowerCurveWindow::showWeightsHidden(bool hidden) {
+    if (hidden == weightsHidden_) return;
+    weightsHidden_ = hidden;
+    showWhatTellsTheWeights();
+}
+
+std::optional<Table> ChartedPowerCurveWindow::table() const {
+    if (points_.empty()) return std::nullopt;
+    return PowerCurveTableOf(points_, weightsHidden_);
+}
+
+void ChartedPowerCurveWindow::closeEvent(QCloseEvent* event) {
+    stopRunning();
+    event->accept();
+}
+
+}  // namespace rollwick

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: the power curve window of Repeat the Experiment, drawn with Qt Charts.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "readouts/power_curve_readouts.h"
+#include "sim/power_curve_runner.h"
+#include "ui/charts/run_progress.h"
+#include "ui/experiment_results_window.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QCategoryAxis;
+class QScatterSeries;
+class QValueAxis;
+
+namespace rollwick {
+
+/// A results window (ExperimentResultsWindow) that runs the experiments of a power curve's plan
+/// from the moment it is made, and once they are done draws, over the throws on a log scale (the
+/// series' x being log10 of the throws, the axis labelled with the points' throws), the
+/// share rejected at the end at each number of throws and the share rejected by the evidence,
+/// each with its 95% interval, the law's power as a line and the throws needed as a mark. Its
+/// controls have object names: the progress bar "progress", its line "progressText" and the
+/// button "cancel"; the chart "powerCurveChart", with the series "atEndPoints",
+/// "evidencePoints", "powerLine", "neededMark" and, one per point, "atEndInterval" and
+/// "evidenceInterval"; the labels "heading" and "seed". While the weights are hidden the power
+/// line, the mark, and the power in the description and the table are withheld.
+class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
+  public:
+    /// Builds the window for the main window `beside`, which owns it, and starts `plan`'s
+    /// experiments on `pool`'s threads; it stays hidden until shown. The pool outlives the window.
+    ChartedPowerCurveWindow(QWidget& beside, const PowerCurvePlan& plan, ExperimentPool& pool);
+    /// Cancels the experiments if they still run, and waits for them to stop.
+    ~ChartedPowerCurveWindow() override;
+
+    /// The smallest size at which every title, legend entry, axis label and line reads whole,
+    /// found by trying sizes, with a little to spare for other fonts: narrower, the legend's last
+    /// entry is cut short.
+    static constexpr QSize kMinimumSize{620, 440};
+
+    void showWeightsHidden(bool hidden) override;
+
+    /// Whether the experiments have finished or stopped after a cancel.
+    bool finished() const;
+    /// Looks at the experiments' progress and shows it; once they have all finished, draws the
+    /// curve. The window's timer calls it every RunProgress::kIntervalMs while they run.
+    void showProgress();
+    /// Stops the experiments (within 100 ms); the window then says how many were done, and
+    /// draws no curve.
+    void cancel();
+
+  protected:
+    /// One row per number of throws, once the curve is drawn; none until then.
+    std::optional<Table> table() const override;
+    /// Cancels the experiments and waits for them before the window goes.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    /// The chart of the curve, its series empty until the experiments are done.
+    QChartView* chartView();
+    /// The series of the shares at the points, and the line and the mark of the law.
+    void addSeries(QChart& chart);
+    /// Lays out the progress, the chart `view` and the lines of text.
+    void layOut(QChartView& view);
+    /// The points, their intervals and the law's line, once every experiment is done.
+    void showCurve();
+    /// What tells the weights, shown or withheld as they are now; and the description.
+    void showWhatTellsTheWeights();
+    /// Stops the experiments if they run, and waits for their workers.
+    void stopRunning();
+
+    std::unique_ptr<PowerCurveRunner> runner_;
+    const PowerCurvePlan plan_;
+    bool weightsHidden_;
+    std::vector<PowerCurvePoint> points_;  ///< none until the curve is drawn
+    RunProgress* progress_ = nullptr;      ///< owned by the window
+    QChart* chart_ = nullptr;
+    QCategoryAxis* throwsAxis_ = nullptr;
+    QValueAxis* sharesAxis_ = nullptr;
+    QScatterSeries* atEnd_ = nullptr;
+    QScatterSeries* byEvidence_ = nullptr;
+    QLineSeries* power_ = nullptr;
+    QLineSeries* needed_ = nullptr;
+    QLabel* heading_ = nullptr;
+};
+
+/// The power curve window's frame: its names, its entries and its sizes; closed, it is deleted.
+inline const SecondWindowFrame kPowerCurveWindowFrame{
+    .objectName = "powerCurveWindow",
+    .title = QStringLiteral("Rollwick: Power Curve"),
+    .menuName = "powerCurveContextMenu",
+    .table = {.copyName = "copyPowerCurve",
+              .copyText = QStringLiteral("Copy Power Curve"),
+              .saveName = "savePowerCurveAs",
+              .saveTitle = QStringLiteral("Save Power Curve As"),
+              .proposedName = QStringLiteral("rollwick-power-curve.csv")},
+    .pictureName = QStringLiteral("rollwick-power-curve.png"),
+    .opening = {760, 640},
+    .minimum = ChartedPowerCurveWindow::kMinimumSize,
+    .deletedOnClose = true};
+
+}  // namespace rollwick
