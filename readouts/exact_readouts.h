@@ -35,13 +35,14 @@ StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throw
 /// What the chart shows: the number of throws (with thousands separators) and of dice, the most
 /// frequent sum or sums, and the fit to the exact distribution, or why there is none yet. The
 /// fit names fair dice while the throws are tested against them (TestedAgainstFairDice()).
+/// Entered throws are counted as "N entered throws".
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit);
 
 /// What the chart says of the run besides, after its description: why throwing stopped, if it
 /// has; while the weights show and the dice in force are not fair (FallsAsFair()), how many
 /// throws tell them from fair dice, `needed` being ThrowsNeededOf() those dice against fair ones
 /// (nothing when no number up to kMostThrowsNeeded does), rounded up to two significant digits;
-/// and the run's seed.
+/// and the run's seed, or for entered throws that no seed drew them.
 std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed);
 
 /// The tooltip of Roll Once and the mode button while Stopped(): why they throw nothing, and
