@@ -234,6 +234,25 @@ ThrowsReading ReadThrows(std::string_view text, const ThrownDice& dice) {
     return reader.reading(line);
 }
 
+ThrownDice ThrownDiceOf(const DiceState& state) {
+    return {.dice = state.diceCount, .labels = state.faceLabels};
+}
+
+std::string EnterThrowsPrompt(const ThrownDice& dice) {
+    // The example's faces run 1, 2, 3 ... and its sum is theirs, as the labels count them.
+    std::string faces;
+    int sum = 0;
+    for (int j = 0; j < dice.dice; ++j) {
+        faces += (j > 0 ? "," : "") + std::to_string(1 + j % kFaceCount);
+        sum += dice.labels[static_cast<std::size_t>(j % kFaceCount)];
+    }
+    const std::string text =
+        "Type each throw of " + DiceName(dice.dice) + " on a line of its own: ";
+    if (dice.dice == 1) return text + "its face, such as 1.";
+    return text + "its faces, such as " + faces + ", or its sum, such as " + std::to_string(sum) +
+           ".";
+}
+
 std::string ThrowsFoundText(const EnteredThrows& throws) {
     const std::string each = throws.as == ThrowsFrom::EnteredSums
                                  ? "its sum"

@@ -33,6 +33,9 @@ struct ThrownDice {
     std::array<std::int16_t, kFaceCount> labels{};
 };
 
+/// The dice of `state` that throws are entered for: those in force.
+ThrownDice ThrownDiceOf(const DiceState& state);
+
 /// What the reader made of a text: the throws, or why there are none.
 struct ThrowsReading {
     std::optional<EnteredThrows> throws;  ///< every throw, when the whole text holds
@@ -47,6 +50,10 @@ struct ThrowsReading {
 /// throw has, a sum that the dice's labels cannot make, more than kMostEnteredThrows throws, and
 /// a text with no throws.
 ThrowsReading ReadThrows(std::string_view text, const ThrownDice& dice);
+
+/// What the dialog that takes throws as they are typed asks for, for `dice`: "Type each throw
+/// of two dice on a line of its own: its faces, such as 3,5, or its sum, such as 8."
+std::string EnterThrowsPrompt(const ThrownDice& dice);
 
 /// What the reader found, in a few words for the dialog that takes throws as they are typed:
 /// "12 throws of two dice, each as its faces." or "12 throws of two dice, each as its sum."

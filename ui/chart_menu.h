@@ -48,6 +48,10 @@ struct ChartMenuHooks {
     std::function<void(bool hidden)> hideWeights = {};
     /// Repeat the Experiment: `experiments` experiments of the Stop After number of throws.
     std::function<void(std::int64_t experiments)> repeatExperiment = {};
+    /// Open Throws…: makes the throws that the file `fileName` holds the run, or says why not.
+    std::function<void(const QString& fileName)> openThrows = {};
+    /// Enter Throws…: opens the dialog for typing throws in.
+    std::function<void()> enterThrows = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
@@ -75,9 +79,11 @@ struct ChartChoices {
 /// - "Hide the Weights", checkable, off at start-up;
 /// - "Show Face Tallies" (Ctrl+Shift+F).
 /// - "Repeat the Experiment", a submenu of kRepeatChoices experiments of the Stop After number
-///   of throws, which cannot be chosen while Stop After is Never; its tooltip then says why.
-/// The file dialogs start in the folder last saved into, remembered for the session only and
-/// only once a save there succeeded.
+///   of throws, which cannot be chosen while Stop After is Never; its tooltip then says why;
+/// - "Real Throws", a submenu of "Open Throws…" (an open dialog, then the openThrows hook) and
+///   "Enter Throws…".
+/// The save dialogs start in the folder last saved into, remembered for the session only and
+/// only once a save there succeeded; Open Throws' dialog starts in the documents folder.
 class ChartMenu final : public QObject {
     Q_OBJECT
 
@@ -115,6 +121,8 @@ class ChartMenu final : public QObject {
     void addExperimentActions();
     /// Repeat the Experiment's submenu.
     void addRepeatActions();
+    /// Real Throws' submenu: Open Throws… and Enter Throws….
+    void addRealThrowsActions();
     /// Enables Repeat the Experiment's entries for Stop After at `stopAfter`, and names their
     /// throws; while it is Never, disables them with a tooltip that says why.
     void showRepeatable(std::int64_t stopAfter);

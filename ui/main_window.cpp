@@ -19,8 +19,10 @@
 #include "readouts/bar_tips.h"
 #include "readouts/counts_table.h"
 #include "readouts/redraw_pace.h"
+#include "readouts/throws_text.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
+#include "sim/entered_throws.h"
 #include "sim/experiment_plan.h"
 #include "sim/experiment_pool.h"
 #include "sim/face_labels.h"
@@ -37,11 +39,13 @@
 #include "ui/charts_module.h"
 #include "ui/context_menu_key.h"
 #include "ui/dot_view.h"
+#include "ui/enter_throws_dialog.h"
 #include "ui/experiment_results_window.h"
 #include "ui/face_actions.h"
 #include "ui/fitted_caption.h"
 #include "ui/following_window.h"
 #include "ui/press_watcher.h"
+#include "ui/real_throws.h"
 #include "ui/twips.h"
 
 namespace rollwick {
@@ -206,7 +210,9 @@ void MainWindow::buildChart() {
          .newRun = [this] { handle([&] { NewRun(state_, ClockSeed()); }); },
          .testAgainst = [this](bool fair) { handle([&] { ChooseTestAgainst(state_, fair); }); },
          .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); },
-         .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); }});
+         .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); },
+         .openThrows = [this](const QString& fileName) { openThrows(fileName); },
+         .enterThrows = [this] { enterThrows(); }});
 }
 
 void MainWindow::buildDice() {
@@ -485,6 +491,20 @@ void MainWindow::showConvergence() {
     convergence_->show();
     convergence_->raise();
     convergence_->activateWindow();
+}
+
+bool MainWindow::openThrows(const QString& fileName) {
+    const std::optional<EnteredThrows> throws =
+        ThrowsFromFile(*this, fileName, ThrownDiceOf(state_));
+    if (throws) handle([&] { EnterThrows(state_, *throws); });
+    return throws.has_value();
+}
+
+void MainWindow::enterThrows() {
+    auto* dialog = new EnterThrowsDialog(*this, ThrownDiceOf(state_), [this](const auto& throws) {
+        handle([&] { EnterThrows(state_, throws); });
+    });
+    dialog->open();
 }
 
 void MainWindow::repeatExperiment(std::int64_t experiments) {
