@@ -9,6 +9,7 @@
 #include "experiment_command.h"
 #include "headless_command.h"
 #include "readouts/words.h"
+#include "test_throws_command.h"
 
 namespace rollwick {
 
@@ -17,7 +18,7 @@ namespace {
 /// Every headless command, in the order a command line is matched against them: the first
 /// whose own option is given is the one asked for.
 std::vector<HeadlessCommand> Commands() {
-    return {ExperimentsCommand()};
+    return {ExperimentsCommand(), TestThrowsCommand()};
 }
 
 /// The options that several commands share, described once.

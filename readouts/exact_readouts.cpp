@@ -50,14 +50,14 @@ std::string StoppedText(const DiceState& state) {
     return "Stopped at " + GroupedCount(throws) + " throws, past the " + asked + " asked for.";
 }
 
+}  // namespace
+
 std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice) {
     const std::string distribution =
         "the exact distribution" + (fairDice ? " of " + std::string(kFairDice) : "");
     if (!fit) return "Too few throws yet to test the fit to " + distribution + ".";
     return "Fit to " + distribution + ": " + ChiSquareText(*fit) + ".";
 }
-
-}  // namespace
 
 StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
                                const ExactDistribution& exact, ExactOf of) {

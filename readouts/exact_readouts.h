@@ -32,6 +32,11 @@ enum class ExactOf {
 StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
                                const ExactDistribution& exact, ExactOf of = ExactOf::DiceInForce);
 
+/// The fit of the sums to the exact distribution (of fair dice when `fairDice`), or that there
+/// are too few throws for one yet: "Fit to the exact distribution: chi-square 0.33 on 1 degree
+/// of freedom, p = 0.5637."
+std::string FitText(const std::optional<GoodnessOfFit>& fit, bool fairDice);
+
 /// What the chart shows: the number of throws (with thousands separators) and of dice, the most
 /// frequent sum or sums, and the fit to the exact distribution, or why there is none yet. The
 /// fit names fair dice while the throws are tested against them (TestedAgainstFairDice()).

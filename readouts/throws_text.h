@@ -55,6 +55,10 @@ ThrowsReading ReadThrows(std::string_view text, const ThrownDice& dice);
 /// of two dice on a line of its own: its faces, such as 3,5, or its sum, such as 8."
 std::string EnterThrowsPrompt(const ThrownDice& dice);
 
+/// What stands for the face test of throws entered as their sums.
+inline constexpr const char* kNoFacesOfSums =
+    "No face test: the throws were entered as their sums, which do not tell the faces.";
+
 /// What the reader found, in a few words for the dialog that takes throws as they are typed:
 /// "12 throws of two dice, each as its faces." or "12 throws of two dice, each as its sum."
 std::string ThrowsFoundText(const EnteredThrows& throws);

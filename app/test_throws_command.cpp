@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "test_throws_command.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "command_line_words.h"
+#include "files/file_start.h"
+#include "readouts/evidence_readouts.h"
+#include "readouts/exact_readouts.h"
+#include "readouts/face_readouts.h"
+#include "readouts/throws_text.h"
+#include "sim/entered_throws.h"
+#include "sim/tested_dice.h"
+#include "stats/evidence.h"
+#include "stats/exact_distribution.h"
+#include "stats/goodness_of_fit.h"
+
+namespace rollwick {
+namespace {
+
+const QString kTestThrows = QStringLiteral("test-throws");
+
+/// The throws that the command line asks to test, once read and found good.
+struct ThrowsTested {
+    DiceState state;    ///< the command line's dice, with the file's throws as the run
+    std::string found;  ///< what the file was found to hold (ThrowsFoundText())
+};
+
+/// The throws of the command line's file, thrown with its dice; the refusal goes to `read` when
+/// a value is bad, or the file cannot be read or its throws are refused.
+ThrowsTested ThrowsAsked(OptionReader& read) {
+    const QString fileName = read.fileName(kTestThrows, "file of throws");
+    ThrowsTested tested{.state = DiceStateAsked(read), .found = {}};
+    DiceState& state = tested.state;
+    if (read.refusal()) return tested;
+    // One byte past the most a file of throws may be is enough for the reader to refuse it.
+    const std::variant<QByteArray, QString> start = FileStart(fileName, kMostThrowsTextBytes + 1);
+    if (const auto* failure = std::get_if<QString>(&start)) {
+        read.refuse(*failure);
+        return tested;
+    }
+    const QByteArray& bytes = std::get<QByteArray>(start);
+    const ThrowsReading reading =
+        ReadThrows(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                   ThrownDiceOf(state));
+    if (!reading.throws) {
+        read.refuse(QStringLiteral("The throws of '%1' are refused. %2")
+                        .arg(OnOneLine(fileName), QString::fromStdString(reading.refusal)));
+        return tested;
+    }
+    EnterThrows(state, *reading.throws);
+    tested.found = ThrowsFoundText(*reading.throws);
+    return tested;
+}
+
+/// Prints, one a line, what the throws of `tested` are and how they test against the dice
+/// tested against. Returns the exit status, 0.
+int PrintTests(const ThrowsTested& tested) {
+    const DiceState& state = tested.state;
+    const bool fair = TestedAgainstFairDice(state);
+    const ExactDistribution exact = ExactDistributionOf(DiceTestedAgainstOf(state));
+    const std::string fit = FitText(FitOf(state.sumCounts, exact.probability), fair);
+    const std::string evidence =
+        EvidenceText(EvidenceAgainst(exact.probability).log10Of(state.sumCounts), fair);
+    const std::string faces = state.throwsFrom == ThrowsFrom::EnteredSums
+                                  ? std::string(kNoFacesOfSums)
+                                  : FaceViewOf(state, std::nullopt).testText;
+    std::printf("%s\n%s\n%s\n%s\n", tested.found.c_str(), fit.c_str(), evidence.c_str(),
+                faces.c_str());
+    // GAP for the lead: each face's estimate (the simultaneous intervals and the posterior) is
+    // to be printed here, one line a face, from stats/face_estimates.* as the face tallies
+    // window words it, once the branch that writes them has landed; then the command's
+    // description below, --help and packaging/rollwick.1.in say that the estimates are printed.
+    return 0;
+}
+
+}  // namespace
+
+HeadlessCommand TestThrowsCommand() {
+    return {
+        .leading = {kTestThrows, QStringLiteral("FILE"),
+                    QStringLiteral("Reads real dice's throws from the CSV file FILE, in the order "
+                                   "thrown, one a line: the face (1 to 6) of each die separated by "
+                                   "commas, or the throw's sum; a first line of names is a "
+                                   "header, \"sum\" saying each line is a sum. Prints the fit of "
+                                   "the sums, the evidence and the face test against the dice "
+                                   "tested against, without a window.")},
+        .takes = {kDiceOption, kWeightsOption, kLabelsOption, kAgainstOption},
+        .own = {},
+        .usage = QStringLiteral("rollwick --test-throws FILE [--dice D] [--weights a,b,c,d,e,f] "
+                                "[--labels a,b,c,d,e,f] [--against force|fair]"),
+        .prepare = [](OptionReader& read) -> std::function<int()> {
+            const ThrowsTested tested = ThrowsAsked(read);
+            return [tested] { return PrintTests(tested); };
+        },
+    };
+}
+
+}  // namespace rollwick
