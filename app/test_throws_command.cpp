@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "command_line_words.h"
-#include "files/file_start.h"
 #include "readouts/evidence_readouts.h"
 #include "readouts/exact_readouts.h"
 #include "readouts/face_readouts.h"
@@ -17,6 +16,7 @@
 #include "stats/evidence.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
+#include "ui/real_throws.h"
 
 namespace rollwick {
 namespace {
@@ -36,23 +36,14 @@ ThrowsTested ThrowsAsked(OptionReader& read) {
     ThrowsTested tested{.state = DiceStateAsked(read), .found = {}};
     DiceState& state = tested.state;
     if (read.refusal()) return tested;
-    // One byte past the most a file of throws may be is enough for the reader to refuse it.
-    const std::variant<QByteArray, QString> start = FileStart(fileName, kMostThrowsTextBytes + 1);
-    if (const auto* failure = std::get_if<QString>(&start)) {
-        read.refuse(*failure);
+    std::variant<EnteredThrows, QString> throws = ThrowsOfFile(fileName, ThrownDiceOf(state));
+    if (const auto* refusal = std::get_if<QString>(&throws)) {
+        // A file name may hold a newline, and the refusal goes on one line.
+        read.refuse(OnOneLine(*refusal));
         return tested;
     }
-    const QByteArray& bytes = std::get<QByteArray>(start);
-    const ThrowsReading reading =
-        ReadThrows(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                   ThrownDiceOf(state));
-    if (!reading.throws) {
-        read.refuse(QStringLiteral("The throws of '%1' are refused. %2")
-                        .arg(OnOneLine(fileName), QString::fromStdString(reading.refusal)));
-        return tested;
-    }
-    EnterThrows(state, *reading.throws);
-    tested.found = ThrowsFoundText(*reading.throws);
+    EnterThrows(state, std::get<EnteredThrows>(throws));
+    tested.found = ThrowsFoundText(std::get<EnteredThrows>(throws));
     return tested;
 }
 

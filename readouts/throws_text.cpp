@@ -213,7 +213,7 @@ std::int64_t LineAt(std::string_view text, std::size_t offset) {
 ThrowsReading ReadThrows(std::string_view text, const ThrownDice& dice) {
     if (static_cast<std::int64_t>(text.size()) > kMostThrowsTextBytes) {
         return {.throws = std::nullopt,
-                .refusal = "It is larger than " +
+                .refusal = "The file is larger than " +
                            GroupedCount(kMostThrowsTextBytes / (1024 * 1024)) +
                            " MiB, the most a file of throws may hold."};
     }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
+#include <utility>
 #include <variant>
 
 #include "files/file_start.h"
@@ -34,19 +35,23 @@ QString AskThrowsFileName(QWidget& parent, const QString& folder) {
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<EnteredThrows> ThrowsFromFile(QWidget& parent, const QString& fileName,
-                                            const ThrownDice& dice) {
+std::variant<EnteredThrows, QString> ThrowsOfFile(const QString& fileName, const ThrownDice& dice) {
     // One byte past the most a file of throws may be is enough for the reader to refuse it.
     const std::variant<QByteArray, QString> start = FileStart(fileName, kMostThrowsTextBytes + 1);
-    if (const auto* failure = std::get_if<QString>(&start)) {
-        ShowRefusal(parent, *failure);
-        return std::nullopt;
-    }
+    if (const auto* failure = std::get_if<QString>(&start)) return *failure;
     const QByteArray& bytes = std::get<QByteArray>(start);
-    const ThrowsReading reading = ReadThrows(
+    ThrowsReading reading = ReadThrows(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), dice);
-    if (!reading.throws) ShowRefusal(parent, QString::fromStdString(reading.refusal));
-    return reading.throws;
+    if (!reading.throws) return QString::fromStdString(reading.refusal);
+    return std::move(*reading.throws);
+}
+
+std::optional<EnteredThrows> ThrowsFromFile(QWidget& parent, const QString& fileName,
+                                            const ThrownDice& dice) {
+    std::variant<EnteredThrows, QString> read = ThrowsOfFile(fileName, dice);
+    if (auto* throws = std::get_if<EnteredThrows>(&read)) return std::move(*throws);
+    ShowRefusal(parent, std::get<QString>(read));
+    return std::nullopt;
 }
 
 }  // namespace rollwick

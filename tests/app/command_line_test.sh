@@ -225,14 +225,12 @@ check test_throws_sums 0 \
     "" --test-throws "$work/throws/sums.csv" --dice 2 --weights 2,1,1,1,1,1 --against force
 throws_usage="Usage: rollwick --test-throws FILE \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\]"
 # bad_throws NAME REFUSAL CONTENT [ARGUMENT...]: a file holding CONTENT (printf's format) is
-# refused on one line with status 2, the reader's sentence after the file's name.
+# refused on one line with status 2, in the reader's sentence.
 bad_throws() {
     local name=$1 refusal=$2 content=$3
     shift 3
     printf "$content" >"$work/throws/$name.csv"
-    check "$name" 2 "" \
-        "rollwick: The throws of '$work/throws/$name\.csv' are refused\. $refusal $throws_usage" \
-        --test-throws "$work/throws/$name.csv" "$@"
+    check "$name" 2 "" "rollwick: $refusal $throws_usage" --test-throws "$work/throws/$name.csv" "$@"
 }
 bad_throws throws_face_of_seven "Line 2: the face 7 is not one of 1 to 6\." '1\n7\n'
 bad_throws throws_three_of_two_dice "Line 1 has 3 numbers, but a throw of two dice is its 2 faces or its sum\." \
@@ -244,7 +242,7 @@ bad_throws throws_empty "There are no throws: it is empty\." ''
 bad_throws throws_binary "Line 1 holds a NUL byte: this is no text\." 'GIF89a\0\1'
 truncate -s 40M "$work/throws/throws_too_large.csv"
 check throws_too_large 2 "" \
-    "rollwick: The throws of '$work/throws/throws_too_large\.csv' are refused\. It is larger than 32 MiB, the most a file of throws may hold\. $throws_usage" \
+    "rollwick: The file is larger than 32 MiB, the most a file of throws may hold\. $throws_usage" \
     --test-throws "$work/throws/throws_too_large.csv"
 check throws_missing_file 2 "" \
     "rollwick: Could not open “$work/throws/missing\.csv”: No such file or directory\. $throws_usage" \

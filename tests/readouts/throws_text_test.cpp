@@ -144,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 2 holds a NUL byte: this is no text."},
         RefusedCase{"MoreThrowsThanARunHolds", Repeated("4", kMostEnteredThrows + 1), Standard(1),
                     "Line 1,000,001: more throws than the 1,000,000 that a run can hold."},
-        RefusedCase{"PastTheSizeCap",
-                    std::string(static_cast<std::size_t>(kMostThrowsTextBytes) + 1, '\n'),
-                    Standard(1), "It is larger than 32 MiB, the most a file of throws may hold."}),
+        RefusedCase{
+            "PastTheSizeCap", std::string(static_cast<std::size_t>(kMostThrowsTextBytes) + 1, '\n'),
+            Standard(1), "The file is larger than 32 MiB, the most a file of throws may hold."}),
     CaseName());
 
 // As many throws as a run holds are taken, and a text of just the size cap is read.
