@@ -39,7 +39,8 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
                     .seed = state.seed,
                     .testAgainstFair = state.testAgainstFair,
                     .weightsHidden = state.weightsHidden,
-                    .shapeTold = overlays.normalCurve};
+                    .shapeTold = overlays.normalCurve,
+                    .throwsFrom = state.throwsFrom};
     if (!newExact && !newNeeded && told == told_) return false;
     told_ = told;
     const ExactOf of = TestedAgainstFairDice(state) ? ExactOf::FairDice : ExactOf::DiceInForce;

@@ -69,6 +69,7 @@ class ExactTracker {
         bool testAgainstFair = false;
         bool weightsHidden = false;
         bool shapeTold = false;
+        ThrowsFrom throwsFrom = ThrowsFrom::Engine;  ///< entered throws are described as such
 
         friend bool operator==(const Told&, const Told&) = default;
     };

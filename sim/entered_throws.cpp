@@ -42,6 +42,9 @@ bool ThrowsEntered(const DiceState& state) {
 
 void EnterThrows(DiceState& state, const EnteredThrows& throws) {
     Command3Click(state);
+    // Reset leaves a Roll Once under way to throw at the end of its frames; entered throws
+    // take no throw of the engine's.
+    state.rollState = kAtRest;
     state.throwsFrom = throws.as;
     // As the engine does: the record is kept before the first throw and at each checkpoint, so
     // that its points stand where a run thrown with the same faces would have them.

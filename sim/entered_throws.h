@@ -35,12 +35,12 @@ struct EnteredThrows {
 bool ThrowsEntered(const DiceState& state);
 
 /// Makes `throws` the run, in place of the run in force: resets the histogram and starts the
-/// next run as Reset does (the engine resting), then counts each throw in order as the engine
-/// counts a throw, its sum's bar growing and the chart rescaling, the record kept at its
-/// checkpoints, and the faces tallied when they were entered (a list of sums tallies none); the
-/// big dice show the last throw's faces. `state.throwsFrom` then says how they were entered.
-/// Needs throws of `state.diceCount` dice whose faces run 1 to 6 and whose sums the dice's
-/// labels can make (ReadThrows() in readouts/throws_text.h checks both), and at most
+/// next run as Reset does, and rests the engine, a Roll Once under way included; then counts each
+/// throw in order as the engine counts a throw, its sum's bar growing and the chart rescaling, the
+/// record kept at its checkpoints, and the faces tallied when they were entered (a list of sums
+/// tallies none); the big dice show the last throw's faces. `state.throwsFrom` then says how they
+/// were entered. Needs throws of `state.diceCount` dice whose faces run 1 to 6 and whose sums the
+/// dice's labels can make (ReadThrows() in readouts/throws_text.h checks both), and at most
 /// kMostEnteredThrows of them. The dice and their weights are left as they are.
 void EnterThrows(DiceState& state, const EnteredThrows& throws);
 

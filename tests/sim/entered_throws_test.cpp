@@ -163,6 +163,22 @@ TEST(EnteredThrows, RestTheEngine) {
     EXPECT_EQ(ThrowCount(state.sumCounts), 3);
 }
 
+// A Roll Once whose frames were still showing throws nothing after the throws are entered.
+TEST(EnteredThrows, EndARollOnceUnderWay) {
+    DiceState state = StartUp(0);
+    Command1Click(state);
+    ScriptedSource frames{0.5, 0.5};
+    Timer1Tick(state, frames);
+    Timer1Tick(state, frames);
+    ASSERT_TRUE(ShowsFrames(state.rollState));
+    EnterThrows(state, {.as = ThrowsFrom::EnteredFaces, .dice = 1, .values = {4}});
+    EXPECT_EQ(state.rollState, kAtRest);
+    ScriptedSource nothing{};
+    for (int tick = 0; tick < 20; ++tick) Timer1Tick(state, nothing);
+    EXPECT_EQ(ThrowCount(state.sumCounts), 1);
+    EXPECT_EQ(state.sumCounts[4], 1);
+}
+
 struct RuleCase {
     const char* name;
     std::function<void(DiceState&)> rule;
