@@ -61,10 +61,13 @@ int PrintTests(const ThrowsTested& tested) {
                                   : FaceViewOf(state, std::nullopt).testText;
     std::printf("%s\n%s\n%s\n%s\n", tested.found.c_str(), fit.c_str(), evidence.c_str(),
                 faces.c_str());
-    // GAP for the lead: each face's estimate (the simultaneous intervals and the posterior) is
-    // to be printed here, one line a face, from stats/face_estimates.* as the face tallies
-    // window words it, once the branch that writes them has landed; then the command's
-    // description below, --help and packaging/rollwick.1.in say that the estimates are printed.
+    // GAP for the lead: each face's estimate is still to be printed here, one line a face
+    // after the face test, as the face tallies window words it: the share with its
+    // simultaneous interval and the posterior mean with its interval, from
+    // FaceEstimatesOf(state.faceTallies) (stats/face_estimates.h, which this branch does not
+    // have yet), or the rows' `estimate` of FaceViewOf(); nothing for throws entered as sums.
+    // Then the command's description below, the README, --help and packaging/rollwick.1.in
+    // say that the estimates are printed.
     return 0;
 }
 
