@@ -151,6 +151,8 @@ bool ThrowsReader::take(std::string_view text, std::int64_t line) {
     }
     if (!as_ && dice_.dice == 1) as_ = ThrowsFrom::EnteredFaces;
     if (!as_ && !decide(fields.size(), line)) return false;
+    // The throws counted so far, against the most a run holds, are counted as what they are.
+    throws_.as = *as_;
     const std::size_t each =
         *as_ == ThrowsFrom::EnteredSums ? 1 : static_cast<std::size_t>(dice_.dice);
     if (fields.size() != each) {
@@ -198,9 +200,7 @@ ThrowsReading ThrowsReader::reading(std::int64_t lines) const {
                                              : "every line is blank.";
         return {.throws = std::nullopt, .refusal = "There are no throws: " + why};
     }
-    EnteredThrows throws = throws_;
-    throws.as = *as_;
-    return {.throws = std::move(throws), .refusal = {}};
+    return {.throws = throws_, .refusal = {}};
 }
 
 /// The number of the line that the byte at `offset` of `text` stands on.

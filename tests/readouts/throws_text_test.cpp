@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 2 holds a NUL byte: this is no text."},
         RefusedCase{"MoreThrowsThanARunHolds", Repeated("4", kMostEnteredThrows + 1), Standard(1),
                     "Line 1,000,001: more throws than the 1,000,000 that a run can hold."},
+        RefusedCase{"MoreSumsThanARunHolds", Repeated("7", kMostEnteredThrows + 1), Standard(2),
+                    "Line 1,000,001: more throws than the 1,000,000 that a run can hold."},
         RefusedCase{
             "PastTheSizeCap", std::string(static_cast<std::size_t>(kMostThrowsTextBytes) + 1, '\n'),
             Standard(1), "The file is larger than 32 MiB, the most a file of throws may hold."}),
@@ -152,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 // As many throws as a run holds are taken, and a text of just the size cap is read.
 TEST(ThrowsTaken, UpToWhatARunHoldsAndTheSizeCap) {
     EXPECT_TRUE(ReadThrows(Repeated("4", kMostEnteredThrows), Standard(1)).throws);
+    EXPECT_TRUE(ReadThrows(Repeated("4,5", kMostEnteredThrows), Standard(2)).throws);
     std::string text(static_cast<std::size_t>(kMostThrowsTextBytes), '\n');
     text.front() = '4';
     EXPECT_TRUE(ReadThrows(text, Standard(1)).throws);
