@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "readouts/numbers.h"
@@ -104,7 +105,8 @@ class ThrowsReader {
 
     /// Takes in the line numbered `line`; false once it is refused.
     bool take(std::string_view text, std::int64_t line);
-    ThrowsReading reading(std::int64_t lines) const;
+    /// What the `lines` lines taken in hold; the reader is spent after it.
+    ThrowsReading reading(std::int64_t lines);
 
   private:
     bool refuse(std::string reason) {
@@ -190,17 +192,16 @@ bool ThrowsReader::takeValue(std::string_view field, std::int64_t line) {
     return true;
 }
 
-ThrowsReading ThrowsReader::reading(std::int64_t lines) const {
+ThrowsReading ThrowsReader::reading(std::int64_t lines) {
     if (!refusal_.empty()) return {.throws = std::nullopt, .refusal = refusal_};
     if (throws_.values.empty()) {
-        const std::string why = headerLine_ > 0 ? "line " + GroupedCount(headerLine_) +
-                                                      " is a header, and no throw "
-                                                      "follows it."
-                                : lines == 0 ? "it is empty."
-                                             : "every line is blank.";
+        std::string why = lines == 0 ? "it is empty." : "every line is blank.";
+        if (headerLine_ > 0) {
+            why = "line " + GroupedCount(headerLine_) + " is a header, and no throw follows it.";
+        }
         return {.throws = std::nullopt, .refusal = "There are no throws: " + why};
     }
-    return {.throws = throws_, .refusal = {}};
+    return {.throws = std::move(throws_), .refusal = {}};
 }
 
 /// The number of the line that the byte at `offset` of `text` stands on.
