@@ -10,6 +10,7 @@
 #include "headless_command.h"
 #include "power_curve_command.h"
 #include "readouts/words.h"
+#include "test_throws_command.h"
 
 namespace rollwick {
 
@@ -19,7 +20,7 @@ namespace {
 /// whose own option is given is the one asked for. The power curve takes --experiments, which
 /// leads a command of its own, so it comes first.
 std::vector<HeadlessCommand> Commands() {
-    return {PowerCurveCommand(), ExperimentsCommand()};
+    return {PowerCurveCommand(), ExperimentsCommand(), TestThrowsCommand()};
 }
 
 /// The options that several commands share, described once.

@@ -96,7 +96,8 @@ HeadlessCommand PowerCurveCommand() {
         .own = {},
         .usage = QStringLiteral(
             "rollwick --power-curve [--experiments K] [--dice D] [--weights a,b,c,d,e,f] "
-            "[--labels a,b,c,d,e,f] [--against force|fair] [--seed S] [--threads T] [--csv FILE]"),
+            "[--labels a,b,c,d,e,f] [--against force|fair|a,b,c,d,e,f] [--seed S] [--threads T] "
+            "[--csv FILE]"),
         .prepare = [](OptionReader& read) -> std::function<int()> {
             const std::optional<PowerCurveAsked> asked = ReadPowerCurveAsked(read);
             if (!asked) return [] { return 0; };

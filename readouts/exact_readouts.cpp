@@ -7,7 +7,7 @@
 
 #include "readouts/numbers.h"
 #include "readouts/words.h"
-#include "sim/dice_count.h"
+#include "sim/entered_throws.h"
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
 #include "stats/exact_distribution.h"
@@ -56,13 +56,13 @@ std::string StoppedText(const DiceState& state) {
     return "Stopped at " + GroupedCount(throws) + " throws, past the " + asked + " asked for.";
 }
 
+}  // namespace
+
 std::string FitText(const std::optional<GoodnessOfFit>& fit, TestAgainst against) {
     const std::string distribution = "the exact distribution" + OfTheDice(against);
     if (!fit) return "Too few throws yet to test the fit to " + distribution + ".";
     return "Fit to " + distribution + ": " + ChiSquareText(*fit) + ".";
 }
-
-}  // namespace
 
 StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throws,
                                const ExactDistribution& exact, TestAgainst of) {
@@ -75,14 +75,14 @@ StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throw
 }
 
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit) {
-    std::string dice(choiceNames[static_cast<std::size_t>(state.choiceIndex - 1)]);
-    std::transform(dice.begin(), dice.end(), dice.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-
+    const std::string dice = DiceName(state.diceCount);
     const std::int64_t throws = ThrowCount(state.sumCounts);
     if (throws == 0) return "Histogram of the sums of " + dice + ": no throws yet.";
-    return "Histogram of the sums of " + Counted(throws, "throw", "throws") + " of " + dice + ". " +
-           MostFrequent(state) + ". " + FitText(fit, TestedAgainstOf(state));
+    const std::string counted = ThrowsEntered(state)
+                                    ? Counted(throws, "entered throw", "entered throws")
+                                    : Counted(throws, "throw", "throws");
+    return "Histogram of the sums of " + counted + " of " + dice + ". " + MostFrequent(state) +
+           ". " + FitText(fit, TestedAgainstOf(state));
 }
 
 bool TellsThrowsNeeded(const DiceState& state) {
@@ -91,11 +91,13 @@ bool TellsThrowsNeeded(const DiceState& state) {
 
 std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed) {
     std::string text;
-    if (Stopped(state)) text += StoppedText(state) + " ";
+    if (Stopped(state) && !ThrowsEntered(state)) text += StoppedText(state) + " ";
     if (TellsThrowsNeeded(state)) {
         text +=
             ThrowsNeededSentence(needed, kTheseDice, ToTellFromName(TestedAgainstOf(state))) + " ";
     }
+    // Entered throws were drawn from no seed, so no seed would repeat them.
+    if (ThrowsEntered(state)) return text + "These throws were entered, not drawn from a seed.";
     return text + "Seed of this run: " + std::to_string(state.seed) + ".";
 }
 

@@ -28,10 +28,15 @@ StatisticTexts StatisticTipsOf(const SumStatistics& observed, std::int64_t throw
                                const ExactDistribution& exact,
                                TestAgainst of = TestAgainst::DiceInForce);
 
+/// The fit of the sums to the exact distribution (of the dice tested `against`), or that there
+/// are too few throws for one yet: "Fit to the exact distribution: chi-square 0.33 on 1 degree
+/// of freedom, p = 0.5637."
+std::string FitText(const std::optional<GoodnessOfFit>& fit, TestAgainst against);
+
 /// What the chart shows: the number of throws (with thousands separators) and of dice, the most
 /// frequent sum or sums, and the fit to the exact distribution, or why there is none yet. The
 /// fit names fair dice or the user's own while the throws are tested against them
-/// (TestedAgainstOf()).
+/// (TestedAgainstOf()). Entered throws are counted as "N entered throws".
 std::string ChartDescription(const DiceState& state, const std::optional<GoodnessOfFit>& fit);
 
 /// True when the chart tells how many throws tell the dice in force from those they are told
@@ -42,7 +47,8 @@ bool TellsThrowsNeeded(const DiceState& state);
 /// What the chart says of the run besides, after its description: why throwing stopped, if it
 /// has; while TellsThrowsNeeded(state), how many throws tell the dice in force apart from those,
 /// `needed` being ThrowsNeededOf() the dice in force against those (nothing when no number up to
-/// kMostThrowsNeeded does), rounded up to two significant digits; and the run's seed.
+/// kMostThrowsNeeded does), rounded up to two significant digits; and the run's seed, or for
+/// entered throws that no seed drew them.
 std::string RunDescription(const DiceState& state, const std::optional<std::int64_t>& needed);
 
 /// The tooltip of Roll Once and the mode button while Stopped(): why they throw nothing, and

@@ -44,7 +44,8 @@ bool ExactTracker::follow(const DiceState& state, const Overlays& overlays) {
                     .seed = state.seed,
                     .testAgainst = state.testAgainst,
                     .weightsHidden = state.weightsHidden,
-                    .shapeTold = overlays.normalCurve};
+                    .shapeTold = overlays.normalCurve,
+                    .throwsFrom = state.throwsFrom};
     if (!newExact && !newNeeded && told == told_) return false;
     told_ = told;
     const TestAgainst against = TestedAgainstOf(state);

@@ -75,6 +75,7 @@ class ExactTracker {
         TestAgainst testAgainst = TestAgainst::DiceInForce;
         bool weightsHidden = false;
         bool shapeTold = false;
+        ThrowsFrom throwsFrom = ThrowsFrom::Engine;  ///< entered throws are described as such
 
         friend bool operator==(const Told&, const Told&) = default;
     };

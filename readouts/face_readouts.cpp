@@ -46,8 +46,46 @@ std::string FaceChanceText(int face, double chance, const ShareInterval& interva
            RoundedRange(interval.low, interval.high, kChanceDecimals) + ")";
 }
 
-/// The sentences of each face's share with its simultaneous interval, and of its posterior.
-std::string EstimatesText(const FaceView& view, std::int64_t shown) {
+std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {
+    std::string text = "Tallies of the faces: " + FacesShownText(shown, dice) + ".";
+    for (const FaceRow& row : view.rows) {
+        text += " Face " + std::to_string(row.face) + ", labelled " + std::to_string(row.label) +
+                ": " + GroupedCount(row.count) + ", expected " + Rounded(row.expectedCount, 2) +
+                ".";
+    }
+    text += " " + FaceEstimatesText(view, shown);
+    if (!view.truthText.empty()) text += " " + view.truthText;
+    text += " " + view.testText;
+    if (!view.neededText.empty()) text += " " + view.neededText;
+    return text;
+}
+
+}  // namespace
+
+// Face k weighs wt(k) / Wt on one die and wo(k) / Wo on the other: alike when wt(k) Wo = wo(k) Wt
+// for every face, decided in integers.
+bool FacesCanBeToldApart(const DiceInForce& thrown, const DiceInForce& other) {
+    const auto total = [](const DiceInForce& dice) {
+        return std::accumulate(dice.weights.begin(), dice.weights.end(), std::int64_t{0});
+    };
+    const std::int64_t totalThrown = total(thrown);
+    const std::int64_t totalOther = total(other);
+    bool alike = true;
+    for (int k = 0; k < kFaceCount; ++k) {
+        if (thrown.weights[k] > 0 && other.weights[k] == 0) return false;
+        alike = alike && thrown.weights[k] * totalOther == other.weights[k] * totalThrown;
+    }
+    return !alike;
+}
+
+std::optional<std::int64_t> FaceThrowsNeededOf(const DiceState& state) {
+    const DiceInForce inForce = DiceInForceOf(state);
+    const DiceInForce from = DiceToTellFromOf(state);
+    if (!FacesCanBeToldApart(inForce, from)) return std::nullopt;
+    return ThrowsNeededOf(inForce.probs, from.probs, inForce.count);
+}
+
+std::string FaceEstimatesText(const FaceView& view, std::int64_t shown) {
     const std::string level = PercentFigure(kFaceEstimateConfidence, 0) + "%";
     std::vector<std::string> shares;
     std::vector<std::string> posteriors;
@@ -78,45 +116,6 @@ std::string TruthText(const std::array<FaceRow, kFaceCount>& rows) {
     if (outside.empty()) return marks + "all six lie inside.";
     if (outside.size() == 1) return marks + "face " + outside[0] + "'s lies outside its interval.";
     return marks + "those of faces " + ListOf(outside) + " lie outside theirs.";
-}
-
-std::string DescriptionOf(const FaceView& view, std::int64_t shown, int dice) {
-    std::string text = "Tallies of the faces: " + FacesShownText(shown, dice) + ".";
-    for (const FaceRow& row : view.rows) {
-        text += " Face " + std::to_string(row.face) + ", labelled " + std::to_string(row.label) +
-                ": " + GroupedCount(row.count) + ", expected " + Rounded(row.expectedCount, 2) +
-                ".";
-    }
-    text += " " + EstimatesText(view, shown);
-    if (!view.truthText.empty()) text += " " + view.truthText;
-    text += " " + view.testText;
-    if (!view.neededText.empty()) text += " " + view.neededText;
-    return text;
-}
-
-}  // namespace
-
-// Face k weighs wt(k) / Wt on one die and wo(k) / Wo on the other: alike when wt(k) Wo = wo(k) Wt
-// for every face, decided in integers.
-bool FacesCanBeToldApart(const DiceInForce& thrown, const DiceInForce& other) {
-    const auto total = [](const DiceInForce& dice) {
-        return std::accumulate(dice.weights.begin(), dice.weights.end(), std::int64_t{0});
-    };
-    const std::int64_t totalThrown = total(thrown);
-    const std::int64_t totalOther = total(other);
-    bool alike = true;
-    for (int k = 0; k < kFaceCount; ++k) {
-        if (thrown.weights[k] > 0 && other.weights[k] == 0) return false;
-        alike = alike && thrown.weights[k] * totalOther == other.weights[k] * totalThrown;
-    }
-    return !alike;
-}
-
-std::optional<std::int64_t> FaceThrowsNeededOf(const DiceState& state) {
-    const DiceInForce inForce = DiceInForceOf(state);
-    const DiceInForce from = DiceToTellFromOf(state);
-    if (!FacesCanBeToldApart(inForce, from)) return std::nullopt;
-    return ThrowsNeededOf(inForce.probs, from.probs, inForce.count);
 }
 
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed) {

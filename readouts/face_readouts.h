@@ -72,6 +72,10 @@ bool FacesCanBeToldApart(const DiceInForce& thrown, const DiceInForce& other);
 /// throws tells them apart (FacesCanBeToldApart()) or none up to kMostThrowsNeeded does.
 std::optional<std::int64_t> FaceThrowsNeededOf(const DiceState& state);
 
+/// The sentences of each face's share with its simultaneous interval and of its posterior, as
+/// the description reads them, for the rows of `view` and the `shown` faces they count.
+std::string FaceEstimatesText(const FaceView& view, std::int64_t shown);
+
 /// The view of `state`, `needed` being FaceThrowsNeededOf(state).
 FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& needed);
 

@@ -2,6 +2,7 @@
 #include "readouts/window_view.h"
 
 #include "readouts/exact_readouts.h"
+#include "sim/entered_throws.h"
 #include "sim/stop_after.h"
 
 namespace rollwick {
@@ -32,6 +33,10 @@ FaceTips FaceTipsOf(bool weightsHidden) {
 }
 
 RollButtons RollButtonsOf(const DiceState& state) {
+    if (ThrowsEntered(state)) {
+        return {
+            .enabled = false, .command1Tip = kEnteredThrowsTip, .command2Tip = kEnteredThrowsTip};
+    }
     if (!Stopped(state)) return {.enabled = true, .command1Tip = {}, .command2Tip = kModeButtonTip};
     const std::string why = StoppedTip(state);
     return {.enabled = false, .command1Tip = why, .command2Tip = why};

@@ -34,8 +34,14 @@ struct RollButtons {
     friend bool operator==(const RollButtons&, const RollButtons&) = default;
 };
 
-/// The roll buttons of `state`: while Stopped(), they take no presses and say why
-/// (StoppedTip()); otherwise Roll Once has no tip and the mode button says what it does.
+/// The tooltip of Roll Once and the mode button while the throws shown were entered.
+inline constexpr const char* kEnteredThrowsTip =
+    "The throws shown were entered, so the dice throw no more of them. To throw the dice: Reset, "
+    "choose another number of dice, or New Run in the chart's menu.";
+
+/// The roll buttons of `state`: while ThrowsEntered(), they take no presses and say why
+/// (kEnteredThrowsTip); else while Stopped(), they take none and say why (StoppedTip());
+/// otherwise Roll Once has no tip and the mode button says what it does.
 RollButtons RollButtonsOf(const DiceState& state);
 
 /// The dice box's tooltip, which never changes. The box's rules leave no way to type a name

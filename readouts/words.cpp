@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "readouts/words.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "readouts/numbers.h"
@@ -50,6 +52,14 @@ std::string DiceChoicesText() {
         first = last + 1;
     }
     return ListOf(runs, "or");
+}
+
+std::string DiceName(int diceCount) {
+    const auto* choice = std::find(kDiceOfChoice.begin(), kDiceOfChoice.end(), diceCount);
+    std::string name(choiceNames[static_cast<std::size_t>(choice - kDiceOfChoice.begin())]);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
 }
 
 std::string_view TestedDiceName(TestAgainst against) {

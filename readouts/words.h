@@ -34,6 +34,9 @@ std::string ListOf(const std::vector<std::string>& items, std::string_view conju
 /// ends: "1 to 6, 8 or 10".
 std::string DiceChoicesText();
 
+/// `diceCount` dice (one of kDiceOfChoice) as the texts name them: "one die", "two dice".
+std::string DiceName(int diceCount);
+
 /// Fair dice, the dice in force, and the dice of the user's own, as the texts name them.
 inline constexpr std::string_view kFairDice = "fair dice";
 inline constexpr std::string_view kTheseDice = "these dice";

@@ -47,6 +47,13 @@ enum class RollMode : std::int16_t {
     FlatOut,       ///< bursts of throws, unanimated
 };
 
+/// Where the throws counted since the last reset came from.
+enum class ThrowsFrom : std::int8_t {
+    Engine,        ///< thrown by the engine, from the run's seed
+    EnteredFaces,  ///< entered, each throw as the face of each die (sim/entered_throws.h)
+    EnteredSums,   ///< entered, each throw as its sum alone: no face is tallied
+};
+
 /// The one record of program state. Its defaults are those of the program variables after
 /// start-up, but not of the chart and the captions, which only the start-up sequence lays out
 /// and writes: `StartUp()` (sim/startup.h) gives the whole state the window opens with.
@@ -66,7 +73,8 @@ struct DiceState {
     SumTable<std::int64_t> sumCounts{};
     /// Throws per face and die: faceTallies[k] counts the dice that showed face k + 1 (the face
     /// of weight button k, whatever its label) in the throws counted in `sumCounts`, so that
-    /// they add up to diceCount times the throws. Cleared with the counts.
+    /// they add up to diceCount times the throws, except for throws entered as their sums, which
+    /// tally none. Cleared with the counts.
     std::array<std::int64_t, kFaceCount> faceTallies{};
     std::array<std::int16_t, kMaxDice> lastFaces{};  ///< value of each die in the latest throw
     /// The engine's countdown (its phases are named in sim/roll_engine.h): above 1 the frames
@@ -90,6 +98,9 @@ struct DiceState {
     /// presses; while Test Against names the dice in force, the throws are tested against fair
     /// dice instead.
     bool weightsHidden = false;
+    /// Where the throws counted came from: entered throws rest the engine until a reset of the
+    /// histogram (Reset, New Run, another number of dice) sets it back to the engine.
+    ThrowsFrom throwsFrom = ThrowsFrom::Engine;
     double barStep = kFirstBarStep;
     /// Raised by the rules through DiceChanged(): what was formed from the dice remembers the
     /// counts it was formed for.

@@ -58,6 +58,7 @@ SumSlot SlotOf(int diceCount, int s) {
 void ResetHistogram(DiceState& state) {
     state.sumCounts.fill(0);
     state.faceTallies.fill(0);
+    state.throwsFrom = ThrowsFrom::Engine;
     ClearRecord(state);
     // faceProbs stay as the weights made them: a reset must not throw a loaded die fair.
     SetRollMode(state, state.rollMode);

@@ -62,9 +62,10 @@ struct SumSlot {
 /// chart's end as the first starts from the y axis.
 SumSlot SlotOf(int diceCount, int s);
 
-/// Clears the counts and the running record, refreshes the statistics and lays out the bars and
-/// axis labels for the current number of dice. The probabilities keep following the weights, and
-/// the mode button shows the caption of the mode in force. The run and its seed are left alone.
+/// Clears the counts and the running record, ends entered throws (the next are the engine's),
+/// refreshes the statistics and lays out the bars and axis labels for the current number of
+/// dice. The probabilities keep following the weights, and the mode button shows the caption of
+/// the mode in force. The run and its seed are left alone.
 void ResetHistogram(DiceState& state);
 
 /// The Reset command `Command3`: resets the histogram, stops continuous throwing and starts the

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/entered_throws.h"
 #include "sim/running_record.h"
 #include "sim/statistic_captions.h"
 #include "sim/stop_after.h"
@@ -36,12 +37,7 @@ void CountThrowsWith(DiceState& state, Source& source, const ThrowPlan& plan, st
     // from a copy in its own frame, which nothing else can reach, and hands it back after.
     Source drawn = source;
     for (std::int64_t i = 0; i < throws; ++i) {
-        const int s = ThrowDice(drawn, plan, state.lastFaces.data(), countFace);
-        ++state.sumCounts[s];
-        BarShape& bar = state.controls.shpBar[s];
-        bar.top -= state.barStep;
-        bar.height += state.barStep;
-        if (bar.top < kAxisTop) RescaleBars(state);
+        CountThrownSum(state, ThrowDice(drawn, plan, state.lastFaces.data(), countFace));
     }
     source = drawn;
 }
@@ -122,6 +118,8 @@ void AnimationFrame(DiceState& state, UniformSource& source) {
     }
 }
 
+}  // namespace
+
 void ShowThrownFaces(DiceState& state) {
     Controls& c = state.controls;
     for (int k = 0; k < kBigDieCount; ++k) {
@@ -129,21 +127,19 @@ void ShowThrownFaces(DiceState& state) {
     }
 }
 
-}  // namespace
-
 void SetRollMode(DiceState& state, RollMode mode) {
     state.rollMode = mode;
     state.controls.command2 = std::string(ModeCaptionOf(mode));
 }
 
 void Command1Click(DiceState& state) {
-    if (Stopped(state)) return;
+    if (Stopped(state) || ThrowsEntered(state)) return;
     state.rollState = FramesThenThrow(kRollOnceFrames);
     SetRollMode(state, RollMode::SingleThrows);
 }
 
 void Command2Click(DiceState& state) {
-    if (Stopped(state)) return;
+    if (Stopped(state) || ThrowsEntered(state)) return;
     const auto next = (static_cast<std::size_t>(state.rollMode) + 1) % kRollModes.size();
     SetRollMode(state, kRollModes[next]);
 }

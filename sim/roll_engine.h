@@ -72,11 +72,12 @@ inline constexpr int kKeepRollingPause = 8;
 inline constexpr int kFlatOutPause = 6;
 
 /// "Roll Once": kRollOnceFrames animation frames, then one throw; stops continuous throwing.
-/// Does nothing while Stopped().
+/// Does nothing while Stopped() or ThrowsEntered().
 void Command1Click(DiceState& state);
 
 /// The mode button: steps the roll mode from single throws to keep rolling to flat out and
-/// back to single throws, with its caption (SetRollMode). Does nothing while Stopped().
+/// back to single throws, with its caption (SetRollMode). Does nothing while Stopped() or
+/// ThrowsEntered().
 void Command2Click(DiceState& state);
 
 /// One 20 ms tick of `Timer1`: an animation frame, a throw or burst, or a pause tick. The throws
@@ -92,5 +93,19 @@ void Timer1Tick(DiceState& state, UniformSource& source);
 
 /// Shrinks `barStep` to three quarters and redraws every bar from its count.
 void RescaleBars(DiceState& state);
+
+/// Counts one throw of the sum `s` (one the dice can throw): its count and its bar grow by one
+/// step, and the chart rescales when the bar runs above the y axis. Inline, since a burst
+/// counts every throw through it.
+inline void CountThrownSum(DiceState& state, int s) {
+    ++state.sumCounts[s];
+    BarShape& bar = state.controls.shpBar[s];
+    bar.top -= state.barStep;
+    bar.height += state.barStep;
+    if (bar.top < kAxisTop) RescaleBars(state);
+}
+
+/// Shows the faces of the latest throw (`lastFaces`) on the big dice that are visible.
+void ShowThrownFaces(DiceState& state);
 
 }  // namespace rollwick

@@ -5,6 +5,7 @@
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QWidget>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "readouts/power_curve_readouts.h"
 #include "readouts/stop_after_texts.h"
 #include "sim/stop_after.h"
+#include "ui/real_throws.h"
 #include "ui/stop_after_dialog.h"
 #include "ui/table_entries.h"
 #include "ui/window_action.h"
@@ -82,6 +84,7 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     faces->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(faces, &QAction::triggered, this, hooks_.showFaces);
     addRepeatActions();
+    addRealThrowsActions();
 }
 
 QAction* ChartMenu::addAction(QMenu* into, const QString& name, const QString& text) {
@@ -201,6 +204,22 @@ void ChartMenu::showStopAfter(const ChartChoices& choices) {
     }
     (choices.throwsNeeded == choices.stopAfter ? stopAfterNeeded_ : stopAfterOther_)
         ->setChecked(true);
+}
+
+void ChartMenu::addRealThrowsActions() {
+    menu_->addSeparator();
+    QMenu* real = menu_->addMenu(QStringLiteral("Real Throws"));
+    real->setObjectName(QStringLiteral("realThrowsMenu"));
+    QAction* open =
+        addAction(real, QStringLiteral("openThrows"), QStringLiteral("Open Throws\u2026"));
+    connect(open, &QAction::triggered, this, [this] {
+        const QString name = AskThrowsFileName(
+            window_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (!name.isEmpty()) hooks_.openThrows(name);
+    });
+    QAction* enter =
+        addAction(real, QStringLiteral("enterThrows"), QStringLiteral("Enter Throws\u2026"));
+    connect(enter, &QAction::triggered, this, [this] { hooks_.enterThrows(); });
 }
 
 void ChartMenu::addRepeatActions() {

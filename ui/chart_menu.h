@@ -55,6 +55,10 @@ struct ChartMenuHooks {
     std::function<void()> ownDice = {};
     /// Repeat the Experiment's Power Curve: opens a power curve window of the dice as they stand.
     std::function<void()> powerCurve = {};
+    /// Open Throws…: makes the throws that the file `fileName` holds the run, or says why not.
+    std::function<void(const QString& fileName)> openThrows = {};
+    /// Enter Throws…: opens the dialog for typing throws in.
+    std::function<void()> enterThrows = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
@@ -91,9 +95,11 @@ struct ChartChoices {
 /// - "Repeat the Experiment", a submenu of kRepeatChoices experiments of the Stop After number
 ///   of throws, which cannot be chosen while Stop After is Never, their tooltip then saying why,
 ///   and "Power Curve", which cannot be chosen while ChartChoices::powerCurveWhy says why; the
-///   submenu itself cannot be opened while none of its entries can be chosen.
-/// The file dialogs start in the folder last saved into, remembered for the session only and
-/// only once a save there succeeded.
+///   submenu itself cannot be opened while none of its entries can be chosen;
+/// - "Real Throws", a submenu of "Open Throws…" (an open dialog, then the openThrows hook) and
+///   "Enter Throws…".
+/// The save dialogs start in the folder last saved into, remembered for the session only and
+/// only once a save there succeeded; Open Throws' dialog starts in the documents folder.
 class ChartMenu final : public QObject {
     Q_OBJECT
 
@@ -135,6 +141,8 @@ class ChartMenu final : public QObject {
     void showTestedAgainst(TestAgainst against);
     /// Repeat the Experiment's submenu.
     void addRepeatActions();
+    /// Real Throws' submenu: Open Throws… and Enter Throws….
+    void addRealThrowsActions();
     /// Enables Repeat the Experiment's entries for Stop After at `stopAfter`, and names their
     /// throws; while it is Never, disables them with a tooltip that says why. Enables Power
     /// Curve unless `powerCurveWhy`, its tooltip.

@@ -20,9 +20,11 @@
 #include "readouts/counts_table.h"
 #include "readouts/power_curve_readouts.h"
 #include "readouts/redraw_pace.h"
+#include "readouts/throws_text.h"
 #include "readouts/stop_after_texts.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
+#include "sim/entered_throws.h"
 #include "sim/experiment_plan.h"
 #include "sim/experiment_pool.h"
 #include "sim/face_labels.h"
@@ -40,12 +42,14 @@
 #include "ui/charts_module.h"
 #include "ui/context_menu_key.h"
 #include "ui/dot_view.h"
+#include "ui/enter_throws_dialog.h"
 #include "ui/experiment_results_window.h"
 #include "ui/face_actions.h"
 #include "ui/fitted_caption.h"
 #include "ui/following_window.h"
 #include "ui/own_dice_dialog.h"
 #include "ui/press_watcher.h"
+#include "ui/real_throws.h"
 #include "ui/twips.h"
 
 namespace rollwick {
@@ -213,7 +217,9 @@ void MainWindow::buildChart() {
          .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); },
          .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); },
          .ownDice = [this] { askOwnDice(); },
-         .powerCurve = [this] { showPowerCurve(); }});
+         .powerCurve = [this] { showPowerCurve(); },
+         .openThrows = [this](const QString& fileName) { openThrows(fileName); },
+         .enterThrows = [this] { enterThrows(); }});
 }
 
 void MainWindow::buildDice() {
@@ -503,6 +509,20 @@ void MainWindow::askOwnDice() {
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const std::array<std::int16_t, kFaceCount> weights = dialog->weights();
         handle([&] { ChooseOwnDice(state_, weights); });
+    });
+    dialog->open();
+}
+
+bool MainWindow::openThrows(const QString& fileName) {
+    const std::optional<EnteredThrows> throws =
+        ThrowsFromFile(*this, fileName, ThrownDiceOf(state_));
+    if (throws) handle([&] { EnterThrows(state_, *throws); });
+    return throws.has_value();
+}
+
+void MainWindow::enterThrows() {
+    auto* dialog = new EnterThrowsDialog(*this, ThrownDiceOf(state_), [this](const auto& throws) {
+        handle([&] { EnterThrows(state_, throws); });
     });
     dialog->open();
 }

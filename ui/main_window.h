@@ -61,6 +61,11 @@ class MainWindow final : public QWidget {
     /// The state the window draws.
     const DiceState& state() const { return state_; }
 
+    /// Open Throws… for the file `fileName`: makes the throws it holds the run (EnterThrows()),
+    /// or, when it cannot be read or is refused, says why in a message box and changes nothing.
+    /// Returns whether the throws were taken.
+    bool openThrows(const QString& fileName);
+
     /// Where "Show Convergence" loads the convergence window from, until it has been built, and
     /// "Repeat the Experiment" its results windows; by default the module beside the program.
     void setChartsModule(const QString& file) { chartsModule_ = file; }
@@ -107,6 +112,8 @@ class MainWindow final : public QWidget {
     /// named `failureName` that says why, without waiting for it to close.
     template <typename Window>
     Window* windowMade(std::variant<Window*, QString> made, const char* failureName);
+    /// Enter Throws…: opens the dialog for typing throws, window-modal, without waiting for it.
+    void enterThrows();
     /// Opens a results window beside this one that runs `experiments` experiments of the Stop
     /// After number of throws of the dice in force, each from a seed of its own derived from one
     /// fresh from the clock.

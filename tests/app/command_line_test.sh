@@ -6,7 +6,8 @@
 # 2^64 - 1; any other argument of ours, or another seed, gets one usage line on standard error
 # and status 2; the toolkit's own arguments are not ours; --experiments runs without a display,
 # prints its shares and writes its CSV whole, the same for any number of threads, and refuses
-# each bad value on one line with status 2 and nothing written; the manual page describes every
+# each bad value on one line with status 2 and nothing written; --test-throws reads a file of
+# throws and prints its tests, or refuses a bad file on one line; the manual page describes every
 # option that --help lists.
 #   command_line_test.sh PROGRAM VERSION MANUAL_PAGE_SOURCE
 set -uo pipefail
@@ -229,7 +230,7 @@ check csv_in_missing_folder 1 "" \
 # --power-curve runs the experiments at a dozen numbers of throws around the throws needed and
 # prints a line for each; its CSV holds one row of fractions per number, the same on one thread as
 # on every core; dice that no number of throws tells from those tested against have no curve.
-curve_usage="Usage: rollwick --power-curve \[--experiments K\] \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\] \[--seed S\] \[--threads T\] \[--csv FILE\]"
+curve_usage="Usage: rollwick --power-curve \[--experiments K\] \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\|a,b,c,d,e,f\] \[--seed S\] \[--threads T\] \[--csv FILE\]"
 point="At [0-9,]+ throws? the test's power is [0-9.]+%; [0-9,]+ of 100 experiments rejected fair dice at the end \([0-9.]+%, [0-9.]+–[0-9.]+%\) and [0-9,]+ by the evidence \([0-9.]+%, [0-9.]+–[0-9.]+%\)\."
 check power_curve_run 0 \
     "Seed of these experiments: 7\. 100 experiments at each of 12 numbers of throws from 19 to 604, of these dice against fair dice\. About 160 throws tell these dice from fair ones 8 times in 10 at the 5% level\.( $point){12}" \
@@ -254,6 +255,56 @@ check power_curve_no_throws 2 "" "rollwick: The option '--throws' works only wit
     --power-curve --throws 10
 [ -z "$(ls -A "$work/empty")" ] ||
     { echo "FAIL the experiments left files behind: $(ls -A "$work/empty")" >&2; failures=$((failures + 1)); }
+
+# --test-throws reads real throws from a file and prints, one line each, what it read, the fit,
+# the evidence, the face test and the estimates; it needs no display either. One die, 30 faces
+# counted 3, 7, 5, 5, 4 and 6 expect 5 each (face 1's posterior mean (3 + 1) / 36 = 0.111): chi-square (4 + 4 + 0 + 0 + 1 + 1) / 5 = 2 on 5 degrees of freedom,
+# p = erfc(1) + sqrt(4/pi) e^-1 (1 + 2/3) = 0.8491, for the sums and the faces alike.
+mkdir "$work/throws"
+: >"$work/throws/faces.csv"
+for face_count in 1:3 2:7 3:5 4:5 5:4 6:6; do
+    for _ in $(seq "${face_count#*:}"); do echo "${face_count%:*}" >>"$work/throws/faces.csv"; done
+done
+fit="chi-square 2(\.00?)? on 5 degrees of freedom, p = 0\.8491"
+evidence="Evidence against fair dice: [0-9.]+ to 1; at 20 to 1 or more they are rejected at the 5% level, however often you look\."
+check test_throws_faces 0 \
+    "30 throws of one die, each as its face\. Fit to the exact distribution of fair dice: $fit\. $evidence Face test against fair dice: $fit\. Each face's share with the 95% interval that holds for all six at once: face 1 0\.1 \(.*\)\. Under a flat prior, each face's posterior mean and 95% interval: face 1 0\.111 \(.*\)\." \
+    "" --test-throws "$work/throws/faces.csv"
+# Sums, with a header, against loaded dice in force: no faces to test.
+printf 'sum\r\n7\r\n12\r\n2\r\n' >"$work/throws/sums.csv"
+check test_throws_sums 0 \
+    "3 throws of two dice, each as its sum\. Too few throws yet to test the fit to the exact distribution\. Evidence against these dice: [0-9.]+ to 1; .* No face test: the throws were entered as their sums, which do not tell the faces\." \
+    "" --test-throws "$work/throws/sums.csv" --dice 2 --weights 2,1,1,1,1,1 --against force
+throws_usage="Usage: rollwick --test-throws FILE \[--dice D\] \[--weights a,b,c,d,e,f\] \[--labels a,b,c,d,e,f\] \[--against force\|fair\|a,b,c,d,e,f\]"
+# bad_throws NAME REFUSAL CONTENT [ARGUMENT...]: a file holding CONTENT (printf's format) is
+# refused on one line with status 2, in the reader's sentence.
+bad_throws() {
+    local name=$1 refusal=$2 content=$3
+    shift 3
+    printf "$content" >"$work/throws/$name.csv"
+    check "$name" 2 "" "rollwick: $refusal $throws_usage" --test-throws "$work/throws/$name.csv" "$@"
+}
+bad_throws throws_face_of_seven "Line 2: the face 7 is not one of 1 to 6\." '1\n7\n'
+bad_throws throws_three_of_two_dice "Line 1 has 3 numbers, but a throw of two dice is its 2 faces or its sum\." \
+    '1,2,3\n' --dice 2
+bad_throws throws_sum_the_labels_cannot_make "Line 3: two dice labelled 1,1,1,4,4,5 cannot throw the sum 3\." \
+    '2\n10\n3\n' --dice 2 --labels 1,1,1,4,4,5
+bad_throws throws_text "Line 2: \"six\" is not a whole number\." '1\nsix\n'
+bad_throws throws_empty "There are no throws: it is empty\." ''
+bad_throws throws_binary "Line 1 holds a NUL byte: this is no text\." 'GIF89a\0\1'
+truncate -s 40M "$work/throws/throws_too_large.csv"
+check throws_too_large 2 "" \
+    "rollwick: The file is larger than 32 MiB, the most a file of throws may hold\. $throws_usage" \
+    --test-throws "$work/throws/throws_too_large.csv"
+check throws_missing_file 2 "" \
+    "rollwick: Could not open “$work/throws/missing\.csv”: No such file or directory\. $throws_usage" \
+    --test-throws "$work/throws/missing.csv"
+check throws_nameless 2 "" "rollwick: The file of throws has no name\. $throws_usage" --test-throws ''
+check throws_bad_dice 2 "" "rollwick: The dice '7' .* $throws_usage" \
+    --test-throws "$work/throws/faces.csv" --dice 7
+check throws_take_no_threads 2 "" \
+    "rollwick: The option '--threads' works only with --power-curve or --experiments\. $throws_usage" \
+    --test-throws "$work/throws/faces.csv" --threads 2
 [ -z "$saved_display" ] || export DISPLAY=$saved_display
 unset QT_QPA_PLATFORM
 

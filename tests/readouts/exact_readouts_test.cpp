@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "sim/entered_throws.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/runs.h"
@@ -212,6 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Fit to the exact distribution of the dice you gave: chi-square 3.25 on 5 "
                     "degrees of freedom, p = 0.6612."}),
     CaseName());
+
+// Entered throws are counted as entered, and no seed is named for them, even past a Stop
+// After number, which they do not stop at.
+TEST(ChartDescription, CountsEnteredThrowsAsEnteredAndNamesNoSeed) {
+    DiceState state = StartUp(3);
+    CmbDiceChange(state, "Two Dice");
+    EnterThrows(state, {.as = ThrowsFrom::EnteredSums, .dice = 2, .values = {7, 7, 3}});
+    ChooseStopAfter(state, 2);
+    EXPECT_EQ(DescriptionOf(state),
+              "Histogram of the sums of 3 entered throws of two dice. Most frequent sum: 7 (2 "
+              "throws). Too few throws yet to test the fit to the exact distribution.");
+    EXPECT_EQ(RunDescription(state, std::nullopt),
+              "These throws were entered, not drawn from a seed.");
+}
 
 TEST(ChartDescription, SaysTooFewThrowsToTestAgainstFairDice) {
     DiceState state = WithThrows("One Die", {{1, 2}});

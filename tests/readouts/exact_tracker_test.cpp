@@ -11,6 +11,7 @@
 #include "readouts/counts_table.h"
 #include "readouts/face_readouts.h"
 #include "sim/dice_changes.h"
+#include "sim/entered_throws.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -203,6 +204,21 @@ TEST(ExactTracker, FormsTheTextsAgainWhenTheRunsSettingsChange) {
         EXPECT_TRUE(tracker.follow(state));
         EXPECT_NE(tracker.description(), before);
     }
+}
+
+// The same counts entered in place of those the run held are described as entered: a tracker
+// that looked at the counts and the seed alone would go on calling them thrown.
+TEST(ExactTracker, FormsTheTextsAgainWhenTheSameCountsAreEntered) {
+    DiceState state = StartUp(0);
+    state.sumCounts[2] = 1;
+    state.sumCounts[5] = 1;
+    ExactTracker tracker;
+    tracker.follow(state);
+    EnterThrows(state, {.as = ThrowsFrom::EnteredFaces, .dice = 1, .values = {2, 5}});
+    ASSERT_EQ(state.sumCounts[2] + state.sumCounts[5], 2);
+    EXPECT_TRUE(tracker.follow(state));
+    EXPECT_NE(tracker.description().find("2 entered throws"), std::string::npos)
+        << tracker.description();
 }
 
 // Fair dice tested against: the distribution, every tip's exact line, the fit and the counts'

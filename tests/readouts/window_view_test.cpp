@@ -10,6 +10,7 @@
 #include "readouts/exact_readouts.h"
 #include "readouts/exact_tracker.h"
 #include "readouts/normal_curve.h"
+#include "sim/entered_throws.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
@@ -75,6 +76,23 @@ TEST(WindowView, StoppedRollOnceAndTheModeButtonTakeNoPressesAndSayWhy) {
     EXPECT_FALSE(buttons.enabled);
     EXPECT_EQ(buttons.command1Tip, StoppedTip(state));
     EXPECT_EQ(buttons.command2Tip, StoppedTip(state));
+}
+
+// Entered throws rest the roll buttons, past a Stop After number too, until a reset.
+TEST(WindowView, EnteredThrowsRestRollOnceAndTheModeButtonAndSayWhy) {
+    DiceState state = StartUp(0);
+    EnterThrows(state, {.as = ThrowsFrom::EnteredFaces, .dice = 1, .values = {2, 2, 5}});
+    ChooseStopAfter(state, 2);
+    const RollButtons buttons = RollButtonsOf(state);
+    EXPECT_FALSE(buttons.enabled);
+    const std::string why =
+        "The throws shown were entered, so the dice throw no more of them. To throw the dice: "
+        "Reset, choose another number of dice, or New Run in the chart's menu.";
+    EXPECT_EQ(buttons.command1Tip, why);
+    EXPECT_EQ(buttons.command2Tip, why);
+    ChooseStopAfter(state, 0);
+    Command3Click(state);
+    EXPECT_EQ(RollButtonsOf(state), RollButtonsOf(StartUp(0)));
 }
 
 TEST(WindowView, HiddenWeightsSayTheirClicksDoNothing) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/dice_count.h"
+#include "sim/entered_throws.h"
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
@@ -91,7 +92,7 @@ void EventDriver::reset() {
 std::string EventDriver::applyNext(ByteReader& in) {
     lastBarStep_ = state_.barStep;
     const std::uint8_t kind = in.next();
-    switch (kind % 13) {
+    switch (kind % 14) {
         case 0: {
             // Throwing needs runs of ticks, so one event stands for up to 32 of them.
             const int ticks = 1 + in.next() % 32;
@@ -162,6 +163,19 @@ std::string EventDriver::applyNext(ByteReader& in) {
             const bool hidden = in.next() % 2 == 0;
             HideTheWeights(state_, hidden);
             return hidden ? "Hide the Weights" : "Show the Weights";
+        }
+        case 12: {
+            // Entered throws: a few, each die's face from a byte, as Enter Throws… makes them.
+            EnteredThrows throws{
+                .as = ThrowsFrom::EnteredFaces, .dice = state_.diceCount, .values = {}};
+            const int count = 1 + in.next() % 8;
+            for (int i = 0; i < count * state_.diceCount; ++i) {
+                throws.values.push_back(static_cast<std::int16_t>(1 + in.next() % kFaceCount));
+            }
+            EnterThrows(state_, throws);
+            reset();
+            throwsSinceReset_ = count;
+            return "Enter Throws x" + std::to_string(count);
         }
         default: {
             const std::uint8_t how = in.next();

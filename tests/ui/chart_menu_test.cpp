@@ -92,11 +92,26 @@ TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
     QStringList texts;
     for (QAction* action : Popup()->actions()) texts << action->text();
     // The later entries come after what was there before them, so that it keeps its places.
-    EXPECT_EQ(texts, QStringList({"Show Exact Distribution", "Show Normal Approximation",
-                                  "Show Convergence", "", "Copy Counts", "Save Counts As\u2026",
-                                  "Save Chart As\u2026", "", "Stop After", "Run Again", "New Run",
-                                  "", "Test Against", "Hide the Weights", "", "Show Face Tallies",
-                                  "", "Repeat the Experiment"}));
+    EXPECT_EQ(texts, QStringList({"Show Exact Distribution",
+                                  "Show Normal Approximation",
+                                  "Show Convergence",
+                                  "",
+                                  "Copy Counts",
+                                  "Save Counts As\u2026",
+                                  "Save Chart As\u2026",
+                                  "",
+                                  "Stop After",
+                                  "Run Again",
+                                  "New Run",
+                                  "",
+                                  "Test Against",
+                                  "Hide the Weights",
+                                  "",
+                                  "Show Face Tallies",
+                                  "",
+                                  "Repeat the Experiment",
+                                  "",
+                                  "Real Throws"}));
 }
 
 // On a keyboard without a Menu key, Shift+F10 is the only way to the menu's entries.
