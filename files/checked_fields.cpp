@@ -93,6 +93,10 @@ QJsonObject CheckedFields::object(const char* name) {
     return value ? value->toObject() : QJsonObject();
 }
 
+CheckedFields CheckedFields::inner(const char* name) {
+    return {object(name), prefix_ + QLatin1StringView(name) + u'.', fault_};
+}
+
 QJsonArray CheckedFields::list(const char* name, qsizetype lowest, qsizetype highest) {
     const std::optional<QJsonValue> value = field(name);
     if (!value) return {};

@@ -41,6 +41,8 @@ class CheckedFields {
     bool boolean(const char* name);
     QString text(const char* name);
     QJsonObject object(const char* name);
+    /// The fields of the object `name`, named in faults after this object's ("run.record.").
+    CheckedFields inner(const char* name);
     /// The list `name`, of `lowest` to `highest` entries.
     QJsonArray list(const char* name, qsizetype lowest, qsizetype highest);
     /// The list `name` of exactly `size` whole numbers, each from `lowest` to `highest`.
@@ -52,6 +54,7 @@ class CheckedFields {
     /// The field's name as faults give it, quoted.
     QString shown(const char* name) const;
     FieldFault& fault() { return fault_; }
+    const QString& prefix() const { return prefix_; }
 
   private:
     /// The field `name`, or nothing (and the fault raised) when it is missing.

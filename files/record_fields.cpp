@@ -78,8 +78,9 @@ RecordedPoint ReadPoint(const QJsonValue& value, FieldFault& fault, int diceCoun
 }
 
 /// One segment, its dice formed again as the record formed them.
-RecordSegment ReadSegment(const QJsonValue& value, FieldFault& fault, int diceCount) {
-    CheckedFields fields(value.toObject(), QStringLiteral("record.segments."), fault);
+RecordSegment ReadSegment(const QJsonValue& value, const QString& prefix, FieldFault& fault,
+                          int diceCount) {
+    CheckedFields fields(value.toObject(), prefix + QStringLiteral("segments."), fault);
     if (!value.isObject()) fault.raise(QStringLiteral("a segment of the record is not an object"));
     const std::int64_t from = fields.integer("from", 0, std::numeric_limits<std::int64_t>::max());
     const std::int64_t firstPoint = fields.integer("firstPoint", 0, kMostEntries);
@@ -141,7 +142,7 @@ QJsonObject RecordFieldOf(const RunningRecord& record) {
 }
 
 RunningRecord ReadRecord(CheckedFields& fields, int diceCount, std::int64_t throws) {
-    CheckedFields record(fields.object("record"), QStringLiteral("record."), fields.fault());
+    CheckedFields record = fields.inner("record");
     RunningRecord read;
     for (const QJsonValue& point : record.list("points", 0, kMostEntries)) {
         const std::int64_t after = read.points.empty() ? 0 : read.points.back().throws;
@@ -149,7 +150,7 @@ RunningRecord ReadRecord(CheckedFields& fields, int diceCount, std::int64_t thro
         if (fields.fault().raised()) return {};
     }
     for (const QJsonValue& segment : record.list("segments", 0, kMostEntries)) {
-        read.segments.push_back(ReadSegment(segment, fields.fault(), diceCount));
+        read.segments.push_back(ReadSegment(segment, record.prefix(), fields.fault(), diceCount));
         if (fields.fault().raised()) return {};
     }
     CheckSegments(read, fields.fault(), throws);

@@ -76,7 +76,6 @@ void ExpectSameRun(const DiceState& opened, const DiceState& left) {
     EXPECT_EQ(opened.rollMode, left.rollMode);
     EXPECT_EQ(opened.runMode, left.runMode);
     EXPECT_EQ(opened.seed, left.seed);
-    EXPECT_EQ(opened.runNumber, left.runNumber);
     EXPECT_EQ(opened.stopAfter, left.stopAfter);
     EXPECT_EQ(opened.barStep, left.barStep);
     EXPECT_EQ(opened.weightsHidden, left.weightsHidden);
@@ -107,13 +106,21 @@ TEST_P(CarryingOn, ThrowsOnAsTheRunLeftOpen) {
     const auto read = RollwickFileFromBytes(bytes, QStringLiteral("run.rollwick"));
     ASSERT_TRUE(std::holds_alternative<RollwickFile>(read))
         << std::get<QString>(read).toStdString();
-    RollwickFile file = std::get<RollwickFile>(read);
+    const RollwickFile& file = std::get<RollwickFile>(read);
     ASSERT_EQ(file.kind, RollwickFileKind::Run);
     ASSERT_TRUE(file.sources.has_value());
-    DiceState& opened = file.state;
+    // Opened in a window that has thrown and changed its dice on a run of its own.
+    DiceState opened = StartUp(5);
     SeededSources openedSources;
-    openedSources.restore(*file.sources);
+    LoadedTwoDice(opened);
+    PressMode(opened, 2);
+    Tick(opened, openedSources, 4);
+    const DiceState before = opened;
+    PutInForce(opened, openedSources, file);
     ExpectSameRun(opened, left);
+    EXPECT_GT(opened.runNumber, before.runNumber);
+    EXPECT_GT(opened.diceChanges.inForce, before.diceChanges.inForce);
+    EXPECT_GT(opened.diceChanges.testedAgainst, before.diceChanges.testedAgainst);
 
     ThrowOnAfter(left, leftSources, moment.after);
     ThrowOnAfter(opened, openedSources, moment.after);

@@ -39,6 +39,44 @@ TEST(SeededSources, StartAgainOnlyWhenTheRunChanges) {
     EXPECT_EQ(sources.throws().next(), first);
 }
 
+// Sources restored from what they saved draw what the saved ones draw, and start again at the
+// same change of run: before the first follow(), within a run, and after a new run began.
+TEST(SeededSources, RestoredFromWhatTheySavedDrawAsTheyWould) {
+    DiceState state = StartUp(12);
+    for (const int drawnBefore : {-1, 0, 7}) {
+        SeededSources saving;
+        if (drawnBefore >= 0) saving.follow(state);
+        for (int i = 0; i < drawnBefore; ++i) saving.throws().next();
+        const SourcesState saved = saving.saved();
+        ASSERT_TRUE(SourcesStateParses(saved));
+        EXPECT_EQ(saved.started, drawnBefore >= 0);
+        SeededSources restored;
+        restored.restore(saved);
+        EXPECT_EQ(restored.saved(), saved);
+        for (int round = 0; round < 2; ++round) {
+            saving.follow(state);
+            restored.follow(state);
+            for (int i = 0; i < 20; ++i) {
+                ASSERT_EQ(restored.throws().next(), saving.throws().next()) << drawnBefore;
+                ASSERT_EQ(restored.frames().next(), saving.frames().next()) << drawnBefore;
+            }
+            RunAgain(state);
+        }
+    }
+}
+
+TEST(SourcesState, ParsesOnlyWithBothGeneratorsTexts) {
+    SeededSources sources;
+    const SourcesState good = sources.saved();
+    EXPECT_TRUE(SourcesStateParses(good));
+    SourcesState noThrows = good;
+    noThrows.throws = "1 2 3";
+    EXPECT_FALSE(SourcesStateParses(noThrows));
+    SourcesState noFrames = good;
+    noFrames.frames.clear();
+    EXPECT_FALSE(SourcesStateParses(noFrames));
+}
+
 // Two starts a moment apart take different seeds; a clock seed that were fixed would throw
 // every session alike.
 TEST(ClockSeed, DiffersAMomentLater) {
