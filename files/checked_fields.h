@@ -60,6 +60,15 @@ class CheckedFields {
     /// The field `name`, or nothing (and the fault raised) when it is missing.
     std::optional<QJsonValue> field(const char* name);
     void wrongType(const char* name, const char* what);
+    /// `value` as `as` reads it, from `lowest` to `highest`; nothing, with the fault raised
+    /// (the field is not `what`, or `verb` a value out of range), otherwise.
+    template <typename T, typename As>
+    std::optional<T> checked(const QJsonValue& value, const char* name, const char* what,
+                             const char* verb, T lowest, T highest, As as);
+    /// The list `name` of exactly `size` entries, each checked().
+    template <typename T, typename As>
+    std::vector<T> entries(const char* name, qsizetype size, const char* what, T lowest, T highest,
+                           As as);
 
     QJsonObject object_;
     QString prefix_;
@@ -68,6 +77,9 @@ class CheckedFields {
 
 /// `value` in the program's grouped form for messages, "32,767".
 QString Grouped(std::int64_t value);
+
+/// The finite number `value` holds, if it holds one.
+std::optional<double> FiniteNumberOf(const QJsonValue& value);
 
 /// The whole number `value` holds, when it holds one exactly (JSON numbers without a fraction,
 /// within 64 bits).

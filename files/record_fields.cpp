@@ -91,22 +91,14 @@ RecordSegment ReadSegment(const QJsonValue& value, const QString& prefix, FieldF
         fault.raise(
             QStringLiteral("the probabilities of a segment of the record do not add up to 1"));
     }
-    // A segment is formed from the probabilities alone; the weights only settle the median
-    // and the mode, which a segment does not keep.
+    // A segment is formed from the probabilities alone (RecordSegmentOf); the file keeps no
+    // weights for it, so they stand at 1.
     DiceInForce dice{.weights = {1, 1, 1, 1, 1, 1}, .count = diceCount};
     for (int k = 0; k < kFaceCount; ++k) {
         dice.probs[k] = probs[static_cast<std::size_t>(k)];
         dice.labels[k] = static_cast<std::int16_t>(labels[static_cast<std::size_t>(k)]);
     }
-    const ExactDistribution exact = ExactDistributionOf(dice);
-    return {.from = from,
-            .firstPoint = static_cast<std::size_t>(firstPoint),
-            .probs = dice.probs,
-            .labels = dice.labels,
-            .probability = exact.probability,
-            .exactMean = exact.mean,
-            .exactSd = exact.sd,
-            .evidence = EvidenceAgainst(exact.probability)};
+    return RecordSegmentOf(dice, from, static_cast<std::size_t>(firstPoint));
 }
 
 /// Faults a record whose segments do not begin at its first point and run on in order of the
