@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "command_line_words.h"
-#include "experiment_command.h"
+#include "headless_commands.h"
 #include "pictures/dice_pictures.h"
 #include "sim/runs.h"
 #include "sim/uniform_source.h"
@@ -53,7 +53,7 @@ constexpr char kUsage[] = "rollwick [--seed N | --help | --version]";
 const QString kSeedOption = QStringLiteral("seed");
 
 /// Gives `parser` the program's description and its options: --seed, --help, --help-all,
-/// --version, and those of the experiments (AddExperimentOptions()).
+/// --version, and those of the headless commands (AddHeadlessOptions()).
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Throws dice and charts how their sums fall.\n"
@@ -68,7 +68,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
                        "and the same presses throw the same again.")
             .arg(rollwick::kLargestSeed),
         QStringLiteral("N")));
-    rollwick::AddExperimentOptions(parser);
+    rollwick::AddHeadlessOptions(parser);
 }
 
 /// What the command line asks for: to end at once with an exit status, or to run with a seed
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     // Answered before any window system is opened, these work in a terminal with no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (rollwick::AsksForExperiments(arguments)) return rollwick::RunExperimentsCommand(arguments);
+    if (rollwick::AsksForHeadlessWork(arguments)) return rollwick::RunHeadlessCommand(arguments);
     if (AsksOnlyForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
         return ReadCommandLine(QCoreApplication::arguments()).status.value_or(0);
