@@ -9,6 +9,7 @@
 #include "experiment_command.h"
 #include "headless_command.h"
 #include "readouts/words.h"
+#include "run_command.h"
 
 namespace rollwick {
 
@@ -17,14 +18,13 @@ namespace {
 /// Every headless command, in the order a command line is matched against them: the first
 /// whose own option is given is the one asked for.
 std::vector<HeadlessCommand> Commands() {
-    return {ExperimentsCommand()};
+    return {ExperimentsCommand(), RunCommand()};
 }
 
-/// The options that several commands share, described once.
+/// The options that several commands share, described once; --throws, which leads the run's
+/// command, is described there.
 std::vector<HeadlessOption> SharedOptions() {
     return {
-        {kThrowsOption, QStringLiteral("N"),
-         QStringLiteral("N throws (1 to %1) in each experiment.").arg(kMostThrows)},
         {kDiceOption, QStringLiteral("D"),
          QStringLiteral("throws D dice, %1 (1 unless given).")
              .arg(QString::fromStdString(DiceChoicesText()))},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the program. It answers --help and --version, takes the seed of its first run from
-// --seed or the clock, or runs the experiments that --experiments asks for without a window,
+// --seed or the clock, or runs the headless work that --experiments or --throws asks for,
 // loads the dice pictures from the folder it is started in and opens the
 // window, or reports the picture it could not load and ends.
 #include <QApplication>
