@@ -10,6 +10,7 @@
 #include "headless_command.h"
 #include "power_curve_command.h"
 #include "readouts/words.h"
+#include "run_command.h"
 #include "test_throws_command.h"
 
 namespace rollwick {
@@ -20,14 +21,13 @@ namespace {
 /// whose own option is given is the one asked for. The power curve takes --experiments, which
 /// leads a command of its own, so it comes first.
 std::vector<HeadlessCommand> Commands() {
-    return {PowerCurveCommand(), ExperimentsCommand(), TestThrowsCommand()};
+    return {PowerCurveCommand(), ExperimentsCommand(), TestThrowsCommand(), RunCommand()};
 }
 
-/// The options that several commands share, described once.
+/// The options that several commands share, described once; --throws, which leads the run's
+/// command, is described there.
 std::vector<HeadlessOption> SharedOptions() {
     return {
-        {kThrowsOption, QStringLiteral("N"),
-         QStringLiteral("N throws (1 to %1) in each experiment.").arg(kMostThrows)},
         {kDiceOption, QStringLiteral("D"),
          QStringLiteral("throws D dice, %1 (1 unless given).")
              .arg(QString::fromStdString(DiceChoicesText()))},

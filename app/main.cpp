@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the program. It answers --help and --version, takes the seed of its first run from
-// --seed or the clock, or does the headless work that --experiments or --test-throws asks for
-// without a window, loads the dice pictures from the folder it is started in and opens the
+// --seed or the clock, or does the headless work that --experiments, --power-curve,
+// --test-throws or --throws asks for without a window, loads the dice pictures from the folder it
+// is started in and opens the
 // window, or reports the picture it could not load and ends.
 #include <QApplication>
 #include <QCommandLineParser>

@@ -101,6 +101,9 @@ struct DiceState {
     /// Where the throws counted came from: entered throws rest the engine until a reset of the
     /// histogram (Reset, New Run, another number of dice) sets it back to the engine.
     ThrowsFrom throwsFrom = ThrowsFrom::Engine;
+    /// The lock of a mystery die (sim/weights_lock.h): the salted hash of its password while the
+    /// hidden weights are locked, empty while they are not.
+    std::string lockHash;
     double barStep = kFirstBarStep;
     /// Raised by the rules through DiceChanged(): what was formed from the dice remembers the
     /// counts it was formed for.

@@ -108,4 +108,8 @@ inline void CountThrownSum(DiceState& state, int s) {
 /// Shows the faces of the latest throw (`lastFaces`) on the big dice that are visible.
 void ShowThrownFaces(DiceState& state);
 
+/// Draws every bar from its count at `barStep`, as a rescale leaves them: a run opened from a
+/// file shows its chart so.
+void DrawBarsFromCounts(DiceState& state);
+
 }  // namespace rollwick

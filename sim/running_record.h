@@ -46,6 +46,14 @@ struct RecordSegment {
     bool ownDice = false;
 };
 
+struct DiceInForce;
+
+/// The segment of `dice` (the dice tested against) that begins at `from` throws with the point
+/// of index `firstPoint`: their probabilities and labels, and all formed from them once, and
+/// whether they are the user's own (`ownDice`). Their weights go into nothing of it.
+RecordSegment RecordSegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t firstPoint,
+                              bool ownDice);
+
 /// How the throws since the last reset closed in on the exact distribution: points at the
 /// checkpoints of the count, in segments of the same dice.
 struct RunningRecord {

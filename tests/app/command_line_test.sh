@@ -134,7 +134,11 @@ refused experiments_word "The experiments 'many' are not a whole number from 1 t
     --experiments many --throws 10
 refused experiments_too_many "The experiments '10000001' are not a whole number from 1 to 10000000\." \
     --experiments 10000001 --throws 10
-refused experiments_missing "The option '--throws' works only with --experiments\." --throws 10
+# An option of the headless work alone, given without a command that takes it: the usage is
+# that of the first command that takes it.
+check experiments_missing 2 "" \
+    "rollwick: The option '--threads' works only with --power-curve or --experiments\. Usage: rollwick --power-curve .*" \
+    --threads 2
 refused throws_missing "--experiments needs --throws\." --experiments 10
 refused throws_zero "The throws '0' are not a whole number from 1 to 1000000000\." \
     --experiments 10 --throws 0
@@ -251,7 +255,7 @@ check power_curve_fair_dice 2 "" "rollwick: No number of throws .* $curve_usage"
 check power_curve_experiments_zero 2 "" \
     "rollwick: The experiments '0' are not a whole number from 1 to 1000000\. $curve_usage" \
     --power-curve --experiments 0 --dice 2 --weights 2,1,1,1,1,1
-check power_curve_no_throws 2 "" "rollwick: The option '--throws' works only with --experiments\. $curve_usage" \
+check power_curve_no_throws 2 "" "rollwick: The option '--throws' works only with --experiments or --throws\. $curve_usage" \
     --power-curve --throws 10
 [ -z "$(ls -A "$work/empty")" ] ||
     { echo "FAIL the experiments left files behind: $(ls -A "$work/empty")" >&2; failures=$((failures + 1)); }
