@@ -21,6 +21,7 @@
 #include "sim/runs.h"
 #include "sim/uniform_source.h"
 #include "stats/dice_limits.h"
+#include "terminal_progress.h"
 
 namespace rollwick {
 namespace {
@@ -303,8 +304,8 @@ int RunExperimentsCommand(const QStringList& arguments) {
     const ExperimentPlan& plan = asked.plan;
 
     ExperimentPool pool(asked.threads);
-    const ExperimentRunner runner(plan, pool);
-    runner.wait();
+    ExperimentRunner runner(plan, pool);
+    if (WaitShowingProgress(runner) == WaitEnd::Interrupted) return kInterruptedStatus;
     const std::vector<ExperimentOutcome>& outcomes = runner.outcomes();
 
     if (!asked.csv.isEmpty()) {

@@ -24,7 +24,8 @@ bool AsksForExperiments(const QStringList& arguments);
 /// Runs the experiments that `arguments` ask for and returns the exit status: 0 with the shares
 /// printed on standard output (and the CSV written when asked), 2 with one line on standard
 /// error naming a bad or missing value, nothing run and nothing written, 1 when the CSV could
-/// not be written, with the system's reason.
+/// not be written, with the system's reason; kInterruptedStatus (130) when Ctrl+C stopped them,
+/// with nothing written. On a terminal, standard error shows their progress meanwhile.
 int RunExperimentsCommand(const QStringList& arguments);
 
 }  // namespace rollwick
