@@ -91,8 +91,9 @@ TEST_P(ExperimentsOnAnyThreads, GiveTheSameOutcomes) {
     EXPECT_EQ(one, OutcomesOfRun(plan, 3));
     EXPECT_EQ(one, OutcomesOfRun(plan, 0));
     ExperimentPlan fewer = plan;
-    fewer.experiments = 18;
-    EXPECT_EQ(one[17], OutcomesOfRun(fewer, 2)[17]) << "experiment i depends on i alone";
+    fewer.experiments = plan.experiments / 2 + 1;
+    EXPECT_EQ(one[static_cast<std::size_t>(fewer.experiments - 1)], OutcomesOfRun(fewer, 2).back())
+        << "experiment i depends on i alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(ExperimentRunner, ExperimentsOnAnyThreads,
@@ -132,9 +133,7 @@ TEST(ExperimentRunner, ACancelStopsTheExperimentUnderWay) {
 // that each thread had under way nor the rest of its range. Each that it counts has the outcome
 // that a run to the end gives it; every other has none.
 TEST(ExperimentRunner, AfterACancelCountsOnlyTheFinishedExperiments) {
-    ExperimentPlan plan = LoadedPlan(20'000, 150);
-    plan.thrown = DiceOf({11, 10, 10, 10, 10, 10}, 10);
-    plan.tested = FairDiceOf(plan.thrown);
+    const ExperimentPlan plan = LoadedPlan(5'000, 200);
     ExperimentPool pool(3);
     ExperimentRunner runner(plan, pool);
     while (runner.done() < 6) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -142,13 +141,13 @@ TEST(ExperimentRunner, AfterACancelCountsOnlyTheFinishedExperiments) {
     runner.wait();
     const std::int64_t done = runner.done();
     const std::vector<ExperimentOutcome>& outcomes = runner.outcomes();
-    ASSERT_EQ(outcomes.size(), 150U);
+    ASSERT_EQ(outcomes.size(), 200U);
     std::vector<std::int64_t> finished;
-    for (std::int64_t i = 0; i < 150; ++i) {
+    for (std::int64_t i = 0; i < 200; ++i) {
         if (outcomes[static_cast<std::size_t>(i)] != ExperimentOutcome{}) finished.push_back(i);
     }
     EXPECT_EQ(static_cast<std::int64_t>(finished.size()), done);
-    EXPECT_LT(done, 150) << "the run ended before the cancel; nothing was tested";
+    EXPECT_LT(done, 200) << "the run ended before the cancel; nothing was tested";
     const auto whole = OutcomesOfRun(plan, 1);
     for (const std::int64_t i : finished) {
         EXPECT_EQ(outcomes[static_cast<std::size_t>(i)], whole[static_cast<std::size_t>(i)])
