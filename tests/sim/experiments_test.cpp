@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "sim/tested_dice.h"
@@ -207,6 +209,25 @@ TEST(ExperimentPool, HasTheThreadsAskedForOrOnePerCore) {
     EXPECT_GE(ExperimentPool(0).threads(), 1);
     EXPECT_GE(ThreadsBesideTheWindow(), 1);
     EXPECT_EQ(ThreadsBesideTheWindow(), std::max(1, ExperimentPool(0).threads() - 1));
+}
+
+// Work still queued when the pool ends runs all the same, and what it holds is freed before the
+// pool is gone: a run cancelled before a thread took it up leaves nothing behind.
+TEST(ExperimentPool, RunsAndFreesTheWorkStillQueuedWhenItEnds) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    std::atomic<bool> ran{false};
+    std::atomic<bool> released{false};
+    {
+        ExperimentPool pool(1);
+        pool.hand([&released] {
+            while (!released.load()) std::this_thread::yield();
+        });
+        pool.hand([held = std::move(held), &ran] { ran = true; });
+        released = true;
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST(SharesOf, CountsEachVerdict) {
