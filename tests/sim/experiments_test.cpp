@@ -117,9 +117,11 @@ TEST(ExperimentRunner, StopsOnCancelAndSaysItFinished) {
     EXPECT_LT(runner.done(), 100'000);
 }
 
-// A cancel is heard at the experiment's next look, not only between experiments: one experiment
-// of 2 x 10^8 throws of ten dice stops well within the 100 ms a cancel promises.
-TEST(ExperimentRunner, ACancelStopsTheExperimentUnderWay) {
+// One experiment of 2 x 10^8 throws of ten dice, cancelled as it begins, has stopped within the
+// 100 ms a cancel promises: the experiment looks at the cancel at each of its looks, and its
+// throws between two looks are one draw, so neither a long experiment nor a long stretch of it
+// keeps a cancel waiting.
+TEST(ExperimentRunner, ACancelStopsOneLongExperimentWithin100Ms) {
     ExperimentPlan plan = EndlessPlan();
     plan.throws = 200'000'000;
     plan.experiments = 1;
