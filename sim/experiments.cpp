@@ -33,6 +33,57 @@ constexpr std::uint64_t Mix64(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
+/// The counts of one experiment's sums, grown a stretch of throws at a time, and their evidence.
+/// While the stretches are short the evidence is kept up throw by throw (RunningEvidence), one
+/// logarithm a throw, where a reading from the counts would take a log-gamma for each sum thrown
+/// at every look; once a stretch is longer than `longestKeptUp`, reading from the counts costs
+/// less, and so it stays, since the stretches only grow. Both read the same evidence, to
+/// rounding.
+class ExperimentCounts {
+  public:
+    /// No throws yet, against the dice of `against`, which must outlive it.
+    ExperimentCounts(const EvidenceAgainst& against, std::int64_t longestKeptUp)
+        : against_(against), running_(against), longestKeptUp_(longestKeptUp) {}
+
+    /// Adds `throws` throws drawn by `draw` from `generator`.
+    template <typename Generator>
+    void add(const MultinomialDraw& draw, std::int64_t throws, Generator& generator) {
+        readFromCounts_ = readFromCounts_ || throws > longestKeptUp_;
+        if (readFromCounts_) {
+            draw.addTo(counts_, throws, generator);
+            return;
+        }
+        SumTable<std::int64_t> added{};
+        draw.addTo(added, throws, generator);
+        for (int s = 1; s <= kMaxSum; ++s) {
+            for (; added[s] > 0; --added[s]) running_.add(s, counts_[s]++);
+        }
+    }
+
+    const SumTable<std::int64_t>& counts() const { return counts_; }
+
+    /// log10 E of the counts (EvidenceAgainst::log10Of()).
+    double log10Evidence() const {
+        return readFromCounts_ ? against_.log10Of(counts_) : running_.log10Of(counts_);
+    }
+
+  private:
+    const EvidenceAgainst& against_;
+    RunningEvidence running_;
+    std::int64_t longestKeptUp_;
+    bool readFromCounts_ = false;
+    SumTable<std::int64_t> counts_{};
+};
+
+/// The longest stretch of throws whose evidence is kept up throw by throw for dice whose sums
+/// fall as `probability`: a logarithm costs some third of a log-gamma, and a reading from the
+/// counts takes one log-gamma for each sum thrown. (From one to twelve times the sums, the
+/// experiments of 151, 10,000 and a million throws take the same time within 5%.)
+std::int64_t LongestKeptUpFor(const SumTable<double>& probability) {
+    return 3 *
+           std::count_if(probability.begin(), probability.end(), [](double p) { return p > 0.0; });
+}
+
 }  // namespace
 
 /// What every experiment of a plan shares, formed once for the plan and read by every thread
@@ -43,6 +94,7 @@ class PreparedExperiments {
     explicit PreparedExperiments(const ExperimentPlan& plan)
         : plan_(plan),
           draw_(ExactDistributionOf(plan.thrown).probability),
+          longestKeptUp_(LongestKeptUpFor(ExactDistributionOf(plan.thrown).probability)),
           probability_(ExactDistributionOf(plan.tested).probability),
           evidence_(probability_),
           looks_(LooksOf(probability_, plan.throws)) {}
@@ -55,16 +107,16 @@ class PreparedExperiments {
         ExperimentOutcome outcome;
         outcome.seed = ExperimentSeed(plan_.seed, experiment);
         pcg64 generator(outcome.seed);
-        SumTable<std::int64_t> counts{};
+        ExperimentCounts counts(evidence_, longestKeptUp_);
         std::int64_t thrown = 0;
         for (const Look& look : looks_.looks) {
             if (stop.load(std::memory_order_relaxed)) return std::nullopt;
-            draw_.addTo(counts, look.throws - thrown, generator);
+            counts.add(draw_, look.throws - thrown, generator);
             thrown = look.throws;
             const LookPooling& pooled = looks_.poolings[look.pooling];
             if (pooled.pooling.cells >= 2) {
-                const double chiSquare = PearsonChiSquare(counts, probability_, pooled.pooling,
-                                                          static_cast<double>(thrown));
+                const double chiSquare = PearsonChiSquare(
+                    counts.counts(), probability_, pooled.pooling, static_cast<double>(thrown));
                 if (chiSquare > pooled.critical) outcome.rejectedWhenPeeking = true;
                 if (thrown == plan_.throws) {
                     outcome.chiSquare = chiSquare;
@@ -72,8 +124,7 @@ class PreparedExperiments {
                     outcome.pValue = ChiSquarePValue(chiSquare, outcome.degreesOfFreedom);
                 }
             }
-            outcome.log10EvidenceMax =
-                std::max(outcome.log10EvidenceMax, evidence_.log10Of(counts));
+            outcome.log10EvidenceMax = std::max(outcome.log10EvidenceMax, counts.log10Evidence());
         }
         // At N the verdict is the p-value's own, so that a rejection at the end is always a
         // rejection when peeking, even where the p-value and the quantile disagree in the last
@@ -87,6 +138,7 @@ class PreparedExperiments {
   private:
     ExperimentPlan plan_;
     MultinomialDraw draw_;
+    std::int64_t longestKeptUp_;
     SumTable<double> probability_;
     EvidenceAgainst evidence_;
     ExperimentLooks looks_;
