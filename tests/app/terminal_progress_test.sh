@@ -60,6 +60,15 @@ def on_a_terminal(arguments, interrupt_after=None):
     return os.waitstatus_to_exitcode(status), written.decode(errors="replace"), took
 
 
+def catches_interrupt(pid):
+    """Whether process pid has a handler of its own for SIGINT."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("SigCgt:"):
+                return int(line.split()[1], 16) & (1 << (signal.SIGINT - 1)) != 0
+    return False
+
+
 def expect(condition, what):
     if not condition:
         failures.append(what)
@@ -96,7 +105,10 @@ csv = os.path.join(work, "signalled.csv")
 with subprocess.Popen([program] + endless + ["--csv", csv], stdout=subprocess.PIPE,
                       stderr=subprocess.PIPE, restore_signals=True,
                       preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL)) as run:
-    time.sleep(1.0)  # past the reading of the options, into the wait
+    # Once the program catches SIGINT it is waiting on the experiments.
+    deadline = time.monotonic() + 30
+    while not catches_interrupt(run.pid) and time.monotonic() < deadline:
+        time.sleep(0.01)
     run.send_signal(signal.SIGINT)
     out, err = run.communicate(timeout=60)
 expect(run.returncode == 130, f"SIGINT ended a piped run with status {run.returncode}")
