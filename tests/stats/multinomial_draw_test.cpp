@@ -118,7 +118,8 @@ class HasTheMultinomialMoments : public ::testing::TestWithParam<MomentsCase> {}
 // binds the counts to their total. The bounds are at least four standard errors wide (the mean's
 // error is sqrt(n p (1 - p) / 10,000), the variance's about 1.4% of it, the covariance's about
 // 5%), so a right sampler passes them on nearly every seed; a count drawn without regard to the
-// others has no covariance at all. Small throws take Boost's inversion, large ones its BTRD.
+// others has no covariance at all. Twenty throws take Boost's inversion and then fall one by
+// one, a million its BTRD.
 TEST_P(HasTheMultinomialMoments, ForEverySum) {
     const std::int64_t n = GetParam().throws;
     const std::vector<double> chances = SumChancesOf({2, 1, 1, 1, 1, 1}, 2);
