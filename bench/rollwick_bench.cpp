@@ -162,8 +162,8 @@ constexpr Ratio kRatios[] = {
     {"ExactReadoutsPerRedraw", "FlatOutBurst/10"},
     {"RecordACheckpoint", "FlatOutBurst/1"},
     {"EvidenceOfACheckpoint", "FlatOutBurst/10"},
-    {"TenDiceExperiments/1000000", "TenDiceExperiments/10000"},
-    {"ExperimentRun/1", "ExperimentRun/0"},
+    {"TenDiceExperiments/1000000/real_time", "TenDiceExperiments/10000/real_time"},
+    {"ExperimentRun/1/real_time", "ExperimentRun/0/real_time"},
 };
 
 /// Hands every report to the display reporter that Google Benchmark's flags chose, and keeps
