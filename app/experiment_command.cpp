@@ -12,6 +12,7 @@
 #include "readouts/words.h"
 #include "sim/experiment_plan.h"
 #include "sim/experiments.h"
+#include "terminal_progress.h"
 
 namespace rollwick {
 namespace {
@@ -46,8 +47,8 @@ ExperimentsAsked ReadExperimentsAsked(OptionReader& read) {
 int RunExperiments(const ExperimentsAsked& asked) {
     const ExperimentPlan& plan = asked.plan;
     ExperimentPool pool(asked.threads);
-    const ExperimentRunner runner(plan, pool);
-    runner.wait();
+    ExperimentRunner runner(plan, pool);
+    if (WaitShowingProgress(runner) == WaitEnd::Interrupted) return kInterruptedStatus;
     const std::vector<ExperimentOutcome>& outcomes = runner.outcomes();
 
     if (!asked.csv.isEmpty()) {

@@ -10,7 +10,9 @@ namespace rollwick {
 
 /// The experiments' command: --experiments K --throws N with the dice's options, --threads and
 /// --csv. Its work prints the shares on standard output (and writes the CSV when asked) and
-/// returns 0, or 1 when the CSV could not be written, with the system's reason.
+/// returns 0, or 1 when the CSV could not be written, with the system's reason, or
+/// kInterruptedStatus (130) when Ctrl+C stopped them, with nothing written. On a terminal,
+/// standard error shows their progress meanwhile.
 HeadlessCommand ExperimentsCommand();
 
 }  // namespace rollwick

@@ -15,6 +15,7 @@
 #include "sim/power_curve_plan.h"
 #include "sim/power_curve_runner.h"
 #include "stats/throws_needed.h"
+#include "terminal_progress.h"
 
 namespace rollwick {
 namespace {
@@ -53,12 +54,17 @@ std::optional<PowerCurveAsked> ReadPowerCurveAsked(OptionReader& read) {
 }
 
 /// Runs the curve `asked` and prints its points; writes the CSV when asked. Returns the exit
-/// status: 0, or 1 when the CSV could not be written.
+/// status: 0, 1 when the CSV could not be written, or kInterruptedStatus when Ctrl+C stopped
+/// it, with nothing written. On a terminal, standard error shows its progress meanwhile.
 int RunPowerCurve(const PowerCurveAsked& asked) {
     const PowerCurvePlan& plan = asked.plan;
     ExperimentPool pool(asked.threads);
-    const PowerCurveRunner runner(plan, pool);
-    runner.wait();
+    PowerCurveRunner runner(plan, pool);
+    const WaitedWork work{.total = runner.experiments(),
+                          .done = [&] { return runner.done(); },
+                          .finished = [&] { return runner.finished(); },
+                          .cancel = [&] { runner.cancel(); }};
+    if (WaitShowingProgress(work) == WaitEnd::Interrupted) return kInterruptedStatus;
     const std::vector<PowerCurvePoint> points = PowerCurvePointsOf(plan, runner.shares());
     // The command line names no hidden weights, so the power is always told.
     if (!asked.csv.isEmpty()) {

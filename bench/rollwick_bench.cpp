@@ -146,7 +146,9 @@ struct Ratio {
 };
 
 // Targets: each burst at most 1.5 times its draws; the ten-dice burst with the record within
-// 2% of the one without; the peer at least 8 times the ten-dice burst.
+// 2% of the one without; the peer at least 8 times the ten-dice burst; experiments of a million
+// throws at most 3 times those of 10,000; the run of experiments on one thread against every
+// core, the speed-up, at least 0.8 times the cores.
 constexpr Ratio kRatios[] = {
     {"FlatOutBurst/10", "UniformDraws/100000"},
     {"FlatOutBurst/10", "FlatOutBurstRecordingNone/10"},
@@ -160,6 +162,8 @@ constexpr Ratio kRatios[] = {
     {"ExactReadoutsPerRedraw", "FlatOutBurst/10"},
     {"RecordACheckpoint", "FlatOutBurst/1"},
     {"EvidenceOfACheckpoint", "FlatOutBurst/10"},
+    {"TenDiceExperiments/1000000/real_time", "TenDiceExperiments/10000/real_time"},
+    {"ExperimentRun/1/real_time", "ExperimentRun/0/real_time"},
 };
 
 /// Hands every report to the display reporter that Google Benchmark's flags chose, and keeps

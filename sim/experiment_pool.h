@@ -16,7 +16,9 @@ class ExperimentPool {
   public:
     /// A pool of `threads` threads, or of one per core for 0.
     explicit ExperimentPool(int threads);
-    ~ExperimentPool();  ///< outlived by no work handed to it
+    /// Waits for the work handed to it that has not yet run to its end, which a cancelled run
+    /// reaches at once, and for what that work holds to be freed.
+    ~ExperimentPool();
     ExperimentPool(const ExperimentPool&) = delete;
     ExperimentPool& operator=(const ExperimentPool&) = delete;
 

@@ -6,39 +6,23 @@
 #include <tbb/task_group.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <pcg_random.hpp>
 
-#include "sim/running_record.h"
-#include "sim/throw_plan.h"
-#include "sim/uniform_source.h"
+#include "sim/experiment_looks.h"
 #include "stats/evidence.h"
+#include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
+#include "stats/multinomial_draw.h"
 #include "stats/significance.h"
 
 namespace rollwick {
 
 namespace {
-
-/// The most throws between two looks at the stop flag: 4,096 throws of ten dice are some
-/// 40,000 draws, a fraction of a millisecond, so a cancel is heard long before 100 ms even when
-/// a stretch between checkpoints holds millions of throws.
-constexpr std::int64_t kThrowsBetweenStopChecks = 4'096;
-
-/// One pooling of the looks, and the chi-square above which it rejects at kTestLevel.
-struct PreparedPooling {
-    Pooling pooling;
-    double critical = 0.0;  ///< unused with fewer than two cells
-};
-
-/// One look at the counts: at `throws` throws, with poolings[pooling].
-struct Look {
-    std::int64_t throws = 0;
-    std::size_t pooling = 0;
-};
 
 /// SplitMix64's step and its finaliser: an odd constant walks the seeds through every 64-bit
 /// value before any repeats, and the finaliser spreads neighbouring values over all 64 bits.
@@ -49,56 +33,90 @@ constexpr std::uint64_t Mix64(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
+/// The counts of one experiment's sums, grown a stretch of throws at a time, and their evidence.
+/// While the stretches are short the evidence is kept up throw by throw (RunningEvidence), one
+/// logarithm a throw, where a reading from the counts would take a log-gamma for each sum thrown
+/// at every look; once a stretch is longer than `longestKeptUp`, reading from the counts costs
+/// less, and so it stays, since the stretches only grow. Both read the same evidence, to
+/// rounding.
+class ExperimentCounts {
+  public:
+    /// No throws yet, against the dice of `against`, which must outlive it.
+    ExperimentCounts(const EvidenceAgainst& against, std::int64_t longestKeptUp)
+        : against_(against), running_(against), longestKeptUp_(longestKeptUp) {}
+
+    /// Adds `throws` throws drawn by `draw` from `generator`.
+    template <typename Generator>
+    void add(const MultinomialDraw& draw, std::int64_t throws, Generator& generator) {
+        readFromCounts_ = readFromCounts_ || throws > longestKeptUp_;
+        if (readFromCounts_) {
+            draw.addTo(counts_, throws, generator);
+            return;
+        }
+        SumTable<std::int64_t> added{};
+        draw.addTo(added, throws, generator);
+        for (int s = 1; s <= kMaxSum; ++s) {
+            for (; added[s] > 0; --added[s]) running_.add(s, counts_[s]++);
+        }
+    }
+
+    const SumTable<std::int64_t>& counts() const { return counts_; }
+
+    /// log10 E of the counts (EvidenceAgainst::log10Of()).
+    double log10Evidence() const {
+        return readFromCounts_ ? against_.log10Of(counts_) : running_.log10Of(counts_);
+    }
+
+  private:
+    const EvidenceAgainst& against_;
+    RunningEvidence running_;
+    std::int64_t longestKeptUp_;
+    bool readFromCounts_ = false;
+    SumTable<std::int64_t> counts_{};
+};
+
+/// The longest stretch of throws whose evidence is kept up throw by throw for dice whose sums
+/// fall as `probability`: a logarithm costs some third of a log-gamma, and a reading from the
+/// counts takes one log-gamma for each sum thrown. (From one to twelve times the sums, the
+/// experiments of 151, 10,000 and a million throws take the same time within 5%.)
+std::int64_t LongestKeptUpFor(const SumTable<double>& probability) {
+    return 3 *
+           std::count_if(probability.begin(), probability.end(), [](double p) { return p > 0.0; });
+}
+
 }  // namespace
 
 /// What every experiment of a plan shares, formed once for the plan and read by every thread
-/// that runs them: the throws' plan, the looks at the checkpoints with the pooling and critical
-/// chi-square of each, and the evidence against the dice tested against. Its size grows with
-/// the looks, about 1,800 at most.
+/// that runs them: the multinomial draw of the dice in force, the looks with the pooling and
+/// critical chi-square of each, and the evidence against the dice tested against.
 class PreparedExperiments {
   public:
     explicit PreparedExperiments(const ExperimentPlan& plan)
         : plan_(plan),
-          throwPlan_(PlanThrows(plan.thrown)),
+          draw_(ExactDistributionOf(plan.thrown).probability),
+          longestKeptUp_(LongestKeptUpFor(ExactDistributionOf(plan.thrown).probability)),
           probability_(ExactDistributionOf(plan.tested).probability),
-          evidence_(probability_) {
-        // The pooling grows with the throws but changes at only some of the looks, and the
-        // degrees of freedom take at most kMaxSum values, so each quantile is formed once.
-        SumTable<double> criticalOf{};
-        for (std::int64_t n = 1; n <= plan.throws; n = NextCheckpointAfter(n))
-            AddLook(n, criticalOf);
-        if (looks_.empty() || looks_.back().throws != plan.throws) AddLook(plan.throws, criticalOf);
-    }
+          evidence_(probability_),
+          looks_(LooksOf(probability_, plan.throws)) {}
 
-    /// Experiment `experiment`, on the calling thread. Once `stop` turns true, it returns within
-    /// some thousands of throws, with an outcome that means nothing.
-    ExperimentOutcome run(std::int64_t experiment, const std::atomic<bool>& stop) const {
+    /// Experiment `experiment`, on the calling thread; nothing when `stop` turned true before it
+    /// was over, which it notices at its next look. The throws between two looks are one
+    /// multinomial draw of the sums, so a look costs the same however many throws it follows.
+    std::optional<ExperimentOutcome> run(std::int64_t experiment,
+                                         const std::atomic<bool>& stop) const {
         ExperimentOutcome outcome;
         outcome.seed = ExperimentSeed(plan_.seed, experiment);
-        Pcg64Source source(outcome.seed);
-        SumTable<std::int64_t> counts{};
-        std::array<std::int16_t, kMaxDice> faces{};
+        pcg64 generator(outcome.seed);
+        ExperimentCounts counts(evidence_, longestKeptUp_);
         std::int64_t thrown = 0;
-        // Kept up throw by throw: a reading of the evidence at each of the hundreds of looks
-        // would otherwise take a log-gamma for every sum, which costs more than the throws.
-        RunningEvidence evidence(evidence_);
-        const double log10ToReject = std::log10(kEvidenceToReject);
-        for (const Look& look : looks_) {
-            while (thrown < look.throws) {
-                if (stop.load(std::memory_order_relaxed)) return outcome;
-                const std::int64_t stretch =
-                    std::min(look.throws - thrown, kThrowsBetweenStopChecks);
-                for (std::int64_t i = 0; i < stretch; ++i) {
-                    const int s = ThrowDice(source, throwPlan_, faces.data(), [](int) {});
-                    evidence.add(s, counts[s]++);
-                }
-                thrown += stretch;
-            }
-            const PreparedPooling& pooled = poolings_[look.pooling];
-            const double throws = static_cast<double>(thrown);
+        for (const Look& look : looks_.looks) {
+            if (stop.load(std::memory_order_relaxed)) return std::nullopt;
+            counts.add(draw_, look.throws - thrown, generator);
+            thrown = look.throws;
+            const LookPooling& pooled = looks_.poolings[look.pooling];
             if (pooled.pooling.cells >= 2) {
-                const double chiSquare =
-                    PearsonChiSquare(counts, probability_, pooled.pooling, throws);
+                const double chiSquare = PearsonChiSquare(
+                    counts.counts(), probability_, pooled.pooling, static_cast<double>(thrown));
                 if (chiSquare > pooled.critical) outcome.rejectedWhenPeeking = true;
                 if (thrown == plan_.throws) {
                     outcome.chiSquare = chiSquare;
@@ -106,40 +124,24 @@ class PreparedExperiments {
                     outcome.pValue = ChiSquarePValue(chiSquare, outcome.degreesOfFreedom);
                 }
             }
-            outcome.log10EvidenceMax = std::max(outcome.log10EvidenceMax, evidence.log10Of(counts));
+            outcome.log10EvidenceMax = std::max(outcome.log10EvidenceMax, counts.log10Evidence());
         }
         // At N the verdict is the p-value's own, so that a rejection at the end is always a
         // rejection when peeking, even where the p-value and the quantile disagree in the last
         // digit.
         outcome.rejectedAtEnd = outcome.pValue < kTestLevel;
         outcome.rejectedWhenPeeking = outcome.rejectedWhenPeeking || outcome.rejectedAtEnd;
-        outcome.rejectedByEvidence = outcome.log10EvidenceMax >= log10ToReject;
+        outcome.rejectedByEvidence = outcome.log10EvidenceMax >= std::log10(kEvidenceToReject);
         return outcome;
     }
 
   private:
-    void AddLook(std::int64_t n, SumTable<double>& criticalOf) {
-        Pooling pooling = PoolingOf(probability_, static_cast<double>(n));
-        if (poolings_.empty() || poolings_.back().pooling.cellOf != pooling.cellOf) {
-            const int degrees = pooling.cells - 1;
-            double critical = 0.0;
-            if (degrees >= 1) {
-                if (criticalOf[degrees] == 0.0) {
-                    criticalOf[degrees] = ChiSquareCriticalValue(degrees, kTestLevel);
-                }
-                critical = criticalOf[degrees];
-            }
-            poolings_.push_back({pooling, critical});
-        }
-        looks_.push_back({n, poolings_.size() - 1});
-    }
-
     ExperimentPlan plan_;
-    ThrowPlan throwPlan_;
+    MultinomialDraw draw_;
+    std::int64_t longestKeptUp_;
     SumTable<double> probability_;
     EvidenceAgainst evidence_;
-    std::vector<PreparedPooling> poolings_;
-    std::vector<Look> looks_;
+    ExperimentLooks looks_;
 };
 
 std::uint64_t ExperimentSeed(std::uint64_t seed, std::int64_t experiment) {
@@ -183,8 +185,11 @@ struct ExperimentRunner::Run {
             tbb::blocked_range<std::int64_t>(0, plan.experiments),
             [&](const tbb::blocked_range<std::int64_t>& range) {
                 for (std::int64_t i = range.begin(); i != range.end(); ++i) {
-                    if (cancelled.load(std::memory_order_relaxed)) return;
-                    outcomes[static_cast<std::size_t>(i)] = prepared.run(i, cancelled);
+                    // An experiment cut short by a cancel gives nothing and is not counted,
+                    // nor is the rest of the range, which is never begun.
+                    const std::optional<ExperimentOutcome> outcome = prepared.run(i, cancelled);
+                    if (!outcome) return;
+                    outcomes[static_cast<std::size_t>(i)] = *outcome;
                     done.fetch_add(1, std::memory_order_relaxed);
                 }
             },

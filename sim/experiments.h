@@ -4,7 +4,9 @@
 // promises; at every checkpoint of the running record, peeking, as the level does not allow;
 // and by the evidence at those same checkpoints, which holds however often it is looked at.
 // Experiment i draws from its own generator, so the outcomes depend on the plan alone, never on
-// the threads that ran them or their order.
+// the threads that ran them or their order. Between two looks it draws the new counts of the
+// sums as one multinomial of the exact chances of the dice in force, rather than throwing each
+// die, so an experiment costs its looks, some hundreds, whatever its throws.
 #pragma once
 
 #include <cstdint>
@@ -55,14 +57,17 @@ class ExperimentRunner {
     ExperimentRunner(const ExperimentRunner&) = delete;
     ExperimentRunner& operator=(const ExperimentRunner&) = delete;
 
-    std::int64_t done() const;  ///< experiments finished so far (any thread)
-    bool finished() const;      ///< all done, or cancelled and stopped
+    /// Experiments finished so far (any thread); after a cancel, those that finished before it,
+    /// never one cut short.
+    std::int64_t done() const;
+    bool finished() const;  ///< all done, or cancelled and stopped
     bool cancelled() const;
     /// The work under way stops within 100 ms, and work still waiting for one of the pool's
     /// threads never begins. The other runs of the pool go on.
     void cancel();
     void wait() const;  ///< returns once finished(), without working for the pool
-    /// Once finished() and not cancelled(): every outcome, in order of the experiments.
+    /// Once finished(): every outcome, in order of the experiments. After a cancel, the done()
+    /// experiments that finished have theirs, and every other is an ExperimentOutcome{}.
     const std::vector<ExperimentOutcome>& outcomes() const;
     const ExperimentPlan& plan() const;
 

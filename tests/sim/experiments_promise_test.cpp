@@ -39,12 +39,22 @@ TEST(ExperimentPromise, FairDiceAreRejectedOneTimeInTwentyAtTheEndButFarMoreWhen
     EXPECT_TRUE(Within(ShareIntervalOf(shares.atEnd, shares.experiments, kCheckConfidence), 0.05))
         << shares.atEnd << " of 1,000 rejected at the end";
     // Peeking at some 560 looks rejects fair dice far more often: well above the 99.9% range
-    // of 5%, whose top lies near 7.5%; a quarter is still far below what it gives.
+    // of 5%, whose top lies near 7.5%; a quarter is still far below what it gives. Yet some
+    // runs never stray past the test's line: about two in three reject (674 of these 1,000,
+    // with a spread of 15). Nine in ten or more is what a line taken from the lower tail gives,
+    // where nearly every look rejects.
     EXPECT_GT(static_cast<double>(shares.whenPeeking) / k, 0.25)
         << shares.whenPeeking << " of 1,000 rejected when peeking";
+    EXPECT_LT(static_cast<double>(shares.whenPeeking) / k, 0.9)
+        << shares.whenPeeking << " of 1,000 rejected when peeking";
     // Ville's inequality bounds the evidence's rejections at 5% however often it is looked at:
-    // at most 5% within the share's 99.9% interval.
+    // at most 5% within the share's 99.9% interval. The bound is not reached, but the largest
+    // evidence of a run still passes 20 to 1 in some 3% of fair runs (36 of these); fewer than
+    // one in a hundred is what a verdict read at the last look alone gives, or a line at
+    // 1,000 to 1 (ln 20 read on the log10 scale): none or one of 1,000.
     EXPECT_LE(ShareIntervalOf(shares.byEvidence, shares.experiments, kCheckConfidence).low, 0.05)
+        << shares.byEvidence << " of 1,000 rejected by the evidence";
+    EXPECT_GE(static_cast<double>(shares.byEvidence) / k, 0.01)
         << shares.byEvidence << " of 1,000 rejected by the evidence";
 }
 
