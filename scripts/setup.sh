@@ -19,6 +19,8 @@ packages=(
   libpcg-cpp-dev
   # the repeated experiments on every core
   libtbb-dev
+  # the lock of a mystery die and its sealed weights
+  libsodium-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the benchmark's peer of the experiments

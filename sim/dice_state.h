@@ -85,6 +85,9 @@ struct DiceState {
     /// Hide the Weights: the weight captions read "p(k) = ?" and the weight buttons take no
     /// presses; the throws are tested against fair dice whatever Test Against says.
     bool weightsHidden = false;
+    /// The lock of a mystery die (sim/weights_lock.h): the salted hash of its password while the
+    /// hidden weights are locked, empty while they are not.
+    std::string lockHash;
     double barStep = kFirstBarStep;
     /// Raised by the rules through DiceChanged(): what was formed from the dice remembers the
     /// counts it was formed for.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sim/dice_changes.h"
+#include "sim/weights_lock.h"
 
 namespace rollwick {
 namespace {
@@ -61,6 +62,7 @@ void UpdateProbabilities(DiceState& state) {
 }
 
 void HideTheWeights(DiceState& state, bool hidden) {
+    if (WeightsLocked(state)) return;
     // Test Against's fair dice are tested against already, hidden or not.
     const bool changesTheDice = hidden != state.weightsHidden && !state.testAgainstFair;
     state.weightsHidden = hidden;

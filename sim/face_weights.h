@@ -25,6 +25,7 @@ void UpdateProbabilities(DiceState& state);
 /// Hide the Weights in the chart's menu: hides (`hidden`) or shows the weights, rewriting the
 /// captions. The die stays as it is loaded, and throws so. Raises DiceChanged() when that changes
 /// the dice tested against: when `hidden` is new and Test Against is not on fair dice already.
+/// While the weights are locked (sim/weights_lock.h) it changes nothing.
 void HideTheWeights(DiceState& state, bool hidden);
 
 /// The weight of face `index` (0 to 5) as the window may tell it, to assistive technology among

@@ -184,6 +184,10 @@ void Timer1Tick(DiceState& state, UniformSource& source) {
 
 void RescaleBars(DiceState& state) {
     state.barStep *= 0.75;
+    DrawBarsFromCounts(state);
+}
+
+void DrawBarsFromCounts(DiceState& state) {
     for (int s = 1; s <= kMaxSum; ++s) {
         BarShape& bar = state.controls.shpBar[s];
         bar.height = static_cast<double>(state.sumCounts[s]) * state.barStep;

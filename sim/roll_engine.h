@@ -93,4 +93,8 @@ void Timer1Tick(DiceState& state, UniformSource& source);
 /// Shrinks `barStep` to three quarters and redraws every bar from its count.
 void RescaleBars(DiceState& state);
 
+/// Draws every bar from its count at `barStep`, as a rescale leaves them: a run opened from a
+/// file shows its chart so.
+void DrawBarsFromCounts(DiceState& state);
+
 }  // namespace rollwick

@@ -13,6 +13,22 @@ void SeededSources::follow(const DiceState& state) {
     started_ = true;
 }
 
+bool SourcesStateParses(const SourcesState& saved) {
+    Pcg64Source probe{0};
+    return probe.setText(saved.throws) && probe.setText(saved.frames);
+}
+
+SourcesState SeededSources::saved() const {
+    return {.throws = throws_.text(), .frames = frames_.text(), .run = run_, .started = started_};
+}
+
+void SeededSources::restore(const SourcesState& saved) {
+    throws_.setText(saved.throws);
+    frames_.setText(saved.frames);
+    run_ = saved.run;
+    started_ = saved.started;
+}
+
 void Timer1Tick(DiceState& state, RunSources& sources) {
     sources.follow(state);
     Timer1Tick(state, sources.throws(), sources.frames());

@@ -7,11 +7,28 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "sim/dice_state.h"
 #include "sim/uniform_source.h"
 
 namespace rollwick {
+
+/// The two generators of a run as text (pcg's own stream form, Pcg64Source::text()), and
+/// whether the run's sources have started and for which run, so that a run carried on from a
+/// file draws exactly the numbers it would have drawn had it never been saved.
+struct SourcesState {
+    std::string throws;
+    std::string frames;
+    std::uint64_t run = 0;  ///< the `runNumber` the sources were started for
+    bool started = false;   ///< false: the next follow() starts them from the run's seed
+
+    friend bool operator==(const SourcesState&, const SourcesState&) = default;
+};
+
+/// True when both generators' texts are states of pcg64 as Pcg64Source::text() writes them, so
+/// that RunSources::restore() can take them in.
+bool SourcesStateParses(const SourcesState& saved);
 
 /// The sources of the throws and of the animation's frames, for the run in force.
 class RunSources {
@@ -21,6 +38,10 @@ class RunSources {
     virtual void follow(const DiceState& state) = 0;
     virtual UniformSource& throws() = 0;
     virtual UniformSource& frames() = 0;
+    /// Where the sources stand, to be written down with the run.
+    virtual SourcesState saved() const = 0;
+    /// Puts the sources where `saved` says, as saved() gave it. Needs SourcesStateParses(saved).
+    virtual void restore(const SourcesState& saved) = 0;
 };
 
 /// The program's sources: two pcg64 generators, started again from the run's seed whenever
@@ -33,6 +54,8 @@ class SeededSources final : public RunSources {
     /// The throws' generator as itself, so that the burst draws from it without the interface.
     Pcg64Source& throws() override { return throws_; }
     Pcg64Source& frames() override { return frames_; }
+    SourcesState saved() const override;
+    void restore(const SourcesState& saved) override;
 
   private:
     Pcg64Source throws_{0};

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <pcg_random.hpp>
+#include <string>
+#include <string_view>
 
 namespace rollwick {
 
@@ -31,6 +33,12 @@ class Pcg64Source final : public UniformSource {
     double next() override { return ToUnitInterval(engine_()); }
     /// The next 64 bits whole, as a seed for another generator; it takes the place of a number.
     std::uint64_t nextBits() { return engine_(); }
+    /// The generator's whole state in pcg's own text form (its multiplier, increment and state
+    /// in decimal), from which setText() carries on with exactly the numbers this one would draw.
+    std::string text() const;
+    /// Puts the generator in the state `text` gives, when `text` is exactly what text() writes
+    /// for some pcg64; otherwise returns false and leaves the generator as it was.
+    bool setText(std::string_view text);
 
   private:
     pcg64 engine_;

@@ -47,6 +47,10 @@ class OneSource final : public RunSources {
     void follow(const DiceState&) override {}
     UniformSource& throws() override { return *source_; }
     UniformSource& frames() override { return *source_; }
+    /// Scripted numbers have no state to write down: a run saved through them carries on with
+    /// the numbers still left in the script.
+    SourcesState saved() const override { return {}; }
+    void restore(const SourcesState&) override {}
 
   private:
     std::unique_ptr<UniformSource> source_;

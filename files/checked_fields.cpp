@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+#include "files/checked_fields.h"
+
+#include <QLocale>
+#include <cmath>
+#include <utility>
+
+namespace rollwick {
+
+void FieldFault::raise(const QString& reason) {
+    if (!reason_) reason_ = reason;
+}
+
+CheckedFields::CheckedFields(const QJsonObject& object, QString prefix, FieldFault& fault)
+    : object_(object), prefix_(std::move(prefix)), fault_(fault) {}
+
+QString CheckedFields::shown(const char* name) const {
+    return QStringLiteral("\u201c%1%2\u201d").arg(prefix_, QLatin1StringView(name));
+}
+
+std::optional<QJsonValue> CheckedFields::field(const char* name) {
+    if (fault_.raised()) return std::nullopt;
+    const auto found = object_.constFind(QLatin1StringView(name));
+    if (found == object_.constEnd()) {
+        fault_.raise(QStringLiteral("the field %1 is missing").arg(shown(name)));
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void CheckedFields::wrongType(const char* name, const char* what) {
+    fault_.raise(
+        QStringLiteral("the field %1 is not %2").arg(shown(name), QLatin1StringView(what)));
+}
+
+std::optional<std::int64_t> WholeNumberOf(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    // Qt keeps a number written without a fraction or an exponent as a 64-bit integer when it
+    // fits; any other number reads back as itself only if it is whole and within 2^53.
+    const std::int64_t whole = value.toInteger(-1);
+    if (whole != -1 || value.toDouble() == -1.0) return whole;
+    return std::nullopt;
+}
+
+std::int64_t CheckedFields::integer(const char* name, std::int64_t lowest, std::int64_t highest) {
+    const std::optional<QJsonValue> value = field(name);
+    if (!value) return lowest;
+    const std::optional<std::int64_t> whole = WholeNumberOf(*value);
+    if (!whole) {
+        wrongType(name, "a whole number");
+        return lowest;
+    }
+    if (*whole < lowest || *whole > highest) {
+        fault_.raise(QStringLiteral("the field %1 is %2, outside %3 to %4")
+                         .arg(shown(name), Grouped(*whole), Grouped(lowest), Grouped(highest)));
+        return lowest;
+    }
+    return *whole;
+}
+
+double CheckedFields::number(const char* name, double lowest, double highest) {
+    const std::optional<QJsonValue> value = field(name);
+    if (!value) return lowest;
+    const double read = value->toDouble(std::nan(""));
+    if (!value->isDouble() || !std::isfinite(read)) {
+        wrongType(name, "a number");
+        return lowest;
+    }
+    if (read < lowest || read > highest) {
+        fault_.raise(QStringLiteral("the field %1 is %2, outside %3 to %4")
+                         .arg(shown(name), QString::number(read), QString::number(lowest),
+                              QString::number(highest)));
+        return lowest;
+    }
+    return read;
+}
+
+bool CheckedFields::boolean(const char* name) {
+    const std::optional<QJsonValue> value = field(name);
+    if (value && !value->isBool()) wrongType(name, "true or false");
+    return value && value->toBool();
+}
+
+QString CheckedFields::text(const char* name) {
+    const std::optional<QJsonValue> value = field(name);
+    if (value && !value->isString()) wrongType(name, "a text");
+    return value ? value->toString() : QString();
+}
+
+QJsonObject CheckedFields::object(const char* name) {
+    const std::optional<QJsonValue> value = field(name);
+    if (value && !value->isObject()) wrongType(name, "an object");
+    return value ? value->toObject() : QJsonObject();
+}
+
+QJsonArray CheckedFields::list(const char* name, qsizetype lowest, qsizetype highest) {
+    const std::optional<QJsonValue> value = field(name);
+    if (!value) return {};
+    if (!value->isArray()) {
+        wrongType(name, "a list");
+        return {};
+    }
+    const QJsonArray array = value->toArray();
+    if (array.size() < lowest || array.size() > highest) {
+        const QString entries =
+            lowest == highest ? Grouped(lowest)
+                              : QStringLiteral("%1 to %2").arg(Grouped(lowest), Grouped(highest));
+        fault_.raise(QStringLiteral("the field %1 has %2 entries where it should have %3")
+                         .arg(shown(name), Grouped(array.size()), entries));
+        return {};
+    }
+    return array;
+}
+
+std::vector<std::int64_t> CheckedFields::integers(const char* name, qsizetype size,
+                                                  std::int64_t lowest, std::int64_t highest) {
+    std::vector<std::int64_t> read(static_cast<std::size_t>(size), lowest);
+    const QJsonArray array = list(name, size, size);
+    for (qsizetype i = 0; i < array.size() && !fault_.raised(); ++i) {
+        const std::optional<std::int64_t> whole = WholeNumberOf(array[i]);
+        if (!whole) {
+            wrongType(name, "a list of whole numbers");
+        } else if (*whole < lowest || *whole > highest) {
+            fault_.raise(QStringLiteral("the field %1 holds %2, outside %3 to %4")
+                             .arg(shown(name), Grouped(*whole), Grouped(lowest), Grouped(highest)));
+        } else {
+            read[static_cast<std::size_t>(i)] = *whole;
+        }
+    }
+    return read;
+}
+
+std::vector<double> CheckedFields::numbers(const char* name, qsizetype size, double lowest,
+                                           double highest) {
+    std::vector<double> read(static_cast<std::size_t>(size), lowest);
+    const QJsonArray array = list(name, size, size);
+    for (qsizetype i = 0; i < array.size() && !fault_.raised(); ++i) {
+        const double value = array[i].toDouble(std::nan(""));
+        if (!array[i].isDouble() || !std::isfinite(value)) {
+            wrongType(name, "a list of numbers");
+        } else if (value < lowest || value > highest) {
+            fault_.raise(QStringLiteral("the field %1 holds %2, outside %3 to %4")
+                             .arg(shown(name), QString::number(value), QString::number(lowest),
+                                  QString::number(highest)));
+        } else {
+            read[static_cast<std::size_t>(i)] = value;
+        }
+    }
+    return read;
+}
+
+QString Grouped(std::int64_t value) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(value));
+}
+
+}  // namespace rollwick

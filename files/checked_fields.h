@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: reading the fields of a JSON object that came from anyone, each checked for its
+// presence, its type and its range. The first fault is kept as the one thing wrong with the
+// file; every read after it returns a harmless default, so a reader can read on and ask once at
+// the end.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rollwick {
+
+/// A fault of a file's fields, shared by the readers of its parts.
+class FieldFault {
+  public:
+    /// Keeps `reason` (the end of the sentence "Could not open “name”: ...") unless a fault is
+    /// kept already.
+    void raise(const QString& reason);
+    bool raised() const { return reason_.has_value(); }
+    const std::optional<QString>& reason() const { return reason_; }
+
+  private:
+    std::optional<QString> reason_;
+};
+
+/// The fields of one object, named in faults as `prefix` then the field's name ("run.counts").
+class CheckedFields {
+  public:
+    CheckedFields(const QJsonObject& object, QString prefix, FieldFault& fault);
+
+    bool has(const char* name) const { return object_.contains(QLatin1StringView(name)); }
+    /// The whole number `name`, from `lowest` to `highest`.
+    std::int64_t integer(const char* name, std::int64_t lowest, std::int64_t highest);
+    /// The finite number `name`, from `lowest` to `highest`.
+    double number(const char* name, double lowest, double highest);
+    bool boolean(const char* name);
+    QString text(const char* name);
+    QJsonObject object(const char* name);
+    /// The list `name`, of `lowest` to `highest` entries.
+    QJsonArray list(const char* name, qsizetype lowest, qsizetype highest);
+    /// The list `name` of exactly `size` whole numbers, each from `lowest` to `highest`.
+    std::vector<std::int64_t> integers(const char* name, qsizetype size, std::int64_t lowest,
+                                       std::int64_t highest);
+    /// The list `name` of exactly `size` finite numbers, each from `lowest` to `highest`.
+    std::vector<double> numbers(const char* name, qsizetype size, double lowest, double highest);
+
+    /// The field's name as faults give it, quoted.
+    QString shown(const char* name) const;
+    FieldFault& fault() { return fault_; }
+
+  private:
+    /// The field `name`, or nothing (and the fault raised) when it is missing.
+    std::optional<QJsonValue> field(const char* name);
+    void wrongType(const char* name, const char* what);
+
+    QJsonObject object_;
+    QString prefix_;
+    FieldFault& fault_;
+};
+
+/// `value` in the program's grouped form for messages, "32,767".
+QString Grouped(std::int64_t value);
+
+/// The whole number `value` holds, when it holds one exactly (JSON numbers without a fraction,
+/// within 64 bits).
+std::optional<std::int64_t> WholeNumberOf(const QJsonValue& value);
+
+}  // namespace rollwick
