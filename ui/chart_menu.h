@@ -4,13 +4,16 @@
 // the program, to the clipboard or to files.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "files/rollwick_file.h"
 #include "readouts/counts_table.h"
 #include "readouts/table_text.h"
 
@@ -48,6 +51,15 @@ struct ChartMenuHooks {
     std::function<void(bool hidden)> hideWeights = {};
     /// Repeat the Experiment: `experiments` experiments of the Stop After number of throws.
     std::function<void(std::int64_t experiments)> repeatExperiment = {};
+    /// The Rollwick file of the window's state: a die, or the whole run.
+    std::function<QByteArray(RollwickFileKind kind)> fileBytes = {};
+    /// Opens the Rollwick file `fileName` in the window, or says over it why it cannot.
+    std::function<void(const QString& fileName)> openFile = {};
+    /// Carry On the Last Run, and whether a run is kept to carry on.
+    std::function<void()> carryOn = {};
+    std::function<bool()> lastRunKept = {};
+    /// Lock with a Password…: asks for the password that locks the hidden weights.
+    std::function<void()> lockWeights = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
@@ -55,6 +67,7 @@ struct ChartChoices {
     std::int64_t stopAfter = 0;  ///< 0 for Never
     bool testAgainstFair = false;
     bool weightsHidden = false;  ///< Test Against is then held at Fair Dice
+    bool weightsLocked = false;  ///< they can then be locked no more
 
     friend bool operator==(const ChartChoices&, const ChartChoices&) = default;
 };
@@ -76,6 +89,10 @@ struct ChartChoices {
 /// - "Show Face Tallies" (Ctrl+Shift+F).
 /// - "Repeat the Experiment", a submenu of kRepeatChoices experiments of the Stop After number
 ///   of throws, which cannot be chosen while Stop After is Never; its tooltip then says why.
+/// - "Files", a submenu: "Open…" (the standard Open key), "Carry On the Last Run" (which
+///   cannot be chosen while no run is kept; its tooltip then says why); "Save Run As…",
+///   "Save Die As…" and "Lock with a Password…", which can be chosen only while the weights
+///   are hidden and not yet locked.
 /// The file dialogs start in the folder last saved into, remembered for the session only and
 /// only once a save there succeeded.
 class ChartMenu final : public QObject {
@@ -105,6 +122,11 @@ class ChartMenu final : public QObject {
     /// Writes the whole window as a PNG picture to `fileName`, as saveCounts writes the counts;
     /// a picture the encoder cannot make is a failure too, and nothing is written.
     bool saveChart(const QString& fileName);
+    /// Writes the Rollwick file of `kind` to `fileName`, as saveCounts writes the counts.
+    bool saveFile(const QString& fileName, RollwickFileKind kind);
+    /// Enables Carry On the Last Run while a run is kept, and says why not while none is. The
+    /// menu asks before it shows; the window tells it after it kept the run.
+    void showLastRunKept();
 
   private:
     /// The counts as Copy Counts and Save Counts As… take them out.
@@ -115,6 +137,10 @@ class ChartMenu final : public QObject {
     void addExperimentActions();
     /// Repeat the Experiment's submenu.
     void addRepeatActions();
+    /// The submenu of the Rollwick files: opening, carrying on, saving and locking.
+    void addFileActions();
+    /// Enables Lock with a Password… as `choices` allow, saying why while they do not.
+    void showLockable(const ChartChoices& choices);
     /// Enables Repeat the Experiment's entries for Stop After at `stopAfter`, and names their
     /// throws; while it is Never, disables them with a tooltip that says why.
     void showRepeatable(std::int64_t stopAfter);
@@ -130,6 +156,8 @@ class ChartMenu final : public QObject {
     QMenu* repeat_ = nullptr;
     std::vector<std::pair<std::int64_t, QAction*>> repeatEntries_;  ///< each number and its entry
     std::optional<ChartChoices> shown_;  ///< the choices last shown; none before the first
+    QAction* carryOn_ = nullptr;
+    QAction* lock_ = nullptr;
 };
 
 }  // namespace rollwick

@@ -24,6 +24,8 @@ QString KeptRunFile();
 
 /// Keeps the run of one window in KeptRunFile().
 class RunKeeper final : public QObject {
+    Q_OBJECT
+
   public:
     /// A keeper owned by `parent`; `runBytes` gives the Rollwick file of the run in force, or
     /// nothing while the run has no throws. It keeps nothing until start().

@@ -12,43 +12,19 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtGlobal>
 #include <optional>
 
 #include "support/case_name.h"
 #include "support/file_bytes.h"
+#include "support/scoped_variable.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
 using testing::ReadBytes;
+using testing::ScopedVariable;
 using testing::WriteBytes;
-
-/// Sets an environment variable for a test, or unsets it, and gives the old value back after.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const std::optional<QByteArray>& value)
-        : name_(name),
-          old_(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                               : std::nullopt) {
-        set(value);
-    }
-    ~ScopedVariable() { set(old_); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-  private:
-    void set(const std::optional<QByteArray>& value) {
-        if (value) {
-            qputenv(name_, *value);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    const char* name_;
-    std::optional<QByteArray> old_;
-};
 
 /// A home and a state folder of the test's own.
 class KeptRunTest : public ::testing::Test {
