@@ -3,8 +3,8 @@
 # Nothing is lost, on a virtual X display, with a home and XDG folders of the test's own: the
 # real program thrown flat out keeps its run in $XDG_STATE_HOME/rollwick/last.rollwick within its
 # first minute; killed with SIGKILL just after, so that it cannot save anything at its end, it
-# leaves that file, which holds the run's throws and opens again in the program without a word
-# of failure. Every step is bounded; the program is killed if a step fails.
+# leaves that file, which holds the run's throws and, named on the command line, opens again
+# without the warning that a broken file brings up. Every step is bounded; the program is killed if a step fails.
 #
 #   kept_run_test.sh PROGRAM PICTURE_FOLDER
 set -euo pipefail
@@ -45,7 +45,7 @@ start() {
     pid=$!
     window=
     for _ in $(seq 100); do
-        window=$(mapped_rollwick_windows | head -n 1)
+        window=$(mapped_rollwick_windows | sed -n 1p)
         [ -n "$window" ] && return 0
         sleep 0.1
     done
@@ -75,11 +75,22 @@ throws=$(kept_throws "$work/killed.rollwick") || fail "the kept file is no run: 
 [ "$throws" -ge 10000 ] || fail "the kept run holds $throws throws, less than a burst"
 echo "the kept run holds $throws throws"
 
-# Opened again, it is taken without a warning: one window titled Rollwick, the main one.
+# Named on the command line, a file that is no Rollwick file brings up a warning over the
+# window, titled Rollwick too; the kept run opens again without one.
+# count_windows_after SECONDS: how many windows titled Rollwick are mapped that long after start.
+count_windows_after() {
+    sleep "$1"
+    mapped_rollwick_windows | wc -l
+}
+printf 'not a run\n' >"$work/broken.rollwick"
+start "$work/broken.rollwick"
+[ "$(count_windows_after 2)" -eq 2 ] || fail "no warning came up over a broken file"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 start "$work/killed.rollwick"
-sleep 2
-[ "$(mapped_rollwick_windows | wc -l)" -eq 1 ] || fail "a warning came up over the opened run: $(cat "$work/err")"
+[ "$(count_windows_after 2)" -eq 1 ] ||
+    fail "a warning came up over the kept run: $(cat "$work/err")"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
-echo "the kept run opens again"
+echo "the kept run opens again, where a broken file is warned of"
