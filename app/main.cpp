@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the program. It answers --help and --version, takes the seed of its first run from
-// --seed or the clock, or runs the experiments that --experiments asks for without a window,
+// --seed or the clock, or runs the headless work that --experiments or --throws asks for,
 // loads the dice pictures from the folder it is started in and opens the
 // window, with the Rollwick file the command line names in it, or reports the picture it could
 // not load and ends.
@@ -17,7 +17,7 @@
 #include <variant>
 
 #include "command_line_words.h"
-#include "experiment_command.h"
+#include "headless_commands.h"
 #include "pictures/dice_pictures.h"
 #include "sim/runs.h"
 #include "sim/uniform_source.h"
@@ -55,7 +55,7 @@ constexpr char kUsage[] = "rollwick [--seed N] [FILE] | --help | --version";
 const QString kSeedOption = QStringLiteral("seed");
 
 /// Gives `parser` the program's description and its options: --seed, --help, --help-all,
-/// --version, and those of the experiments (AddExperimentOptions()).
+/// --version, and those of the headless commands (AddHeadlessOptions()).
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Throws dice and charts how their sums fall.\n"
@@ -73,7 +73,7 @@ void DescribeCommandLine(QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A Rollwick file to open in the window."),
                                  QStringLiteral("[FILE]"));
-    rollwick::AddExperimentOptions(parser);
+    rollwick::AddHeadlessOptions(parser);
 }
 
 /// What the command line asks for: to end at once with an exit status, or to run with a seed
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     // Answered before any window system is opened, these work in a terminal with no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (rollwick::AsksForExperiments(arguments)) return rollwick::RunExperimentsCommand(arguments);
+    if (rollwick::AsksForHeadlessWork(arguments)) return rollwick::RunHeadlessCommand(arguments);
     if (AsksOnlyForHelpOrVersion(argc, argv)) {
         const QCoreApplication app(argc, argv);
         return ReadCommandLine(QCoreApplication::arguments()).status.value_or(0);

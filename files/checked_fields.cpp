@@ -42,37 +42,64 @@ std::optional<std::int64_t> WholeNumberOf(const QJsonValue& value) {
     return std::nullopt;
 }
 
+std::optional<double> FiniteNumberOf(const QJsonValue& value) {
+    const double read = value.toDouble(std::nan(""));
+    if (!value.isDouble() || !std::isfinite(read)) return std::nullopt;
+    return read;
+}
+
+namespace {
+
+QString Shown(std::int64_t value) {
+    return Grouped(value);
+}
+
+QString Shown(double value) {
+    return QString::number(value);
+}
+
+}  // namespace
+
+template <typename T, typename As>
+std::optional<T> CheckedFields::checked(const QJsonValue& value, const char* name, const char* what,
+                                        const char* verb, T lowest, T highest, As as) {
+    const std::optional<T> read = as(value);
+    if (!read) {
+        wrongType(name, what);
+    } else if (*read < lowest || *read > highest) {
+        fault_.raise(QStringLiteral("the field %1 %2 %3, outside %4 to %5")
+                         .arg(shown(name), QLatin1StringView(verb), Shown(*read), Shown(lowest),
+                              Shown(highest)));
+    } else {
+        return read;
+    }
+    return std::nullopt;
+}
+
+template <typename T, typename As>
+std::vector<T> CheckedFields::entries(const char* name, qsizetype size, const char* what, T lowest,
+                                      T highest, As as) {
+    std::vector<T> read(static_cast<std::size_t>(size), lowest);
+    const QJsonArray array = list(name, size, size);
+    for (qsizetype i = 0; i < array.size() && !fault_.raised(); ++i) {
+        const std::optional<T> entry = checked(array[i], name, what, "holds", lowest, highest, as);
+        if (entry) read[static_cast<std::size_t>(i)] = *entry;
+    }
+    return read;
+}
+
 std::int64_t CheckedFields::integer(const char* name, std::int64_t lowest, std::int64_t highest) {
     const std::optional<QJsonValue> value = field(name);
     if (!value) return lowest;
-    const std::optional<std::int64_t> whole = WholeNumberOf(*value);
-    if (!whole) {
-        wrongType(name, "a whole number");
-        return lowest;
-    }
-    if (*whole < lowest || *whole > highest) {
-        fault_.raise(QStringLiteral("the field %1 is %2, outside %3 to %4")
-                         .arg(shown(name), Grouped(*whole), Grouped(lowest), Grouped(highest)));
-        return lowest;
-    }
-    return *whole;
+    return checked(*value, name, "a whole number", "is", lowest, highest, WholeNumberOf)
+        .value_or(lowest);
 }
 
 double CheckedFields::number(const char* name, double lowest, double highest) {
     const std::optional<QJsonValue> value = field(name);
     if (!value) return lowest;
-    const double read = value->toDouble(std::nan(""));
-    if (!value->isDouble() || !std::isfinite(read)) {
-        wrongType(name, "a number");
-        return lowest;
-    }
-    if (read < lowest || read > highest) {
-        fault_.raise(QStringLiteral("the field %1 is %2, outside %3 to %4")
-                         .arg(shown(name), QString::number(read), QString::number(lowest),
-                              QString::number(highest)));
-        return lowest;
-    }
-    return read;
+    return checked(*value, name, "a number", "is", lowest, highest, FiniteNumberOf)
+        .value_or(lowest);
 }
 
 bool CheckedFields::boolean(const char* name) {
@@ -91,6 +118,10 @@ QJsonObject CheckedFields::object(const char* name) {
     const std::optional<QJsonValue> value = field(name);
     if (value && !value->isObject()) wrongType(name, "an object");
     return value ? value->toObject() : QJsonObject();
+}
+
+CheckedFields CheckedFields::inner(const char* name) {
+    return {object(name), prefix_ + QLatin1StringView(name) + u'.', fault_};
 }
 
 QJsonArray CheckedFields::list(const char* name, qsizetype lowest, qsizetype highest) {
@@ -114,39 +145,12 @@ QJsonArray CheckedFields::list(const char* name, qsizetype lowest, qsizetype hig
 
 std::vector<std::int64_t> CheckedFields::integers(const char* name, qsizetype size,
                                                   std::int64_t lowest, std::int64_t highest) {
-    std::vector<std::int64_t> read(static_cast<std::size_t>(size), lowest);
-    const QJsonArray array = list(name, size, size);
-    for (qsizetype i = 0; i < array.size() && !fault_.raised(); ++i) {
-        const std::optional<std::int64_t> whole = WholeNumberOf(array[i]);
-        if (!whole) {
-            wrongType(name, "a list of whole numbers");
-        } else if (*whole < lowest || *whole > highest) {
-            fault_.raise(QStringLiteral("the field %1 holds %2, outside %3 to %4")
-                             .arg(shown(name), Grouped(*whole), Grouped(lowest), Grouped(highest)));
-        } else {
-            read[static_cast<std::size_t>(i)] = *whole;
-        }
-    }
-    return read;
+    return entries(name, size, "a list of whole numbers", lowest, highest, WholeNumberOf);
 }
 
 std::vector<double> CheckedFields::numbers(const char* name, qsizetype size, double lowest,
                                            double highest) {
-    std::vector<double> read(static_cast<std::size_t>(size), lowest);
-    const QJsonArray array = list(name, size, size);
-    for (qsizetype i = 0; i < array.size() && !fault_.raised(); ++i) {
-        const double value = array[i].toDouble(std::nan(""));
-        if (!array[i].isDouble() || !std::isfinite(value)) {
-            wrongType(name, "a list of numbers");
-        } else if (value < lowest || value > highest) {
-            fault_.raise(QStringLiteral("the field %1 holds %2, outside %3 to %4")
-                             .arg(shown(name), QString::number(value), QString::number(lowest),
-                                  QString::number(highest)));
-        } else {
-            read[static_cast<std::size_t>(i)] = value;
-        }
-    }
-    return read;
+    return entries(name, size, "a list of numbers", lowest, highest, FiniteNumberOf);
 }
 
 QString Grouped(std::int64_t value) {

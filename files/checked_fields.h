@@ -41,6 +41,8 @@ class CheckedFields {
     bool boolean(const char* name);
     QString text(const char* name);
     QJsonObject object(const char* name);
+    /// The fields of the object `name`, named in faults after this object's ("run.record.").
+    CheckedFields inner(const char* name);
     /// The list `name`, of `lowest` to `highest` entries.
     QJsonArray list(const char* name, qsizetype lowest, qsizetype highest);
     /// The list `name` of exactly `size` whole numbers, each from `lowest` to `highest`.
@@ -52,11 +54,21 @@ class CheckedFields {
     /// The field's name as faults give it, quoted.
     QString shown(const char* name) const;
     FieldFault& fault() { return fault_; }
+    const QString& prefix() const { return prefix_; }
 
   private:
     /// The field `name`, or nothing (and the fault raised) when it is missing.
     std::optional<QJsonValue> field(const char* name);
     void wrongType(const char* name, const char* what);
+    /// `value` as `as` reads it, from `lowest` to `highest`; nothing, with the fault raised
+    /// (the field is not `what`, or `verb` a value out of range), otherwise.
+    template <typename T, typename As>
+    std::optional<T> checked(const QJsonValue& value, const char* name, const char* what,
+                             const char* verb, T lowest, T highest, As as);
+    /// The list `name` of exactly `size` entries, each checked().
+    template <typename T, typename As>
+    std::vector<T> entries(const char* name, qsizetype size, const char* what, T lowest, T highest,
+                           As as);
 
     QJsonObject object_;
     QString prefix_;
@@ -65,6 +77,9 @@ class CheckedFields {
 
 /// `value` in the program's grouped form for messages, "32,767".
 QString Grouped(std::int64_t value);
+
+/// The finite number `value` holds, if it holds one.
+std::optional<double> FiniteNumberOf(const QJsonValue& value);
 
 /// The whole number `value` holds, when it holds one exactly (JSON numbers without a fraction,
 /// within 64 bits).

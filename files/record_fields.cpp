@@ -78,8 +78,9 @@ RecordedPoint ReadPoint(const QJsonValue& value, FieldFault& fault, int diceCoun
 }
 
 /// One segment, its dice formed again as the record formed them.
-RecordSegment ReadSegment(const QJsonValue& value, FieldFault& fault, int diceCount) {
-    CheckedFields fields(value.toObject(), QStringLiteral("record.segments."), fault);
+RecordSegment ReadSegment(const QJsonValue& value, const QString& prefix, FieldFault& fault,
+                          int diceCount) {
+    CheckedFields fields(value.toObject(), prefix + QStringLiteral("segments."), fault);
     if (!value.isObject()) fault.raise(QStringLiteral("a segment of the record is not an object"));
     const std::int64_t from = fields.integer("from", 0, std::numeric_limits<std::int64_t>::max());
     const std::int64_t firstPoint = fields.integer("firstPoint", 0, kMostEntries);
@@ -90,22 +91,14 @@ RecordSegment ReadSegment(const QJsonValue& value, FieldFault& fault, int diceCo
         fault.raise(
             QStringLiteral("the probabilities of a segment of the record do not add up to 1"));
     }
-    // A segment is formed from the probabilities alone; the weights only settle the median
-    // and the mode, which a segment does not keep.
+    // A segment is formed from the probabilities alone (RecordSegmentOf); the file keeps no
+    // weights for it, so they stand at 1.
     DiceInForce dice{.weights = {1, 1, 1, 1, 1, 1}, .count = diceCount};
     for (int k = 0; k < kFaceCount; ++k) {
         dice.probs[k] = probs[static_cast<std::size_t>(k)];
         dice.labels[k] = static_cast<std::int16_t>(labels[static_cast<std::size_t>(k)]);
     }
-    const ExactDistribution exact = ExactDistributionOf(dice);
-    return {.from = from,
-            .firstPoint = static_cast<std::size_t>(firstPoint),
-            .probs = dice.probs,
-            .labels = dice.labels,
-            .probability = exact.probability,
-            .exactMean = exact.mean,
-            .exactSd = exact.sd,
-            .evidence = EvidenceAgainst(exact.probability)};
+    return RecordSegmentOf(dice, from, static_cast<std::size_t>(firstPoint));
 }
 
 /// Faults a record whose segments do not begin at its first point and run on in order of the
@@ -141,7 +134,7 @@ QJsonObject RecordFieldOf(const RunningRecord& record) {
 }
 
 RunningRecord ReadRecord(CheckedFields& fields, int diceCount, std::int64_t throws) {
-    CheckedFields record(fields.object("record"), QStringLiteral("record."), fields.fault());
+    CheckedFields record = fields.inner("record");
     RunningRecord read;
     for (const QJsonValue& point : record.list("points", 0, kMostEntries)) {
         const std::int64_t after = read.points.empty() ? 0 : read.points.back().throws;
@@ -149,7 +142,7 @@ RunningRecord ReadRecord(CheckedFields& fields, int diceCount, std::int64_t thro
         if (fields.fault().raised()) return {};
     }
     for (const QJsonValue& segment : record.list("segments", 0, kMostEntries)) {
-        read.segments.push_back(ReadSegment(segment, fields.fault(), diceCount));
+        read.segments.push_back(ReadSegment(segment, record.prefix(), fields.fault(), diceCount));
         if (fields.fault().raised()) return {};
     }
     CheckSegments(read, fields.fault(), throws);

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <limits>
+#include <utility>
 
 #include "files/checked_fields.h"
 #include "files/opened_state.h"
@@ -12,6 +13,7 @@
 #include "files/run_fields.h"
 #include "files/sealed_text.h"
 #include "files/setting_up_fields.h"
+#include "sim/runs.h"
 #include "stats/statistics.h"
 
 namespace rollwick {
@@ -36,6 +38,16 @@ QJsonObject SecretFieldsOf(const DiceState& state, RollwickFileKind kind) {
     QJsonObject secret = WeightsFieldOf(state);
     if (kind == RollwickFileKind::Run) Merge(secret, RecordFieldOf(state.record));
     return secret;
+}
+
+/// `body`, an indented JSON object of at least one field, with the kind, the version and what
+/// the file holds as its first fields: Qt orders an object's fields by name, and a reader, or
+/// a tool that tells files by their first bytes, should meet the kind first.
+QByteArray WithKindFirst(const QByteArray& body, RollwickFileKind kind) {
+    const QByteArray holds = (kind == RollwickFileKind::Run ? kRun : kDie).toUtf8();
+    return "{\n    \"kind\": \"" + kKind.toUtf8() +
+           "\",\n    \"version\": " + QByteArray::number(kRollwickFileVersion) +
+           ",\n    \"holds\": \"" + holds + "\"," + body.sliced(1);
 }
 
 /// The JSON object of `bytes`, or the reason it is none.
@@ -106,7 +118,7 @@ RollwickFile ReadFile(CheckedFields& fields) {
     setUp.weights = ReadWeights(hidden);
     std::optional<RunPart> run;
     if (file.kind == RollwickFileKind::Run) {
-        CheckedFields runFields(fields.object("run"), QStringLiteral("run."), fields.fault());
+        CheckedFields runFields = fields.inner("run");
         run = ReadRun(runFields, setUp);
         CheckedFields& recordFields = sealed ? secret : runFields;
         run->record = ReadRecord(recordFields, setUp.diceCount, ThrowCount(run->sumCounts));
@@ -120,9 +132,7 @@ RollwickFile ReadFile(CheckedFields& fields) {
 
 QByteArray RollwickFileBytes(const DiceState& state, const SourcesState& sources,
                              RollwickFileKind kind) {
-    QJsonObject file{{QStringLiteral("kind"), kKind},
-                     {QStringLiteral("version"), kRollwickFileVersion},
-                     {QStringLiteral("holds"), kind == RollwickFileKind::Run ? kRun : kDie}};
+    QJsonObject file;
     AddSettingUp(file, state);
     QJsonObject run = kind == RollwickFileKind::Run ? RunFieldsOf(state, sources) : QJsonObject();
     if (state.weightsHidden) {
@@ -134,7 +144,7 @@ QByteArray RollwickFileBytes(const DiceState& state, const SourcesState& sources
         if (kind == RollwickFileKind::Run) Merge(run, RecordFieldOf(state.record));
     }
     if (kind == RollwickFileKind::Run) file.insert(QStringLiteral("run"), run);
-    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+    return WithKindFirst(QJsonDocument(file).toJson(QJsonDocument::Indented), kind);
 }
 
 std::variant<RollwickFile, QString> RollwickFileFromBytes(const QByteArray& bytes,
@@ -147,6 +157,27 @@ std::variant<RollwickFile, QString> RollwickFileFromBytes(const QByteArray& byte
     RollwickFile file = ReadFile(fields);
     if (fault.raised()) return OpenFailure(shownName, *fault.reason());
     return file;
+}
+
+void PutInForce(DiceState& state, RunSources& sources, const RollwickFile& file) {
+    DiceState opened = file.state;
+    // Counted on from the state's, every count differs from any a tracker was formed for.
+    opened.diceChanges.inForce += state.diceChanges.inForce + 1;
+    opened.diceChanges.testedAgainst += state.diceChanges.testedAgainst + 1;
+    if (!opened.record.segments.empty()) {
+        opened.record.diceChangesTakenIn = opened.diceChanges.testedAgainst;
+    }
+    opened.runNumber = state.runNumber + 1;
+    if (file.kind == RollwickFileKind::Die) {
+        opened.seed = state.runMode ? NextSeed(state.seed) : state.seed;
+    } else if (file.sources) {
+        SourcesState carried = *file.sources;
+        // Sources started for another run than the file's would start again at the next tick.
+        carried.started = carried.started && carried.run == file.state.runNumber;
+        carried.run = opened.runNumber;
+        sources.restore(carried);
+    }
+    state = std::move(opened);
 }
 
 }  // namespace rollwick

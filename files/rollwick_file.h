@@ -49,6 +49,14 @@ QByteArray RollwickFileBytes(const DiceState& state, const SourcesState& sources
 std::variant<RollwickFile, QString> RollwickFileFromBytes(const QByteArray& bytes,
                                                           const QString& shownName);
 
+/// Puts `file` in force in place of `state`, as Open does. The dice changes and the run are
+/// counted on from those of `state`, so that all that was formed from its dice or its run (the
+/// trackers, the second windows) is formed again. A run's generators go into `sources`, which
+/// carry on exactly where the file's left off; a die starts the next run of `state`'s seeds
+/// (as a Reset would: a new seed once `state`'s run has thrown) and leaves `sources` to start
+/// afresh with it.
+void PutInForce(DiceState& state, RunSources& sources, const RollwickFile& file);
+
 /// Opens `path` safely and reads it as RollwickFileFromBytes() does, naming the file by its
 /// name alone: refuses a folder, a FIFO or a device, a file it cannot read, and one larger than
 /// kMaxRollwickFileBytes (saying the cap) without reading it.

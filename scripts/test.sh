@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, checks the layout of the code, its layering and the length of its
 # functions, then builds and runs every test: the development build and the
-# address/undefined-behaviour sanitizer build, and bounded runs of the event and picture fuzzers.
+# address/undefined-behaviour sanitizer build, and bounded runs of the event, picture and
+# Rollwick file fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

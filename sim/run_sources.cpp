@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "sim/run_sources.h"
 
+#include <algorithm>
+
 #include "sim/roll_engine.h"
+#include "sim/stop_after.h"
+#include "stats/statistics.h"
 
 namespace rollwick {
 
@@ -32,6 +36,19 @@ void SeededSources::restore(const SourcesState& saved) {
 void Timer1Tick(DiceState& state, RunSources& sources) {
     sources.follow(state);
     Timer1Tick(state, sources.throws(), sources.frames());
+}
+
+void ThrowFlatOut(DiceState& state, RunSources& sources, std::int64_t throws) {
+    // The throws end at a Stop After number of their own, nearer than the user's if any, which
+    // stops the burst at exactly that throw as the user's would.
+    const std::int64_t stopAfter = state.stopAfter;
+    const std::int64_t last = ThrowCount(state.sumCounts) + throws;
+    state.stopAfter = stopAfter > 0 ? std::min(stopAfter, last) : last;
+    if (!Stopped(state)) {
+        SetRollMode(state, RollMode::FlatOut);
+        while (!Stopped(state)) Timer1Tick(state, sources);
+    }
+    state.stopAfter = stopAfter;
 }
 
 }  // namespace rollwick

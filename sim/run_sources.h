@@ -67,4 +67,9 @@ class SeededSources final : public RunSources {
 /// The window's tick: the sources follow the run of `state`, then Timer1Tick() draws from them.
 void Timer1Tick(DiceState& state, RunSources& sources);
 
+/// Throws `throws` more throws flat out, tick by tick as the window's bursts throw them, so that
+/// the counts are those the window would reach: fewer when the Stop After number comes first.
+/// Stop After is left as it was; the engine rests in single throws afterwards, as at a stop.
+void ThrowFlatOut(DiceState& state, RunSources& sources, std::int64_t throws);
+
 }  // namespace rollwick

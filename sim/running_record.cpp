@@ -19,18 +19,6 @@ bool SameDice(const RecordSegment& segment, const DiceInForce& dice) {
     return segment.probs == dice.probs && segment.labels == dice.labels;
 }
 
-RecordSegment SegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t firstPoint) {
-    const ExactDistribution exact = ExactDistributionOf(dice);
-    return {.from = from,
-            .firstPoint = firstPoint,
-            .probs = dice.probs,
-            .labels = dice.labels,
-            .probability = exact.probability,
-            .exactMean = exact.mean,
-            .exactSd = exact.sd,
-            .evidence = EvidenceAgainst(exact.probability)};
-}
-
 RecordedPoint PointOf(const DiceState& state, std::int64_t throws, const RecordSegment& segment) {
     const std::optional<GoodnessOfFit> fit = FitOf(state.sumCounts, segment.probability);
     return {.throws = throws,
@@ -73,11 +61,23 @@ void TakeInTheDice(DiceState& state, std::int64_t throws) {
     }
     // A change undone before the next throw goes back to the segment it left.
     if (record.segments.empty() || !SameDice(record.segments.back(), dice)) {
-        record.segments.push_back(SegmentOf(dice, throws, record.points.size()));
+        record.segments.push_back(RecordSegmentOf(dice, throws, record.points.size()));
     }
 }
 
 }  // namespace
+
+RecordSegment RecordSegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t firstPoint) {
+    const ExactDistribution exact = ExactDistributionOf(dice);
+    return {.from = from,
+            .firstPoint = firstPoint,
+            .probs = dice.probs,
+            .labels = dice.labels,
+            .probability = exact.probability,
+            .exactMean = exact.mean,
+            .exactSd = exact.sd,
+            .evidence = EvidenceAgainst(exact.probability)};
+}
 
 std::int64_t NextCheckpointAfter(std::int64_t throws) {
     if (throws < kEveryCountUpTo) return throws + 1;

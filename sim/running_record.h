@@ -43,6 +43,13 @@ struct RecordSegment {
     EvidenceAgainst evidence;  ///< formed once for these dice
 };
 
+struct DiceInForce;
+
+/// The segment of `dice` (the dice tested against) that begins at `from` throws with the point
+/// of index `firstPoint`: their probabilities and labels, and all formed from them once. Their
+/// weights go into nothing of it.
+RecordSegment RecordSegmentOf(const DiceInForce& dice, std::int64_t from, std::size_t firstPoint);
+
 /// How the throws since the last reset closed in on the exact distribution: points at the
 /// checkpoints of the count, in segments of the same dice.
 struct RunningRecord {

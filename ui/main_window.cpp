@@ -29,7 +29,6 @@
 #include "sim/face_labels.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
-#include "sim/opened_in_force.h"
 #include "sim/roll_engine.h"
 #include "sim/runs.h"
 #include "sim/startup.h"
@@ -368,10 +367,7 @@ bool MainWindow::openFile(const QString& fileName) {
         ShowWarning(*this, "openFailure", *failure);
         return false;
     }
-    RollwickFile& opened = std::get<RollwickFile>(read);
-    handle([&] {
-        PutOpenedInForce(state_, std::move(opened.state), *sources_, opened.sources, ClockSeed());
-    });
+    handle([&] { PutInForce(state_, *sources_, std::get<RollwickFile>(read)); });
     return true;
 }
 

@@ -59,8 +59,8 @@ class MainWindow final : public QWidget {
     void startTimers();
 
     /// Opens the Rollwick file `fileName` (ReadRollwickFile) and puts what it holds in force
-    /// (PutOpenedInForce): a run carried on throw for throw, or a die that starts a run of its
-    /// own. A file that cannot be opened is named, with what is wrong, in a warning
+    /// (PutInForce): a run carried on throw for throw, or a die that starts the next run, as a
+    /// Reset would. A file that cannot be opened is named, with what is wrong, in a warning
     /// "openFailure" that does not block, and changes nothing. Returns whether it opened.
     bool openFile(const QString& fileName);
 

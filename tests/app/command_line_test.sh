@@ -138,7 +138,7 @@ refused experiments_word "The experiments 'many' are not a whole number from 1 t
     --experiments many --throws 10
 refused experiments_too_many "The experiments '10000001' are not a whole number from 1 to 10000000\." \
     --experiments 10000001 --throws 10
-refused experiments_missing "The option '--throws' works only with --experiments\." --throws 10
+refused experiments_missing "The option '--threads' works only with --experiments\." --threads 2
 refused throws_missing "--experiments needs --throws\." --experiments 10
 refused throws_zero "The throws '0' are not a whole number from 1 to 1000000000\." \
     --experiments 10 --throws 0

@@ -76,7 +76,6 @@ void ExpectSameRun(const DiceState& opened, const DiceState& left) {
     EXPECT_EQ(opened.rollMode, left.rollMode);
     EXPECT_EQ(opened.runMode, left.runMode);
     EXPECT_EQ(opened.seed, left.seed);
-    EXPECT_EQ(opened.runNumber, left.runNumber);
     EXPECT_EQ(opened.stopAfter, left.stopAfter);
     EXPECT_EQ(opened.barStep, left.barStep);
     EXPECT_EQ(opened.weightsHidden, left.weightsHidden);
@@ -107,13 +106,21 @@ TEST_P(CarryingOn, ThrowsOnAsTheRunLeftOpen) {
     const auto read = RollwickFileFromBytes(bytes, QStringLiteral("run.rollwick"));
     ASSERT_TRUE(std::holds_alternative<RollwickFile>(read))
         << std::get<QString>(read).toStdString();
-    RollwickFile file = std::get<RollwickFile>(read);
+    const RollwickFile& file = std::get<RollwickFile>(read);
     ASSERT_EQ(file.kind, RollwickFileKind::Run);
     ASSERT_TRUE(file.sources.has_value());
-    DiceState& opened = file.state;
+    // Opened in a window that has thrown and changed its dice on a run of its own.
+    DiceState opened = StartUp(5);
     SeededSources openedSources;
-    openedSources.restore(*file.sources);
+    LoadedTwoDice(opened);
+    PressMode(opened, 2);
+    Tick(opened, openedSources, 4);
+    const DiceState before = opened;
+    PutInForce(opened, openedSources, file);
     ExpectSameRun(opened, left);
+    EXPECT_GT(opened.runNumber, before.runNumber);
+    EXPECT_GT(opened.diceChanges.inForce, before.diceChanges.inForce);
+    EXPECT_GT(opened.diceChanges.testedAgainst, before.diceChanges.testedAgainst);
 
     ThrowOnAfter(left, leftSources, moment.after);
     ThrowOnAfter(opened, openedSources, moment.after);
@@ -121,80 +128,83 @@ TEST_P(CarryingOn, ThrowsOnAsTheRunLeftOpen) {
     EXPECT_GT(ThrowCount(opened.sumCounts), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedAt, CarryingOn,
-                         ::testing::Values(MomentCase{"AtRestBeforeAnyThrow",
-                                                      [](DiceState&, RunSources&) {},
-                                                      {12, true}},
-                                           MomentCase{"AtRestAfterSingleThrows",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          for (int i = 0; i < 7; ++i) {
-                                                              Command1Click(s);
-                                                              Tick(s, r, 12);
-                                                          }
-                                                      },
-                                                      {12, true}},
-                                           MomentCase{"MidAnimationOfRollOnce",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          Command1Click(s);
-                                                          Tick(s, r, 4);
-                                                      },
-                                                      {20}},
-                                           MomentCase{"KeepingRollingWithTheRecordThinningPast100",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          PressMode(s, 1);
-                                                          Tick(s, r, 14 * 130);
-                                                      },
-                                                      {14 * 60}},
-                                           MomentCase{"FlatOutBetweenBursts",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          PressMode(s, 2);
-                                                          Tick(s, r, 17);
-                                                      },
-                                                      {40}},
-                                           MomentCase{"MidStopAfterFlatOut",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          LoadedTwoDice(s);
-                                                          PressMode(s, 2);
-                                                          Tick(s, r, 9);
-                                                      },
-                                                      {60}},
-                                           MomentCase{"StoppedAtStopAfter",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          LoadedTwoDice(s);
-                                                          PressMode(s, 2);
-                                                          Tick(s, r, 60);
-                                                      },
-                                                      {20}},
-                                           MomentCase{"AfterTheDiceChangedMidRun",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          LoadedTwoDice(s);
-                                                          PressMode(s, 2);
-                                                          Tick(s, r, 3);
-                                                          BtnProbsMouseDown(s, 3,
-                                                                            MouseButton::Left);
-                                                          ChooseTestAgainst(s, true);
-                                                          Tick(s, r, 5);
-                                                      },
-                                                      {30}},
-                                           MomentCase{"WithTheWeightsHiddenAfterTheyShowed",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          LoadedTwoDice(s);
-                                                          PressMode(s, 2);
-                                                          Tick(s, r, 3);
-                                                          HideTheWeights(s, true);
-                                                          Tick(s, r, 3);
-                                                      },
-                                                      {30}},
-                                           MomentCase{"AfterAResetBeforeTheNextThrow",
-                                                      [](DiceState& s, RunSources& r) {
-                                                          PressMode(s, 2);
-                                                          Tick(s, r, 9);
-                                                          Command3Click(s);
-                                                          Command2Click(s);
-                                                          Command2Click(s);
-                                                      },
-                                                      {30}}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    SavedAt, CarryingOn,
+    ::testing::Values(
+        MomentCase{"AtRestBeforeAnyThrow", [](DiceState&, RunSources&) {}, {12, true}},
+        MomentCase{"AtRestAfterSingleThrows",
+                   [](DiceState& s, RunSources& r) {
+                       for (int i = 0; i < 7; ++i) {
+                           Command1Click(s);
+                           Tick(s, r, 12);
+                       }
+                   },
+                   {12, true}},
+        MomentCase{"MidAnimationOfRollOnce",
+                   [](DiceState& s, RunSources& r) {
+                       Command1Click(s);
+                       Tick(s, r, 4);
+                   },
+                   {20}},
+        MomentCase{"KeepingRollingWithTheRecordThinningPast100",
+                   [](DiceState& s, RunSources& r) {
+                       PressMode(s, 1);
+                       Tick(s, r, 14 * 130);
+                       // Past 100 throws the record keeps a
+                       // point only every 1% of the count.
+                       ASSERT_GT(ThrowCount(s.sumCounts), kEveryCountUpTo + 10);
+                       ASSERT_LT(s.record.points.size(), ThrowCount(s.sumCounts));
+                   },
+                   {14 * 60}},
+        MomentCase{"FlatOutBetweenBursts",
+                   [](DiceState& s, RunSources& r) {
+                       PressMode(s, 2);
+                       Tick(s, r, 17);
+                   },
+                   {40}},
+        MomentCase{"MidStopAfterFlatOut",
+                   [](DiceState& s, RunSources& r) {
+                       LoadedTwoDice(s);
+                       PressMode(s, 2);
+                       Tick(s, r, 9);
+                   },
+                   {60}},
+        MomentCase{"StoppedAtStopAfter",
+                   [](DiceState& s, RunSources& r) {
+                       LoadedTwoDice(s);
+                       PressMode(s, 2);
+                       Tick(s, r, 60);
+                   },
+                   {20}},
+        MomentCase{"AfterTheDiceChangedMidRun",
+                   [](DiceState& s, RunSources& r) {
+                       LoadedTwoDice(s);
+                       PressMode(s, 2);
+                       Tick(s, r, 3);
+                       BtnProbsMouseDown(s, 3, MouseButton::Left);
+                       ChooseTestAgainst(s, true);
+                       Tick(s, r, 5);
+                   },
+                   {30}},
+        MomentCase{"WithTheWeightsHiddenAfterTheyShowed",
+                   [](DiceState& s, RunSources& r) {
+                       LoadedTwoDice(s);
+                       PressMode(s, 2);
+                       Tick(s, r, 3);
+                       HideTheWeights(s, true);
+                       Tick(s, r, 3);
+                   },
+                   {30}},
+        MomentCase{"AfterAResetBeforeTheNextThrow",
+                   [](DiceState& s, RunSources& r) {
+                       PressMode(s, 2);
+                       Tick(s, r, 9);
+                       Command3Click(s);
+                       Command2Click(s);
+                       Command2Click(s);
+                   },
+                   {30}}),
+    CaseName());
 
 }  // namespace
 }  // namespace rollwick

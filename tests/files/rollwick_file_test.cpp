@@ -17,6 +17,7 @@
 #include "sim/histogram.h"
 #include "sim/roll_engine.h"
 #include "sim/run_sources.h"
+#include "sim/runs.h"
 #include "sim/startup.h"
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
@@ -78,8 +79,39 @@ TEST(RollwickDie, LeavesTheRunOutEvenWhenItHasThrown) {
     EXPECT_TRUE(file.state.record.points.empty());
 }
 
+// A die opened in a window that has thrown starts the run a Reset would, with the next seed,
+// and its dice count as changed, so that all formed from the dice before is formed again.
+TEST(RollwickDie, PutInForceStartsTheNextRunOfTheWindowsSeeds) {
+    DiceState state = StartUp(41);
+    SeededSources sources;
+    Command1Click(state);
+    for (int i = 0; i < 12; ++i) Timer1Tick(state, sources);
+    const DiceState before = state;
+    const SourcesState sourcesBefore = sources.saved();
+    PutInForce(state, sources, Read(RollwickFileBytes(SetUpDie(), {}, RollwickFileKind::Die)));
+    EXPECT_EQ(state.faceWeights, SetUpDie().faceWeights);
+    EXPECT_EQ(state.seed, NextSeed(41));
+    EXPECT_EQ(state.runNumber, before.runNumber + 1);
+    EXPECT_FALSE(state.runMode.has_value());
+    EXPECT_GT(state.diceChanges.inForce, before.diceChanges.inForce);
+    EXPECT_GT(state.diceChanges.testedAgainst, before.diceChanges.testedAgainst);
+    EXPECT_EQ(sources.saved(), sourcesBefore);
+
+    // The sources start afresh with the new run's seed.
+    Command1Click(state);
+    for (int i = 0; i < 12; ++i) Timer1Tick(state, sources);
+    Pcg64Source reference(NextSeed(41));
+    reference.nextBits();
+    EXPECT_EQ(sources.throws().text(), [&] {
+        for (int die = 0; die < 3; ++die) reference.next();
+        return reference.text();
+    }());
+}
+
 TEST(RollwickFile, BeginsWithItsKindAndVersion) {
     const QByteArray bytes = RollwickFileBytes(SetUpDie(), {}, RollwickFileKind::Die);
+    EXPECT_TRUE(bytes.startsWith("{\n    \"kind\": \"rollwick\",\n    \"version\": 1,\n"))
+        << bytes.left(80).toStdString();
     const QJsonObject json = QJsonDocument::fromJson(bytes).object();
     EXPECT_EQ(json.value(QStringLiteral("kind")).toString(), QStringLiteral("rollwick"));
     EXPECT_EQ(json.value(QStringLiteral("version")).toInt(), kRollwickFileVersion);

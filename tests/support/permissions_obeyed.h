@@ -7,9 +7,10 @@
 
 namespace rollwick::testing {
 
-/// While it lives, the calling thread obeys file permissions even as root: root's override of
-/// them, the capability CAP_DAC_OVERRIDE, is taken out of the thread's effective set and put
-/// back afterwards. For any other user it changes nothing.
+/// While it lives, the calling thread obeys file permissions even as root: root's overrides of
+/// them, the capabilities CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH (which reads any file), are
+/// taken out of the thread's effective set and put back afterwards. For any other user it
+/// changes nothing.
 class PermissionsObeyed {
   public:
     PermissionsObeyed() { setOverride(CAP_CLEAR); }
@@ -21,11 +22,16 @@ class PermissionsObeyed {
     static void setOverride(cap_flag_value_t value) {
         cap_t caps = cap_get_proc();
         ASSERT_NE(caps, nullptr);
-        cap_flag_value_t permitted = CAP_CLEAR;
-        cap_get_flag(caps, CAP_DAC_OVERRIDE, CAP_PERMITTED, &permitted);
-        if (permitted == CAP_SET) {
-            const cap_value_t override[] = {CAP_DAC_OVERRIDE};
-            cap_set_flag(caps, CAP_EFFECTIVE, 1, override, value);
+        bool changed = false;
+        for (const cap_value_t override : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            cap_flag_value_t permitted = CAP_CLEAR;
+            cap_get_flag(caps, override, CAP_PERMITTED, &permitted);
+            if (permitted == CAP_SET) {
+                cap_set_flag(caps, CAP_EFFECTIVE, 1, &override, value);
+                changed = true;
+            }
+        }
+        if (changed) {
             EXPECT_EQ(cap_set_proc(caps), 0) << "cannot change the effective capabilities";
         }
         cap_free(caps);
