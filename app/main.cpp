@@ -2,10 +2,11 @@
 // Rollwick: the program. It answers --help and --version, takes the seed of its first run from
 // --seed or the clock, or does the headless work that --experiments, --power-curve,
 // --test-throws or --throws asks for without a window, loads the dice pictures from the folder it
-// is started in and opens the
-// window, or reports the picture it could not load and ends.
+// is started in and opens the window, with the Rollwick file the command line names in it, or
+// reports the picture it could not load and ends.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QDirIterator>
 #include <QIcon>
 #include <QMessageBox>
@@ -49,7 +50,7 @@ int ReportFailure(const QString& report) {
 }
 
 /// How the window's command line goes, for its usage errors.
-constexpr char kUsage[] = "rollwick [--seed N | --help | --version]";
+constexpr char kUsage[] = "rollwick [--seed N] [FILE] | --help | --version";
 
 const QString kSeedOption = QStringLiteral("seed");
 
@@ -69,15 +70,26 @@ void DescribeCommandLine(QCommandLineParser& parser) {
                        "and the same presses throw the same again.")
             .arg(rollwick::kLargestSeed),
         QStringLiteral("N")));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A Rollwick file to open in the window."),
+                                 QStringLiteral("[FILE]"));
     rollwick::AddHeadlessOptions(parser);
 }
 
 /// What the command line asks for: to end at once with an exit status, or to run with a seed
-/// for the first run, or with one from the clock when there is none.
+/// for the first run, or with one from the clock when there is none, and a file to open.
 struct Asked {
     std::optional<int> status;
     std::optional<std::uint64_t> seed = {};
+    std::optional<QString> file = {};
 };
+
+/// `typed`, a file named on the command line, found from the folder the rollwick command was
+/// started in (ROLLWICK_CALLED_FROM), since it starts the program in the pictures' folder.
+QString FileAsTyped(const QString& typed) {
+    const QString calledFrom = qEnvironmentVariable("ROLLWICK_CALLED_FROM");
+    return calledFrom.isEmpty() ? typed : QDir(calledFrom).filePath(typed);
+}
 
 /// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
 /// -style and the rest). A usage error, a seed that is not a decimal number from 0 to kLargestSeed
@@ -89,12 +101,13 @@ Asked ReadCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         return {.status = rollwick::ReportUsageError(parser.errorText(), kUsage)};
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
         return {.status = rollwick::ReportUsageError(
-                    rollwick::UnexpectedArgumentReason(parser.positionalArguments().constFirst()),
-                    kUsage)};
+                    rollwick::UnexpectedArgumentReason(positional.at(1)), kUsage)};
     }
     Asked asked;
+    if (!positional.isEmpty()) asked.file = FileAsTyped(positional.constFirst());
     if (parser.isSet(kSeedOption)) {
         asked.seed = rollwick::SeedFromText(parser.value(kSeedOption).toStdString());
         if (!asked.seed) {
@@ -166,6 +179,7 @@ int main(int argc, char** argv) {
     rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures),
                                 std::make_unique<rollwick::SeededSources>(), seed);
     window.show();
+    if (asked.file) window.openFile(*asked.file);
     window.startTimers();
     return QApplication::exec();
 }

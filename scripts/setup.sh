@@ -35,6 +35,8 @@ packages=(
   valgrind time
   # desktop integration and the Debian package
   desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
+  # the desktop's view of the Rollwick file: its MIME type and the program that opens it
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi

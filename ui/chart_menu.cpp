@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStandardPaths>
@@ -31,6 +32,29 @@ QList<QKeySequence> SaveAsKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
     if (keys.isEmpty()) keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     return keys;
+}
+
+const QString kRollwickFilter = QStringLiteral("Rollwick files (*.rollwick)");
+
+// Why an entry of the files cannot be chosen, in its tooltip.
+constexpr char kNoRunKept[] = "No run is kept yet: a run is kept once it has throws.";
+constexpr char kLockNeedsHidden[] = "Only hidden weights can be locked: choose Hide the Weights.";
+constexpr char kLockedAlready[] = "The weights are locked already.";
+
+/// Asks in an open dialog over `parent` for a Rollwick file; empty when it is cancelled.
+QString AskOpenFileName(QWidget& parent) {
+    QFileDialog dialog(&parent, QStringLiteral("Open"), QString(),
+                       kRollwickFilter + QStringLiteral(";;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+/// Enables `entry` when `why` is empty, and otherwise says in its tooltip why it cannot be chosen.
+void EnableOrSayWhy(QAction* entry, const char* why) {
+    entry->setEnabled(why == nullptr);
+    entry->setToolTip(why ? QString::fromUtf8(why) : QString());
 }
 
 }  // namespace
@@ -85,6 +109,60 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     connect(faces, &QAction::triggered, this, hooks_.showFaces);
     addRepeatActions();
     addRealThrowsActions();
+    addFileActions();
+}
+
+void ChartMenu::addFileActions() {
+    menu_->addSeparator();
+    QMenu* files = menu_->addMenu(QStringLiteral("Files"));
+    files->setObjectName(QStringLiteral("filesMenu"));
+    files->setToolTipsVisible(true);
+    QAction* open =
+        AddWindowAction(window_, *files, QStringLiteral("openFile"), QStringLiteral("Open\u2026"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, [this] {
+        const QString name = AskOpenFileName(window_);
+        if (!name.isEmpty()) hooks_.openFile(name);
+    });
+    carryOn_ = AddWindowAction(window_, *files, QStringLiteral("carryOnTheLastRun"),
+                               QStringLiteral("Carry On the Last Run"));
+    connect(carryOn_, &QAction::triggered, this, [this] { hooks_.carryOn(); });
+    files->addSeparator();
+    struct FileSave {
+        const char* objectName;
+        const char* title;
+        const char* proposedName;
+        RollwickFileKind kind;
+    };
+    for (const FileSave& save :
+         {FileSave{"saveRunAs", "Save Run As", "rollwick-run.rollwick", RollwickFileKind::Run},
+          FileSave{"saveDieAs", "Save Die As", "rollwick-die.rollwick", RollwickFileKind::Die}}) {
+        saves_->addEntry(*files, {.objectName = save.objectName,
+                                  .title = QString::fromUtf8(save.title),
+                                  .filter = kRollwickFilter,
+                                  .proposedName = QString::fromUtf8(save.proposedName),
+                                  .save = [this, kind = save.kind](const QString& name) {
+                                      saveFile(name, kind);
+                                  }});
+    }
+    lock_ = AddWindowAction(window_, *files, QStringLiteral("lockWithPassword"),
+                            QStringLiteral("Lock with a Password\u2026"));
+    connect(lock_, &QAction::triggered, this, [this] { hooks_.lockWeights(); });
+    showLockable({});
+    // Whether a run is kept changes outside the window too, so it is asked as the menu opens.
+    for (QMenu* menu : {menu_, files}) {
+        connect(menu, &QMenu::aboutToShow, this, &ChartMenu::showLastRunKept);
+    }
+}
+
+void ChartMenu::showLockable(const ChartChoices& choices) {
+    EnableOrSayWhy(lock_, choices.weightsLocked    ? kLockedAlready
+                          : !choices.weightsHidden ? kLockNeedsHidden
+                                                   : nullptr);
+}
+
+void ChartMenu::showLastRunKept() {
+    EnableOrSayWhy(carryOn_, hooks_.lastRunKept && hooks_.lastRunKept() ? nullptr : kNoRunKept);
 }
 
 QAction* ChartMenu::addAction(QMenu* into, const QString& name, const QString& text) {
@@ -123,8 +201,11 @@ void ChartMenu::addExperimentActions() {
     hideWeights_ = AddWindowAction(window_, *menu_, QStringLiteral("hideTheWeights"),
                                    QStringLiteral("Hide the Weights"));
     hideWeights_->setCheckable(true);
-    connect(hideWeights_, &QAction::triggered, this,
-            [this](bool hidden) { hooks_.hideWeights(hidden); });
+    connect(hideWeights_, &QAction::triggered, this, [this](bool hidden) {
+        hooks_.hideWeights(hidden);
+        // A change the window refused (locked weights) leaves the state's choice checked.
+        if (shown_) hideWeights_->setChecked(shown_->weightsHidden);
+    });
 }
 
 void ChartMenu::addTestAgainstActions() {
@@ -268,6 +349,7 @@ void ChartMenu::showChoices(const ChartChoices& choices) {
     diceInForce_->setEnabled(!choices.weightsHidden);
     hideWeights_->setChecked(choices.weightsHidden);
     showRepeatable(choices.stopAfter, choices.powerCurveWhy);
+    showLockable(choices);
 }
 
 void ChartMenu::popup(const QPoint& globalPos) {
@@ -288,6 +370,10 @@ bool ChartMenu::saveCounts(const QString& fileName) {
 
 bool ChartMenu::saveChart(const QString& fileName) {
     return saves_->savePicture(fileName);
+}
+
+bool ChartMenu::saveFile(const QString& fileName, RollwickFileKind kind) {
+    return saves_->saveBytes(fileName, hooks_.fileBytes(kind));
 }
 
 }  // namespace rollwick

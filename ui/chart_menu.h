@@ -4,6 +4,7 @@
 // the program, to the clipboard or to files.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/rollwick_file.h"
 #include "readouts/counts_table.h"
 #include "readouts/table_text.h"
 #include "sim/test_against.h"
@@ -59,6 +61,15 @@ struct ChartMenuHooks {
     std::function<void(const QString& fileName)> openThrows = {};
     /// Enter Throws…: opens the dialog for typing throws in.
     std::function<void()> enterThrows = {};
+    /// The Rollwick file of the window's state: a die, or the whole run.
+    std::function<QByteArray(RollwickFileKind kind)> fileBytes = {};
+    /// Opens the Rollwick file `fileName` in the window, or says over it why it cannot.
+    std::function<void(const QString& fileName)> openFile = {};
+    /// Carry On the Last Run, and whether a run is kept to carry on.
+    std::function<void()> carryOn = {};
+    std::function<bool()> lastRunKept = {};
+    /// Lock with a Password…: asks for the password that locks the hidden weights.
+    std::function<void()> lockWeights = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
@@ -66,6 +77,7 @@ struct ChartChoices {
     std::int64_t stopAfter = 0;                          ///< 0 for Never
     TestAgainst testAgainst = TestAgainst::DiceInForce;  ///< TestedAgainstOf() the state
     bool weightsHidden = false;  ///< The Dice in Force cannot then be chosen
+    bool weightsLocked = false;  ///< they can then be locked no more
     /// The throws needed that Stop After offers (StopAfterNeededOf()); none hides the entry.
     std::optional<std::int64_t> throwsNeeded = std::nullopt;
     /// Why the power curve cannot be drawn (PowerCurveUnavailableWhy()); none while it can.
@@ -97,7 +109,11 @@ struct ChartChoices {
 ///   and "Power Curve", which cannot be chosen while ChartChoices::powerCurveWhy says why; the
 ///   submenu itself cannot be opened while none of its entries can be chosen;
 /// - "Real Throws", a submenu of "Open Throws…" (an open dialog, then the openThrows hook) and
-///   "Enter Throws…".
+///   "Enter Throws…";
+/// - "Files", a submenu: "Open…" (the standard Open key), "Carry On the Last Run" (which
+///   cannot be chosen while no run is kept; its tooltip then says why); "Save Run As…",
+///   "Save Die As…" and "Lock with a Password…", which can be chosen only while the weights
+///   are hidden and not yet locked.
 /// The save dialogs start in the folder last saved into, remembered for the session only and
 /// only once a save there succeeded; Open Throws' dialog starts in the documents folder.
 class ChartMenu final : public QObject {
@@ -127,6 +143,11 @@ class ChartMenu final : public QObject {
     /// Writes the whole window as a PNG picture to `fileName`, as saveCounts writes the counts;
     /// a picture the encoder cannot make is a failure too, and nothing is written.
     bool saveChart(const QString& fileName);
+    /// Writes the Rollwick file of `kind` to `fileName`, as saveCounts writes the counts.
+    bool saveFile(const QString& fileName, RollwickFileKind kind);
+    /// Enables Carry On the Last Run while a run is kept, and says why not while none is. The
+    /// menu asks before it shows; the window tells it after it kept the run.
+    void showLastRunKept();
 
   private:
     /// The counts as Copy Counts and Save Counts As… take them out.
@@ -143,6 +164,10 @@ class ChartMenu final : public QObject {
     void addRepeatActions();
     /// Real Throws' submenu: Open Throws… and Enter Throws….
     void addRealThrowsActions();
+    /// The submenu of the Rollwick files: opening, carrying on, saving and locking.
+    void addFileActions();
+    /// Enables Lock with a Password… as `choices` allow, saying why while they do not.
+    void showLockable(const ChartChoices& choices);
     /// Enables Repeat the Experiment's entries for Stop After at `stopAfter`, and names their
     /// throws; while it is Never, disables them with a tooltip that says why. Enables Power
     /// Curve unless `powerCurveWhy`, its tooltip.
@@ -167,6 +192,8 @@ class ChartMenu final : public QObject {
     std::vector<std::pair<std::int64_t, QAction*>> repeatEntries_;  ///< each number and its entry
     QAction* powerCurve_ = nullptr;
     std::optional<ChartChoices> shown_;  ///< the choices last shown; none before the first
+    QAction* carryOn_ = nullptr;
+    QAction* lock_ = nullptr;
 };
 
 }  // namespace rollwick

@@ -3,9 +3,11 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -16,12 +18,13 @@
 #include <utility>
 #include <variant>
 
+#include "files/password_lock.h"
 #include "readouts/bar_tips.h"
 #include "readouts/counts_table.h"
 #include "readouts/power_curve_readouts.h"
 #include "readouts/redraw_pace.h"
-#include "readouts/throws_text.h"
 #include "readouts/stop_after_texts.h"
+#include "readouts/throws_text.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
 #include "sim/entered_throws.h"
@@ -37,6 +40,8 @@
 #include "sim/stop_after.h"
 #include "sim/tested_dice.h"
 #include "sim/uniform_source.h"
+#include "sim/weights_lock.h"
+#include "stats/statistics.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
 #include "ui/charts_module.h"
@@ -48,9 +53,12 @@
 #include "ui/fitted_caption.h"
 #include "ui/following_window.h"
 #include "ui/own_dice_dialog.h"
+#include "ui/password_dialog.h"
 #include "ui/press_watcher.h"
 #include "ui/real_throws.h"
+#include "ui/run_keeper.h"
 #include "ui/twips.h"
+#include "ui/warning_box.h"
 
 namespace rollwick {
 
@@ -159,6 +167,14 @@ ExperimentPool& PoolBesideTheWindow() {
     return pool;
 }
 
+/// The one local file that `data` holds, or nothing when it holds none or more than one.
+std::optional<QString> OneLocalFile(const QMimeData& data) {
+    if (!data.hasUrls() || data.urls().size() != 1 || !data.urls().constFirst().isLocalFile()) {
+        return std::nullopt;
+    }
+    return data.urls().constFirst().toLocalFile();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
@@ -184,6 +200,11 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
     connectEvents();
     setFocusOrder();
     OpenContextMenuOnShiftF10(*this);
+    setAcceptDrops(true);
+    keeper_ = new RunKeeper(*this, [this]() -> std::optional<QByteArray> {
+        if (ThrowCount(state_.sumCounts) == 0) return std::nullopt;
+        return fileBytes(RollwickFileKind::Run);
+    });
     draw();
 }
 
@@ -214,12 +235,17 @@ void MainWindow::buildChart() {
          .newRun = [this] { handle([&] { NewRun(state_, ClockSeed()); }); },
          .testAgainst =
              [this](TestAgainst choice) { handle([&] { ChooseTestAgainst(state_, choice); }); },
-         .hideWeights = [this](bool hidden) { handle([&] { HideTheWeights(state_, hidden); }); },
+         .hideWeights = [this](bool hidden) { hideWeights(hidden); },
          .repeatExperiment = [this](std::int64_t experiments) { repeatExperiment(experiments); },
          .ownDice = [this] { askOwnDice(); },
          .powerCurve = [this] { showPowerCurve(); },
          .openThrows = [this](const QString& fileName) { openThrows(fileName); },
-         .enterThrows = [this] { enterThrows(); }});
+         .enterThrows = [this] { enterThrows(); },
+         .fileBytes = [this](RollwickFileKind kind) { return fileBytes(kind); },
+         .openFile = [this](const QString& name) { openFile(name); },
+         .carryOn = [this] { openFile(KeptRunFile()); },
+         .lastRunKept = [] { return QFileInfo::exists(KeptRunFile()); },
+         .lockWeights = [this] { lockWeights(); }});
 }
 
 void MainWindow::buildDice() {
@@ -345,6 +371,50 @@ void MainWindow::setFocusOrder() {
 void MainWindow::startTimers() {
     timer1_->start();
     divideTimer_->start();
+    keeper_->start();
+}
+
+bool MainWindow::openFile(const QString& fileName) {
+    std::variant<RollwickFile, QString> read = ReadRollwickFile(fileName);
+    if (const QString* failure = std::get_if<QString>(&read)) {
+        ShowWarning(*this, "openFailure", *failure);
+        return false;
+    }
+    handle([&] { PutInForce(state_, *sources_, std::get<RollwickFile>(read)); });
+    return true;
+}
+
+QByteArray MainWindow::fileBytes(RollwickFileKind kind) const {
+    return RollwickFileBytes(state_, sources_->saved(), kind);
+}
+
+void MainWindow::hideWeights(bool hidden) {
+    if (hidden || !WeightsLocked(state_)) {
+        handle([&] { HideTheWeights(state_, hidden); });
+        return;
+    }
+    AskPassword(
+        *this, PasswordPurpose::Unlock,
+        [this](const QString& password) { return PasswordOpens(state_.lockHash, password); },
+        [this](const QString&) {
+            handle([&] {
+                UnlockWeights(state_);
+                HideTheWeights(state_, false);
+            });
+        });
+}
+
+void MainWindow::lockWeights() {
+    AskPassword(*this, PasswordPurpose::Lock, {}, [this](const QString& password) {
+        std::string hash = LockHashOf(password);
+        if (hash.empty()) {
+            ShowWarning(*this, "lockFailure",
+                        QStringLiteral("The password could not be made into a lock: the "
+                                       "weights are hidden as before, but not locked."));
+            return;
+        }
+        if (state_.weightsHidden) handle([&] { LockWeights(state_, std::move(hash)); });
+    });
 }
 
 void MainWindow::timer1Tick() {
@@ -382,6 +452,7 @@ void MainWindow::draw() {
         {.stopAfter = state_.stopAfter,
          .testAgainst = TestedAgainstOf(state_),
          .weightsHidden = state_.weightsHidden,
+         .weightsLocked = WeightsLocked(state_),
          .throwsNeeded = StopAfterNeededOf(state_, exactTracker_.needed()),
          .powerCurveWhy = PowerCurveUnavailableWhy(state_, exactTracker_.needed())});
     if (convergence_ && convergence_->isVisible()) convergence_->follow(state_);
@@ -473,11 +544,7 @@ template <typename Window>
 Window* MainWindow::windowMade(std::variant<Window*, QString> made, const char* failureName) {
     if (const QString* failure = std::get_if<QString>(&made)) {
         // The rest of the program works without the window: say why, and go on.
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Rollwick"), *failure,
-                                    QMessageBox::Ok, this);
-        box->setObjectName(QLatin1String(failureName));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        ShowWarning(*this, failureName, *failure);
         return nullptr;
     }
     return std::get<Window*>(made);
@@ -581,6 +648,17 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     chartMenu_->popup(byMouse ? event->globalPos() : mapToGlobal(ChartArea().center()));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (OneLocalFile(*event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = OneLocalFile(*event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    openFile(*file);
 }
 
 }  // namespace rollwick

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "files/rollwick_file.h"
 #include "pictures/dice_pictures.h"
 #include "readouts/exact_tracker.h"
 #include "readouts/window_view.h"
@@ -22,6 +23,8 @@
 #include "ui/shown_value.h"
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -30,6 +33,7 @@ namespace rollwick {
 
 class ChartMenu;
 class ChartView;
+class RunKeeper;
 class FollowingWindow;
 class DotView;
 class ExperimentResultsWindow;
@@ -50,8 +54,15 @@ class MainWindow final : public QWidget {
                std::uint64_t seed, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    /// Starts `Timer1` (20 ms, precise) and `DivideTimer` (2000 ms).
+    /// Starts `Timer1` (20 ms, precise) and `DivideTimer` (2000 ms), and keeps the run in the
+    /// user's state folder from then on (RunKeeper).
     void startTimers();
+
+    /// Opens the Rollwick file `fileName` (ReadRollwickFile) and puts what it holds in force
+    /// (PutInForce): a run carried on throw for throw, or a die that starts the next run, as a
+    /// Reset would. A file that cannot be opened is named, with what is wrong, in a warning
+    /// "openFailure" that does not block, and changes nothing. Returns whether it opened.
+    bool openFile(const QString& fileName);
 
     /// One tick of `Timer1`: the roll engine's tick, then a redraw.
     void timer1Tick();
@@ -77,6 +88,10 @@ class MainWindow final : public QWidget {
     /// Opens the chart's menu for a right click on the chart area, or for the Menu key or
     /// Shift+F10 anywhere in the window.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    /// A single local file dragged over the window may be dropped, and is then opened as
+    /// openFile() opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void buildControls();
@@ -127,6 +142,12 @@ class MainWindow final : public QWidget {
     /// Keeps `results`, a window of experiments made by the module, to follow whether the
     /// weights are hidden, and shows it in front.
     void showExperiments(ExperimentResultsWindow& results);
+    /// The Rollwick file of `kind` of the state and the sources as they stand.
+    QByteArray fileBytes(RollwickFileKind kind) const;
+    /// Hide the Weights chosen on or off; showing locked weights first asks for the password.
+    void hideWeights(bool hidden);
+    /// Lock with a Password…: asks for a new password and locks the hidden weights with it.
+    void lockWeights();
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;
@@ -148,6 +169,7 @@ class MainWindow final : public QWidget {
     QTimer* timer1_ = nullptr;
     QTimer* divideTimer_ = nullptr;
     ChartMenu* chartMenu_ = nullptr;
+    RunKeeper* keeper_ = nullptr;
 
     ExactTracker exactTracker_;
     Overlays overlays_;

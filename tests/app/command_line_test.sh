@@ -3,8 +3,8 @@
 # The real program's command line, on Qt's offscreen platform, started in an empty folder so that
 # a program that went on to run would fail on its pictures (status 1) rather than open a window:
 # --help and --version answer on standard output with status 0; --seed takes a number from 0 to
-# 2^64 - 1; any other argument of ours, or another seed, gets one usage line on standard error
-# and status 2; the toolkit's own arguments are not ours; --experiments runs without a display,
+# 2^64 - 1; one file is taken to open; any other argument of ours, or another seed, gets one
+# usage line on standard error and status 2; the toolkit's own arguments are not ours; --experiments runs without a display,
 # prints its shares and writes its CSV whole, the same for any number of threads, and refuses
 # each bad value on one line with status 2 and nothing written; --test-throws reads a file of
 # throws and prints its tests, or refuses a bad file on one line; the manual page describes every
@@ -20,7 +20,7 @@ mkdir -m 700 "$work/runtime" "$work/empty"
 export XDG_RUNTIME_DIR=$work/runtime  # else Qt warns on standard error that it has none
 export QT_QPA_PLATFORM=offscreen
 
-usage_line="Usage: rollwick \[--seed N \| --help \| --version\]"
+usage_line="Usage: rollwick \[--seed N\] \[FILE\] \| --help \| --version"
 failures=0
 
 # check NAME STATUS STDOUT STDERR [ARGUMENT...]: runs the program with the arguments and checks
@@ -68,12 +68,13 @@ check unknown_long_option  2 "" "rollwick: Unknown option 'frobnicate'\. $usage_
 check unknown_short_option 2 "" "rollwick: Unknown option 'x'\. $usage_line"          -x
 check value_for_version    2 "" "rollwick: Unexpected value after '--version'\. $usage_line" \
     --version=3
-check positional_argument  2 "" "rollwick: Unexpected argument 'Dice_1\.gif'\. $usage_line" \
-    Dice_1.gif
+# One file is opened in the window; a second is not taken.
+check second_positional_argument 2 "" "rollwick: Unexpected argument 'Dice_1\.gif'\. $usage_line" \
+    run.rollwick Dice_1.gif
 # A stray argument is told on one line, whatever it holds, by the window's command line as by
 # the experiments'.
 check positional_with_newline 2 "" "rollwick: Unexpected argument 'Dice\?1'\. $usage_line" \
-    $'Dice\n1'
+    run.rollwick $'Dice\n1'
 check one_argument_of_two  2 "" "rollwick: Unknown option 'frobnicate'\. $usage_line" \
     --version --frobnicate
 # --seed takes a decimal number from 0 to 2^64 - 1 and then runs, here to fail on the pictures;
@@ -82,6 +83,10 @@ missing_pictures=".*Cannot load the dice picture \"Dice_1\.gif\".*"
 check seed_zero            1 ""                "$missing_pictures"   --seed 0
 check seed_largest         1 ""                "$missing_pictures"   --seed 18446744073709551615
 check seed_joined          1 ""                "$missing_pictures"   --seed=42
+# A file to open is taken too, and opened only once the pictures are loaded.
+check file_to_open         1 ""                "$missing_pictures"   run.rollwick
+check file_and_seed        1 ""                "$missing_pictures"   --seed 7 run.rollwick
+check help_names_the_file  0 "$help FILE +A Rollwick file to open in the window\..*" "" --help
 check help_names_the_seed  0 "$help --seed <N> .*18446744073709551615.*" "" --help
 not_a_seed() {
     echo "rollwick: The seed '$1' is not a whole number from 0 to 18446744073709551615\. $usage_line"

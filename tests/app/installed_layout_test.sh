@@ -57,8 +57,8 @@ stop_program() {
 
 # 1. The desktop entry's command, as a launcher that goes by PATH starts it.
 [ -z "$(entry Path)" ] || fail "the desktop entry still sets Path=$(entry Path)"
-command=$(entry Exec)
-# Unquoted below: a launcher splits Exec= into words.
+# With no file to open, a launcher drops the %f; unquoted below, it splits Exec= into words.
+command=$(entry Exec | sed 's/ %f$//')
 (cd "$elsewhere" && PATH="$prefix/bin:$PATH" exec $command) 2>"$scratch/entry.err" &
 pid=$!
 window=$(wait_for_window) ||
@@ -66,6 +66,10 @@ window=$(wait_for_window) ||
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
 [ -n "$class" ] && [ "$class" = "$(entry StartupWMClass)" ] ||
     fail "window class '$class', but StartupWMClass=$(entry StartupWMClass)"
+# The program runs in the pictures' folder, and knows the one it was started from, where a file
+# named on the command line by a relative path lies.
+tr '\0' '\n' <"/proc/$pid/environ" | grep -qxF "ROLLWICK_CALLED_FROM=$elsewhere" ||
+    fail "the program was not told it was started in $elsewhere"
 icons=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
 for size in 16 22 24 32 48 64 128 256; do
     grep -qx "Icon ($size x $size)" <<<"$icons" || fail "no $size x $size window icon: $icons"
@@ -80,10 +84,10 @@ status=0
 [ "$status" -eq 0 ] && [ "$(cat "$scratch/out")" = "rollwick $version" ] ||
     fail "rollwick --version: status $status, output $(cat "$scratch/out" "$scratch/err")"
 status=0
-(cd "$elsewhere" && QT_QPA_PLATFORM=offscreen timeout 30 "$wrapper" "two  words") \
+(cd "$elsewhere" && QT_QPA_PLATFORM=offscreen timeout 30 "$wrapper" one.rollwick "two  words") \
     >"$scratch/out" 2>"$scratch/err" || status=$?
 [ "$status" -eq 2 ] && grep -qF "Unexpected argument 'two  words'." "$scratch/err" ||
-    fail "rollwick 'two  words': status $status, $(cat "$scratch/err")"
+    fail "rollwick one.rollwick 'two  words': status $status, $(cat "$scratch/err")"
 
 # 3. Pictures of one's own: the program itself, in their folder.
 cp "$pictures"/*.gif "$own/"

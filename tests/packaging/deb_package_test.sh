@@ -60,10 +60,12 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 docs=$root/usr/share/doc/rollwick
 manual=$root/usr/share/man/man1/rollwick.1.gz
 
-# The wrapper starts the program in the folder of the pictures.
+# The wrapper starts the program in the folder of the pictures, and tells it the folder it was
+# started in.
 [ -x "$wrapper" ] || fail "no executable usr/bin/rollwick"
 file --brief "$wrapper" | grep -q 'shell script' || fail "usr/bin/rollwick is not a shell script"
 grep -qxF "cd '$pictures' || exit 1" "$wrapper" || fail "the wrapper does not go to $pictures"
+grep -qxF 'export ROLLWICK_CALLED_FROM' "$wrapper" || fail "the wrapper hands on no folder"
 grep -qxF "exec '/usr/lib/rollwick/rollwick' \"\$@\"" "$wrapper" ||
   fail "the wrapper does not start /usr/lib/rollwick/rollwick with its arguments"
 [ -x "$program" ] || fail "no executable usr/lib/rollwick/rollwick"
@@ -94,10 +96,31 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the packaged meta
 grep -q '<caption>[^<]' "$metainfo" || fail "the metainfo's screenshot has no caption"
 grep -qF '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no licence"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = rollwick ] || fail "Exec=$(entry Exec)"
+[ "$(entry Exec)" = "rollwick %f" ] || fail "Exec=$(entry Exec)"
+[ "$(entry MimeType)" = "application/x-rollwick;" ] || fail "MimeType=$(entry MimeType)"
 [ "$(entry Icon)" = "$id" ] || fail "Icon=$(entry Icon)"
 [ -z "$(entry Path)" ] || fail "the desktop entry still sets Path=$(entry Path)"
 [ -n "$(entry StartupWMClass)" ] || fail "the desktop entry sets no StartupWMClass"
+
+# The desktop knows the Rollwick file: with the package's data folder the only one, in a private
+# home, the glob names the type, and the type the desktop entry. shared-mime-info's trigger builds
+# the database when the package is installed; here update-mime-database builds it.
+mime=$root/usr/share/mime/packages/rollwick.xml
+grep -qF '<glob pattern="*.rollwick"/>' "$mime" || fail "no glob *.rollwick in $mime"
+update-mime-database "$root/usr/share/mime" || fail "update-mime-database refuses $mime"
+desktop_home=$scratch/desktop_home
+rm -rf "$desktop_home"
+mkdir -p "$desktop_home/data" "$desktop_home/config"
+printf '{}\n' >"$desktop_home/class.rollwick"
+in_private_desktop() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+    HOME="$desktop_home" XDG_DATA_HOME="$desktop_home/data" XDG_DATA_DIRS="$root/usr/share" \
+    XDG_CONFIG_HOME="$desktop_home/config" XDG_CONFIG_DIRS="$desktop_home/config" "$@"
+}
+type=$(in_private_desktop xdg-mime query filetype "$desktop_home/class.rollwick")
+[ "$type" = application/x-rollwick ] || fail "xdg-mime takes class.rollwick for '$type'"
+handler=$(in_private_desktop xdg-mime query default application/x-rollwick)
+[ "$handler" = "$id.desktop" ] || fail "xdg-mime opens application/x-rollwick with '$handler'"
 
 # The copyright file in Debian's machine-readable format, and the changelog and the manual page,
 # whose version and date are the metainfo's release.

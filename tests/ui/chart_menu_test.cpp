@@ -111,7 +111,24 @@ TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
                                   "",
                                   "Repeat the Experiment",
                                   "",
-                                  "Real Throws"}));
+                                  "Real Throws",
+                                  "",
+                                  "Files"}));
+}
+
+// The files are a submenu of their own, grouped by kind, so that the menu stays short enough to
+// scan; Open… takes the platform's Open key.
+TEST_F(ChartMenuTest, TheFilesAreASubmenuOfTheirOwn) {
+    auto* files = window_->findChild<QMenu*>(QStringLiteral("filesMenu"));
+    ASSERT_NE(files, nullptr);
+    QStringList texts;
+    for (QAction* action : files->actions()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({"Open\u2026", "Carry On the Last Run", "", "Save Run As\u2026",
+                                  "Save Die As\u2026", "Lock with a Password\u2026"}));
+    EXPECT_EQ(Action("openFile")->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(Action("openFile")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    const SeenDialog seen = CancelDialogOpenedBy(*window_, [&] { Action("openFile")->trigger(); });
+    EXPECT_EQ(seen.title, QStringLiteral("Open"));
 }
 
 // On a keyboard without a Menu key, Shift+F10 is the only way to the menu's entries.
