@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "command_line_words.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <cstdio>
 
 #include "sim/runs.h"
 
 namespace rollwick {
+
+QString FileAsTyped(const QString& typed) {
+    const QString calledFrom = qEnvironmentVariable("ROLLWICK_CALLED_FROM");
+    return calledFrom.isEmpty() || typed.isEmpty() ? typed : QDir(calledFrom).filePath(typed);
+}
 
 QString OnOneLine(QString typed) {
     static const QRegularExpression control(QStringLiteral("[\\x00-\\x1f\\x7f]"));

@@ -20,6 +20,11 @@ int ReportUsageError(const QString& reason, const char* usage);
 /// Why `typed`, the first argument that is no option, is refused; `typed` on one line.
 QString UnexpectedArgumentReason(const QString& typed);
 
+/// `typed`, a file named on the command line, found from the folder the rollwick command was
+/// started in (ROLLWICK_CALLED_FROM), since the command starts the program in the pictures'
+/// folder; as typed when the program was started directly. Empty stays empty.
+QString FileAsTyped(const QString& typed);
+
 /// Why `typed`, given to --seed, is refused: it is no decimal number from 0 to kLargestSeed.
 QString NotASeedReason(const QString& typed);
 

@@ -122,7 +122,7 @@ QString OptionReader::fileName(const QString& option, const char* what) {
     if (parser_.isSet(option) && parser_.value(option).isEmpty()) {
         refuse(QStringLiteral("The %1 has no name.").arg(QLatin1String(what)));
     }
-    return parser_.value(option);
+    return FileAsTyped(parser_.value(option));
 }
 
 QString OptionReader::csv() {

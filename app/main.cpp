@@ -84,13 +84,6 @@ struct Asked {
     std::optional<QString> file = {};
 };
 
-/// `typed`, a file named on the command line, found from the folder the rollwick command was
-/// started in (ROLLWICK_CALLED_FROM), since it starts the program in the pictures' folder.
-QString FileAsTyped(const QString& typed) {
-    const QString calledFrom = qEnvironmentVariable("ROLLWICK_CALLED_FROM");
-    return calledFrom.isEmpty() ? typed : QDir(calledFrom).filePath(typed);
-}
-
 /// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
 /// -style and the rest). A usage error, a seed that is not a decimal number from 0 to kLargestSeed
 /// among them, asks for its exit status; --help, --help-all and --version print their answer on
@@ -107,7 +100,7 @@ Asked ReadCommandLine(const QStringList& arguments) {
                     rollwick::UnexpectedArgumentReason(positional.at(1)), kUsage)};
     }
     Asked asked;
-    if (!positional.isEmpty()) asked.file = FileAsTyped(positional.constFirst());
+    if (!positional.isEmpty()) asked.file = rollwick::FileAsTyped(positional.constFirst());
     if (parser.isSet(kSeedOption)) {
         asked.seed = rollwick::SeedFromText(parser.value(kSeedOption).toStdString());
         if (!asked.seed) {

@@ -113,6 +113,15 @@ unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 check version_without_a_display 0 "rollwick $escaped_version" ""             --version
 check help_without_a_display 0 "$help"                        ""             --help
+# The installed rollwick command starts the program in the pictures' folder and says where it was
+# called from: a file named by a relative path is the one there, not in the pictures' folder.
+mkdir "$work/called_from" "$work/pictures_folder"
+(cd "$work/pictures_folder" && ROLLWICK_CALLED_FROM="$work/called_from" \
+    "$program" --experiments 3 --throws 10 --seed 1 --csv relative.csv >/dev/null)
+[ -f "$work/called_from/relative.csv" ] && [ ! -e "$work/pictures_folder/relative.csv" ] || {
+    echo "FAIL a relative --csv was not written where the command was called from" >&2
+    failures=$((failures + 1))
+}
 [ -z "$saved_display" ] || export DISPLAY=$saved_display
 unset QT_QPA_PLATFORM
 check qt_platform_argument 0 "rollwick $escaped_version"     ""              -platform offscreen -v
@@ -314,6 +323,15 @@ check throws_bad_dice 2 "" "rollwick: The dice '7' .* $throws_usage" \
 check throws_take_no_threads 2 "" \
     "rollwick: The option '--threads' works only with --power-curve or --experiments\. $throws_usage" \
     --test-throws "$work/throws/faces.csv" --threads 2
+# The installed rollwick command starts the program in the pictures' folder and says where it was
+# called from: a file named by a relative path is the one there, not in the pictures' folder.
+mkdir "$work/called_from" "$work/pictures_folder"
+(cd "$work/pictures_folder" && ROLLWICK_CALLED_FROM="$work/called_from" \
+    "$program" --experiments 3 --throws 10 --seed 1 --csv relative.csv >/dev/null)
+[ -f "$work/called_from/relative.csv" ] && [ ! -e "$work/pictures_folder/relative.csv" ] || {
+    echo "FAIL a relative --csv was not written where the command was called from" >&2
+    failures=$((failures + 1))
+}
 [ -z "$saved_display" ] || export DISPLAY=$saved_display
 unset QT_QPA_PLATFORM
 
