@@ -16,6 +16,9 @@ version=$2
 manual=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program gets a HOME and XDG folders of its own, so nothing it remembers or keeps leaks.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 mkdir -m 700 "$work/runtime" "$work/empty"
 export XDG_RUNTIME_DIR=$work/runtime  # else Qt warns on standard error that it has none
 export QT_QPA_PLATFORM=offscreen

@@ -11,6 +11,9 @@ assets=$(realpath "$2")
 export QT_QPA_PLATFORM=offscreen  # no display, so no dialog waits for an answer
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+# The program gets a HOME and XDG folders of its own, so nothing it remembers or keeps leaks.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 cases=0
 failed_cases=0
 failed=0

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Sourced first by each test of the real program on a virtual X display: it runs the test again
 # under xvfb-run, on the real display platform rather than the offscreen one the widget tests
-# use, and on exit kills the program the test left running in $pid and removes the folder in
-# $work, where the test set them.
+# use, gives the program a HOME and XDG folders of its own, so that nothing it remembers or
+# keeps leaks between tests or into the user's home, and on exit kills the program the test left
+# running in $pid and removes the folder in $work, where the test set them.
 
 if [ -z "${ROLLWICK_TEST_DISPLAY:-}" ]; then
     export ROLLWICK_TEST_DISPLAY=1
@@ -12,9 +13,13 @@ unset QT_QPA_PLATFORM
 
 pid=
 work=
+home=$(mktemp -d)
+export HOME=$home/home XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state
+export XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
     if [ -n "$work" ]; then rm -rf "$work"; fi
+    rm -rf "$home"
 }
 trap cleanup EXIT
 
