@@ -36,14 +36,15 @@ constexpr std::uint64_t Mix64(std::uint64_t z) {
 /// The counts of one experiment's sums, grown a stretch of throws at a time, and their evidence.
 /// While the stretches are short the evidence is kept up throw by throw (RunningEvidence), one
 /// logarithm a throw, where a reading from the counts would take a log-gamma for each sum thrown
-/// at every look; once a stretch is longer than `longestKeptUp`, reading from the counts costs
-/// less, and so it stays, since the stretches only grow. Both read the same evidence, to
+/// at every look; once a stretch is longer than `longestKeptUp`, reading from the counts
+/// (GrowingCountsEvidence, which forms the terms of the sums thrown since the last look alone)
+/// costs less, and so it stays, since the stretches only grow. Both read the same evidence, to
 /// rounding.
 class ExperimentCounts {
   public:
     /// No throws yet, against the dice of `against`, which must outlive it.
     ExperimentCounts(const EvidenceAgainst& against, std::int64_t longestKeptUp)
-        : against_(against), running_(against), longestKeptUp_(longestKeptUp) {}
+        : running_(against), growing_(against), longestKeptUp_(longestKeptUp) {}
 
     /// Adds `throws` throws drawn by `draw` from `generator`.
     template <typename Generator>
@@ -63,13 +64,13 @@ class ExperimentCounts {
     const SumTable<std::int64_t>& counts() const { return counts_; }
 
     /// log10 E of the counts (EvidenceAgainst::log10Of()).
-    double log10Evidence() const {
-        return readFromCounts_ ? against_.log10Of(counts_) : running_.log10Of(counts_);
+    double log10Evidence() {
+        return readFromCounts_ ? growing_.log10Of(counts_) : running_.log10Of(counts_);
     }
 
   private:
-    const EvidenceAgainst& against_;
     RunningEvidence running_;
+    GrowingCountsEvidence growing_;
     std::int64_t longestKeptUp_;
     bool readFromCounts_ = false;
     SumTable<std::int64_t> counts_{};

@@ -18,8 +18,14 @@ namespace {
 // next term, 1 / (1188 x^9), under 1e-11: one logarithm, some three times faster than Boost's,
 // which an experiment read at every look of a run of a million throws of ten dice would spend
 // on 150,000 log-gammas.
-double LogGamma(double x) {
-    if (x < 8.0) return boost::math::lgamma(x, InDoubles());
+// The few arguments below 8 go to Boost out of line, so that the series inlines into the loops
+// over the sums that read the evidence.
+[[gnu::noinline]] double SmallLogGamma(double x) {
+    return boost::math::lgamma(x, InDoubles());
+}
+
+inline double LogGamma(double x) {
+    if (x < 8.0) return SmallLogGamma(x);
     const double inverse = 1.0 / x;
     const double square = inverse * inverse;
     const double series =
@@ -64,7 +70,16 @@ EvidenceAgainst::EvidenceAgainst(const SumTable<double>& probability) {
     }
 }
 
+double EvidenceAgainst::termOf(std::size_t k, int s, std::int64_t n) const {
+    return LogGamma(alpha_[k][s] + static_cast<double>(n)) - logGammaAlpha_[k][s];
+}
+
 double EvidenceAgainst::log10Of(const SumTable<std::int64_t>& counts) const {
+    return log10Of(counts, [&](std::size_t k, int s) { return termOf(k, s, counts[s]); });
+}
+
+template <typename TermOf>
+double EvidenceAgainst::log10Of(const SumTable<std::int64_t>& counts, TermOf termOf) const {
     // Each factor is taken as its logarithm: the gamma functions overflow a double from about
     // 171 throws and P(s)^n underflows long before that.
     const double throws = ThrowsOf(counts, alpha_[0]);
@@ -77,13 +92,27 @@ double EvidenceAgainst::log10Of(const SumTable<std::int64_t>& counts) const {
     for (std::size_t k = 0; k < kSizes; ++k) {
         const double c = kEvidencePriorSizes[k];
         logEvidence[k] = logGammaSize_[k] - LogGamma(c + throws) - logLikelihood;
-        for (int s = 1; s <= kMaxSum; ++s) {
-            if (counts[s] == 0) continue;
-            logEvidence[k] +=
-                LogGamma(alpha_[k][s] + static_cast<double>(counts[s])) - logGammaAlpha_[k][s];
-        }
+    }
+    // The prior sizes' sums are independent, so each sum's terms for all three are taken
+    // together, which lets their log-gammas overlap rather than wait for each other's sum; each
+    // size still adds its terms in the order of the sums.
+    for (int s = 1; s <= kMaxSum; ++s) {
+        if (counts[s] == 0) continue;
+        for (std::size_t k = 0; k < kSizes; ++k) logEvidence[k] += termOf(k, s);
     }
     return Log10OfAverage(logEvidence);
+}
+
+double GrowingCountsEvidence::log10Of(const SumTable<std::int64_t>& counts) {
+    for (int s = 1; s <= kMaxSum; ++s) {
+        if (counts[s] == countsRead_[s]) continue;
+        countsRead_[s] = counts[s];
+        // A sum the dice tested against cannot throw makes the evidence infinite before any
+        // term is read, so its term is never formed.
+        if (against_->alpha_[0][s] == 0.0) continue;
+        for (std::size_t k = 0; k < kSizes; ++k) terms_[k][s] = against_->termOf(k, s, counts[s]);
+    }
+    return against_->log10Of(counts, [&](std::size_t k, int s) { return terms_[k][s]; });
 }
 
 RunningEvidence::RunningEvidence(const EvidenceAgainst& against) : against_(&against) {

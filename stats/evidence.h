@@ -51,14 +51,45 @@ class EvidenceAgainst {
     /// dice could give.
     double log10Of(const SumTable<std::int64_t>& counts) const;
 
+    /// ln G(alpha_s + n) - ln G(alpha_s) for the prior size kEvidencePriorSizes[k], the term
+    /// that sum `s` thrown `n` (at least 1) times adds to ln E_c.
+    double termOf(std::size_t k, int s, std::int64_t n) const;
+
   private:
     friend class RunningEvidence;
+    friend class GrowingCountsEvidence;
+
+    /// log10Of(counts) with the term of each prior size k and sum s thrown taken as
+    /// termOf(k, s), in the order of the sums.
+    template <typename TermOf>
+    double log10Of(const SumTable<std::int64_t>& counts, TermOf termOf) const;
 
     static constexpr std::size_t kSizes = kEvidencePriorSizes.size();
     std::array<SumTable<double>, kSizes> alpha_{};
     std::array<SumTable<double>, kSizes> logGammaAlpha_{};
     std::array<double, kSizes> logGammaSize_{};  ///< ln G(c) of each prior size
     SumTable<double> logProbability_{};
+};
+
+/// The evidence of one run read at counts that only grow, a stretch of many throws at a time
+/// (the looks of an experiment once its stretches are long). The terms of the sums whose counts
+/// have not moved since the last reading, some quarter of them for ten dice, are kept rather
+/// than formed again, so a reading costs a log-gamma for each prior size and sum thrown since the
+/// last. Reads exactly as EvidenceAgainst::log10Of() does.
+class GrowingCountsEvidence {
+  public:
+    /// Against the dice of `against`, which must outlive it; nothing read yet.
+    explicit GrowingCountsEvidence(const EvidenceAgainst& against) : against_(&against) {}
+
+    /// log10 E of `counts`, which must be at least the counts of the last reading, sum by sum.
+    double log10Of(const SumTable<std::int64_t>& counts);
+
+  private:
+    static constexpr std::size_t kSizes = EvidenceAgainst::kSizes;
+
+    const EvidenceAgainst* against_;
+    SumTable<std::int64_t> countsRead_{};           ///< the counts of the last reading
+    std::array<SumTable<double>, kSizes> terms_{};  ///< termOf() of each, 0 for none thrown
 };
 
 /// The evidence of one run, kept up throw by throw for a run read at very many counts (each

@@ -180,5 +180,37 @@ TEST(Evidence, KeptUpThrowByThrowReadsAsFormedFromTheCounts) {
     }
 }
 
+// Read at counts grown a stretch at a time, the stretches growing from one throw, where most
+// sums keep their counts, to hundreds, where all move, the evidence that keeps the terms of the
+// sums that did not move reads exactly as formed afresh from the counts, and turns infinite with
+// the first throw of a sum the dice tested against cannot throw.
+TEST(Evidence, ReadAtGrowingCountsReadsExactlyAsFormedFromTheCounts) {
+    const SumTable<double> fair = FairProbabilities(Thrown(kFair, 1, 1));
+    SumTable<double> noTwelve = fair;
+    noTwelve[11] += noTwelve[12];
+    noTwelve[12] = 0.0;
+    const SumTable<double> loaded =
+        ExactDistributionOf(DiceInForceOf(Thrown({1, 1, 1, 1, 1, 3}, 1, 1))).probability;
+    for (const SumTable<double>& probability : {fair, noTwelve}) {
+        const EvidenceAgainst against(probability);
+        GrowingCountsEvidence growing(against);
+        SumTable<std::int64_t> counts{};
+        Pcg64Source source(12);
+        std::int64_t thrown = 0;
+        for (std::int64_t stretch = 1; thrown < 20'000; stretch += 1 + stretch / 8) {
+            for (std::int64_t t = 0; t < stretch; ++t) {
+                double u = source.next();
+                int s = 2;
+                for (; s < kMaxSum && u >= loaded[s]; ++s) u -= loaded[s];
+                ++counts[s];
+            }
+            thrown += stretch;
+            ASSERT_EQ(growing.log10Of(counts), against.log10Of(counts)) << "at " << thrown;
+        }
+        EXPECT_EQ(std::isinf(growing.log10Of(counts)), probability[12] == 0.0)
+            << "twenty thousand throws of these dice show a 12";
+    }
+}
+
 }  // namespace
 }  // namespace rollwick
