@@ -90,6 +90,31 @@ class CheckedFields {
     FieldFault& fault_;
 };
 
+/// `values`, whole numbers, as a JSON list.
+template <typename Values>
+QJsonArray ListOf(const Values& values) {
+    QJsonArray list;
+    for (const auto value : values) list.append(static_cast<qint64>(value));
+    return list;
+}
+
+/// Copies `read`, numbers checked to fit T, into `into` from its index `from` on, as far as
+/// both reach.
+template <std::size_t N, typename T>
+void CopyInto(std::array<T, N>& into, const std::vector<std::int64_t>& read, std::size_t from = 0) {
+    for (std::size_t i = 0; i < read.size() && from + i < N; ++i) {
+        into[from + i] = static_cast<T>(read[i]);
+    }
+}
+
+/// `read`, numbers checked to fit T, as an array of N (CopyInto()).
+template <typename T, std::size_t N>
+std::array<T, N> ArrayOf(const std::vector<std::int64_t>& read) {
+    std::array<T, N> values{};
+    CopyInto(values, read);
+    return values;
+}
+
 /// `value` in the program's grouped form for messages, "32,767".
 QString Grouped(std::int64_t value);
 

@@ -25,13 +25,6 @@ QString NameOf(RollMode mode) {
 constexpr std::int64_t kLowestCountdown = PauseOf(std::max(kKeepRollingPause, kFlatOutPause));
 constexpr std::int64_t kHighestCountdown = FramesThenThrow(kRollOnceFrames);
 
-template <typename Values>
-QJsonArray ListOf(const Values& values) {
-    QJsonArray list;
-    for (const auto value : values) list.append(static_cast<qint64>(value));
-    return list;
-}
-
 QString Decimal(std::uint64_t value) {
     return QString::number(value);
 }
@@ -57,13 +50,6 @@ const std::array<QString, 3> kThrowsFromNames{
 
 QString NameOf(ThrowsFrom from) {
     return kThrowsFromNames[static_cast<std::size_t>(from)];
-}
-
-template <std::size_t N, typename T>
-void CopyInto(std::array<T, N>& into, const std::vector<std::int64_t>& read, std::size_t from = 0) {
-    for (std::size_t i = 0; i < read.size() && from + i < N; ++i) {
-        into[from + i] = static_cast<T>(read[i]);
-    }
 }
 
 /// The counts of the sums 1 to kHighestLabel * diceCount, which are all these dice can throw:

@@ -24,21 +24,6 @@ constexpr std::array<std::string_view, 3> kExampleCaptions{"Set to Example 1", "
 const std::array<QString, 3> kTestAgainstNames{QStringLiteral("force"), QStringLiteral("fair"),
                                                QStringLiteral("own")};
 
-template <typename Values>
-QJsonArray ListOf(const Values& values) {
-    QJsonArray list;
-    for (const auto value : values) list.append(static_cast<qint64>(value));
-    return list;
-}
-
-template <std::size_t N>
-std::array<std::int16_t, N> Shorts(const std::vector<std::int64_t>& read) {
-    std::array<std::int16_t, N> shorts{};
-    std::transform(read.begin(), read.end(), shorts.begin(),
-                   [](std::int64_t v) { return static_cast<std::int16_t>(v); });
-    return shorts;
-}
-
 }  // namespace
 
 void AddSettingUp(QJsonObject& file, const DiceState& state) {
@@ -69,8 +54,8 @@ SettingUp ReadSettingUp(CheckedFields& fields) {
                 .arg(fields.shown("dice"), Grouped(dice)));
     }
     read.diceCount = static_cast<std::int16_t>(dice);
-    read.labels =
-        Shorts<kFaceCount>(fields.integers("labels", kFaceCount, kLowestLabel, kHighestLabel));
+    read.labels = ArrayOf<std::int16_t, kFaceCount>(
+        fields.integers("labels", kFaceCount, kLowestLabel, kHighestLabel));
     read.exampleButton = fields.text("exampleButton").toStdString();
     if (std::find(kExampleCaptions.begin(), kExampleCaptions.end(), read.exampleButton) ==
         kExampleCaptions.end()) {
@@ -79,7 +64,8 @@ SettingUp ReadSettingUp(CheckedFields& fields) {
     }
     read.testAgainst =
         fields.choice<TestAgainst>("testAgainst", kTestAgainstNames, "force, fair or own");
-    read.ownWeights = Shorts<kFaceCount>(fields.integers("ownWeights", kFaceCount, 0, kMaxWeight));
+    read.ownWeights =
+        ArrayOf<std::int16_t, kFaceCount>(fields.integers("ownWeights", kFaceCount, 0, kMaxWeight));
     if (!fields.fault().raised() && !AreOwnWeights(read.ownWeights)) {
         fields.fault().raise(
             QStringLiteral("the field %1 is all 0").arg(fields.shown("ownWeights")));
@@ -107,7 +93,7 @@ std::array<std::int16_t, kFaceCount> ReadWeights(CheckedFields& fields) {
             QStringLiteral("the weights in %1 add up to %2, outside 1 to %3")
                 .arg(fields.shown("weights"), Grouped(total), Grouped(kMaxWeight)));
     }
-    return Shorts<kFaceCount>(weights);
+    return ArrayOf<std::int16_t, kFaceCount>(weights);
 }
 
 }  // namespace rollwick
