@@ -10,7 +10,7 @@ set -euo pipefail
 
 if [ -z "${ROLLWICK_BENCH_DISPLAY:-}" ]; then
     export ROLLWICK_BENCH_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 # Each program starts in the picture folder, so the paths are made absolute first.

@@ -19,7 +19,7 @@ shift $(($# < 2 ? $# : 2))
 [ -x "$folder/rollwick" ] || { echo "no program in $folder: build it first" >&2; exit 2; }
 
 if [ -z "${ROLLWICK_CPU_DISPLAY:-}" ]; then
-  exec env ROLLWICK_CPU_DISPLAY=1 xvfb-run -a -s "-screen 0 2560x1440x24" "$0" "$seconds" "$folder" "$@"
+  exec env ROLLWICK_CPU_DISPLAY=1 xvfb-run -a -s "-screen 0 2560x1440x24 -noreset" "$0" "$seconds" "$folder" "$@"
 fi
 
 # The program's user and system time so far, in clock ticks.

@@ -12,7 +12,7 @@ folder=${2:-build/dev/app}
 [ -x "$folder/rollwick" ] || { echo "no program in $folder: build it first (cmake --build --preset dev)" >&2; exit 2; }
 
 if [ -z "${ROLLWICK_SOAK_DISPLAY:-}" ]; then
-  exec env ROLLWICK_SOAK_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$seconds" "$folder"
+  exec env ROLLWICK_SOAK_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$seconds" "$folder"
 fi
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }

@@ -5,9 +5,12 @@
 # keeps leaks between tests or into the user's home, and on exit kills the program the test left
 # running in $pid and removes the folder in $work, where the test set them.
 
+# -noreset: by default the server resets when its last client leaves, and a program that
+# connects during that reset is refused ("could not connect to display"), as the next start of a
+# test that starts the program several times can be.
 if [ -z "${ROLLWICK_TEST_DISPLAY:-}" ]; then
     export ROLLWICK_TEST_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
