@@ -547,7 +547,24 @@ Window* MainWindow::windowMade(std::variant<Window*, QString> made, const char* 
         ShowWarning(*this, failureName, *failure);
         return nullptr;
     }
-    return std::get<Window*>(made);
+    Window* window = std::get<Window*>(made);
+    window->view(viewing_);
+    return window;
+}
+
+void MainWindow::view(const Viewing& viewing) {
+    viewing_ = viewing;
+    for (SecondWindow* window : secondWindows()) window->view(viewing);
+}
+
+std::vector<SecondWindow*> MainWindow::secondWindows() const {
+    std::vector<SecondWindow*> windows;
+    if (convergence_) windows.push_back(convergence_);
+    if (faces_) windows.push_back(faces_);
+    for (const QPointer<ExperimentResultsWindow>& results : results_) {
+        if (results) windows.push_back(results);
+    }
+    return windows;
 }
 
 void MainWindow::showFaces() {

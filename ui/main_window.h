@@ -21,6 +21,7 @@
 #include "sim/dice_state.h"
 #include "sim/run_sources.h"
 #include "ui/shown_value.h"
+#include "ui/viewing.h"
 
 class QComboBox;
 class QDragEnterEvent;
@@ -37,6 +38,7 @@ class RunKeeper;
 class FollowingWindow;
 class DotView;
 class ExperimentResultsWindow;
+class SecondWindow;
 
 /// Client area of the window in device-independent pixels (12525 x 10680 twips).
 inline constexpr int kClientWidth = 835;
@@ -80,6 +82,9 @@ class MainWindow final : public QWidget {
     /// Where "Show Convergence" loads the convergence window from, until it has been built, and
     /// "Repeat the Experiment" its results windows; by default the module beside the program.
     void setChartsModule(const QString& file) { chartsModule_ = file; }
+    /// Shows this window and every second window as `viewing` says (SecondWindow::view()), and
+    /// each second window opened later too.
+    void view(const Viewing& viewing);
 
   protected:
     /// Shows the tip of the sum whose slot is pointed at, and the chart's description
@@ -142,6 +147,8 @@ class MainWindow final : public QWidget {
     /// Keeps `results`, a window of experiments made by the module, to follow whether the
     /// weights are hidden, and shows it in front.
     void showExperiments(ExperimentResultsWindow& results);
+    /// Every second window made so far, shown or hidden.
+    std::vector<SecondWindow*> secondWindows() const;
     /// The Rollwick file of `kind` of the state and the sources as they stand.
     QByteArray fileBytes(RollwickFileKind kind) const;
     /// Hide the Weights chosen on or off; showing locked weights first asks for the password.
@@ -180,6 +187,8 @@ class MainWindow final : public QWidget {
     /// classes have no meta-objects of the program's, so the window keeps them itself rather
     /// than finding them among its children by type.
     std::vector<QPointer<ExperimentResultsWindow>> results_;
+    /// The zoom and colours every window is shown at.
+    Viewing viewing_;
 
     /// What each control was last given, to redraw only what changed; nothing before the first
     /// draw, which so draws them all.

@@ -44,6 +44,16 @@ void SecondWindow::enableTableEntries(bool enabled) {
     tableEntries_.save->setEnabled(enabled);
 }
 
+void SecondWindow::view(const Viewing& viewing) {
+    viewing_ = viewing;
+    zoomContents(viewing);
+    colourContents(viewing);
+}
+
+void SecondWindow::zoomContents(const Viewing&) {}
+
+void SecondWindow::colourContents(const Viewing&) {}
+
 void SecondWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }

@@ -12,6 +12,7 @@
 
 #include "readouts/table_text.h"
 #include "ui/table_entries.h"
+#include "ui/viewing.h"
 
 class QMenu;
 
@@ -50,6 +51,12 @@ class SecondWindow : public QWidget {
     /// Writes the window as a PNG picture to `fileName`, as saveTable() writes; a picture the
     /// encoder cannot make is a failure too, and nothing is written.
     bool savePicture(const QString& fileName);
+    /// Shows the window as `viewing` says: its size, fonts, lines and marks at its zoom, and
+    /// what it draws in its colours. The main window calls it on every second window whenever
+    /// the viewing changes, and on a new one before it is first shown.
+    void view(const Viewing& viewing);
+    /// The viewing the window is shown at.
+    const Viewing& viewing() const { return viewing_; }
 
   protected:
     /// A window owned by the main window `beside`, framed as `frame` says, hidden until shown.
@@ -59,6 +66,11 @@ class SecondWindow : public QWidget {
     virtual std::optional<Table> table() const = 0;
     /// Enables or disables the table's Copy and Save…As entries.
     void enableTableEntries(bool enabled);
+    /// Scales what the window itself lays out and draws (its fonts, lines and marks) to
+    /// `viewing`'s zoom; the frame scales the window's own size.
+    virtual void zoomContents(const Viewing& viewing);
+    /// Draws what the window draws in `viewing`'s colours.
+    virtual void colourContents(const Viewing& viewing);
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -68,6 +80,7 @@ class SecondWindow : public QWidget {
     WindowSaves* saves_ = nullptr;  ///< owned by the window
     TableEntries tableEntries_;
     bool placed_ = false;
+    Viewing viewing_;
 };
 
 }  // namespace rollwick
