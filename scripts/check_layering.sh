@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks that every folder of the program includes only what the table "What may include what"
-# in CONTRIBUTING.md allows it: the project's folders that its row names in backquotes, a Qt
-# header only where the row names Qt, a Qt Charts header only where it names Qt Charts, and a
-# oneTBB or a Boost header only where it names oneTBB or Boost. A folder with a row of its own
-# inside another (ui/charts/) is checked by its own row alone, and is a folder apart for the
-# includes of the rest. Names each include that breaks the table, and exits 1 if there is any.
+# Checks that every folder with a row in the table "What may include what" in CONTRIBUTING.md
+# (the program's folders, and tools/readme_pictures/ of the README's scenes) includes only what
+# its row allows: the project's folders that its row names in backquotes, a Qt header only where
+# the row names Qt, a Qt Charts header only where it names Qt Charts, and a oneTBB or a Boost
+# header only where it names oneTBB or Boost. A folder with a row of its own inside another
+# (ui/charts/) is checked by its own row alone, and is a folder apart for the includes of the
+# rest. Names each include that breaks the table, and exits 1 if there is any.
 #
 # Usage: check_layering.sh [ROOT]   (ROOT: the project's root, by default this script's parent)
 set -euo pipefail

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The layering check against small trees made here: it passes a tree that keeps CONTRIBUTING's
 # table, and names the include of one that breaks it: upwards, into the charts' module from the
-# rest of ui/, or of Qt, Qt Charts, oneTBB or Boost in a folder whose row does not name it.
+# rest of ui/ or from the README's scenes, or of Qt, Qt Charts, oneTBB or Boost in a folder whose
+# row does not name it.
 # Usage: check_layering_test.sh CHECK CONTRIBUTING
 set -euo pipefail
 check=$1
@@ -18,7 +19,7 @@ fail() {
 # A tree of the project's shape: each folder includes its own headers and the ones below it.
 make_tree() {
   local tree=$1
-  mkdir -p "$tree"/{stats,sim,readouts,ui/charts,app}
+  mkdir -p "$tree"/{stats,sim,readouts,ui/charts,app,tools/readme_pictures}
   cp "$contributing" "$tree/CONTRIBUTING.md"
   echo '#include <array>' >"$tree/stats/sums.h"
   echo '#include <boost/math/distributions/chi_squared.hpp>' >"$tree/stats/fit.cpp"
@@ -29,6 +30,7 @@ make_tree() {
   printf '#include <QChart>\n#include "ui/window.h"\n' >"$tree/ui/charts/plot.cpp"
   printf '#include "ui/charts_entry.h"\n' >"$tree/ui/charts_module.cpp"
   printf '#include "ui/window.h"\n' >"$tree/app/main.cpp"
+  printf '#include <QTest>\n#include "ui/window.h"\n' >"$tree/tools/readme_pictures/scenes.cpp"
 }
 
 make_tree "$work/clean"
@@ -51,6 +53,8 @@ cases=(
   "ui/window.cpp|#include <QtCharts/QLineSeries>|ui/window.cpp:3: ui/ may not include a Qt Charts header"
   "ui/charts_module.cpp|#include <QValueAxis>|ui/charts_module.cpp:2: ui/ may not include a Qt Charts header"
   "app/main.cpp|#include <QBarSet>|app/main.cpp:2: app/ may not include a Qt Charts header"
+  "tools/readme_pictures/scenes.cpp|#include \"ui/charts/x.h\"|tools/readme_pictures/scenes.cpp:3: tools/readme_pictures/ may not include ui/charts/"
+  "tools/readme_pictures/scenes.cpp|#include <QChart>|tools/readme_pictures/scenes.cpp:3: tools/readme_pictures/ may not include a Qt Charts header"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$entry"
