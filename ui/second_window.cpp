@@ -4,16 +4,24 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QShowEvent>
 
 #include "ui/context_menu_key.h"
 #include "ui/place_beside.h"
 #include "ui/window_saves.h"
+#include "ui/zoomed.h"
+#include "ui/zoomed_style.h"
 
 namespace rollwick {
 
 SecondWindow::SecondWindow(QWidget& beside, const SecondWindowFrame& frame)
-    : QWidget(&beside, Qt::Window), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
+    : QWidget(&beside, Qt::Window),
+      menu_(new QMenu(this)),
+      saves_(new WindowSaves(*this)),
+      actualMinimum_(frame.minimum),
+      actualSize_(frame.opening),
+      zoomedSize_(frame.opening) {
     setObjectName(QLatin1String(frame.objectName));
     setWindowTitle(frame.title);
     setAttribute(Qt::WA_DeleteOnClose, frame.deletedOnClose);
@@ -46,8 +54,23 @@ void SecondWindow::enableTableEntries(bool enabled) {
 
 void SecondWindow::view(const Viewing& viewing) {
     viewing_ = viewing;
+    zoomFrame(viewing.zoom());
     zoomContents(viewing);
     colourContents(viewing);
+}
+
+void SecondWindow::zoomFrame(double zoom) {
+    setFont(Zoomed(ActualApplicationFont(), zoom));
+    ZoomLayouts(*this, zoom);
+    ZoomStyle(*this, zoom);
+    const QSize room = RoomOnScreen(*this, *parentWidget());
+    const QSize minimum = Zoomed(QSizeF(actualMinimum_), zoom).boundedTo(room);
+    zoomedSize_ = Zoomed(actualSize_, zoom).boundedTo(room).expandedTo(minimum);
+    // Lowered first and raised last, the least size never holds the window back from its size.
+    setMinimumSize(minimum.boundedTo(minimumSize()));
+    resize(zoomedSize_);
+    setMinimumSize(minimum);
+    if (placed_) KeepOnScreen(*this, *parentWidget());
 }
 
 void SecondWindow::zoomContents(const Viewing&) {}
@@ -64,6 +87,12 @@ void SecondWindow::showEvent(QShowEvent* event) {
     if (placed_) return;
     placed_ = true;
     PlaceBeside(*this, *parentWidget());
+}
+
+void SecondWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Any other size is the user's, or the screen's, and the window keeps it at the next zoom.
+    if (event->size() != zoomedSize_) actualSize_ = QSizeF(event->size()) / viewing_.zoom();
 }
 
 }  // namespace rollwick

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What every second window has of its frame: it opens wholly on the screen, once, and stays
-// where the user leaves it; at its smallest and at its opening size every text reads whole.
+// where the user leaves it, at every step of the zoom; at its smallest and at its opening size
+// every text reads whole.
 #include "ui/second_window.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "support/chart_texts.h"
 #include "support/second_window_kinds.h"
 #include "support/window_fixture.h"
+#include "ui/viewing.h"
 
 namespace rollwick {
 namespace {
@@ -63,6 +65,31 @@ TEST_P(SecondWindowTest, EveryTextReadsWholeAtItsSmallestAndOpeningSizes) {
         EXPECT_FALSE(testing::ChartTexts(window).isEmpty());
         EXPECT_EQ(testing::CutShort(window), "") << "at " << size.width() << " x " << size.height();
     }
+}
+
+// Zoomed in step by step on the tests' 800 x 800 screen, too small for the greater steps, the
+// window grows no larger than the screen's available area and stays wholly on it, never smaller
+// than its least size, which is no larger than that area either; back at Actual Size, it is
+// as large as before.
+TEST_P(SecondWindowTest, StaysWhollyOnTheScreenAtEveryStep) {
+    ShowAndActivate();
+    SecondWindow& window = Made();
+    const QRect available = window.screen()->availableGeometry();
+    const QSize actual = window.size();
+    for (const int percent : kZoomSteps) {
+        SCOPED_TRACE(percent);
+        window.view(Viewing{.zoomPercent = percent});
+        QApplication::processEvents();
+        EXPECT_TRUE(available.contains(window.frameGeometry()))
+            << window.frameGeometry().width() << " x " << window.frameGeometry().height();
+        EXPECT_GE(window.width(), window.minimumWidth());
+        EXPECT_GE(window.height(), window.minimumHeight());
+    }
+    EXPECT_GT(window.minimumWidth(), GetParam().minimum.width()) << "the least size grew";
+    window.view(Viewing{});
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), actual);
+    EXPECT_EQ(window.minimumSize(), GetParam().minimum);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SecondWindowTest, ::testing::ValuesIn(testing::kEveryKind),
