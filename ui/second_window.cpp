@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QResizeEvent>
 #include <QShowEvent>
 
 #include "ui/context_menu_key.h"
@@ -53,13 +52,16 @@ void SecondWindow::enableTableEntries(bool enabled) {
 }
 
 void SecondWindow::view(const Viewing& viewing) {
-    viewing_ = viewing;
     zoomFrame(viewing.zoom());
+    viewing_ = viewing;
     zoomContents(viewing);
     colourContents(viewing);
 }
 
 void SecondWindow::zoomFrame(double zoom) {
+    // Any other size than the last one given here is the user's, or the screen's, shown or not
+    // yet: the window keeps it, at the zoom it was given at, for this step and the next.
+    if (size() != zoomedSize_) actualSize_ = QSizeF(size()) / viewing_.zoom();
     setFont(Zoomed(ActualApplicationFont(), zoom));
     ZoomLayouts(*this, zoom);
     ZoomStyle(*this, zoom);
@@ -87,12 +89,6 @@ void SecondWindow::showEvent(QShowEvent* event) {
     if (placed_) return;
     placed_ = true;
     PlaceBeside(*this, *parentWidget());
-}
-
-void SecondWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // Any other size is the user's, or the screen's, and the window keeps it at the next zoom.
-    if (event->size() != zoomedSize_) actualSize_ = QSizeF(event->size()) / viewing_.zoom();
 }
 
 }  // namespace rollwick

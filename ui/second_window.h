@@ -76,13 +76,12 @@ class SecondWindow : public QWidget {
 
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     /// Scales the window's font, its layouts' margins and spacing, the style's lengths in it
-    /// (ZoomStyle()) and its sizes to `zoom`: its least size and its size to `zoom` times
-    /// actualMinimum_ and actualSize_, each no larger than the room on its screen, and moves it
-    /// as little as keeps it wholly there.
+    /// (ZoomStyle()) and its sizes from viewing_'s zoom to `zoom`: its least size and its size
+    /// to `zoom` times actualMinimum_ and actualSize_, each no larger than the room on its
+    /// screen, and moves it as little as keeps it wholly there.
     void zoomFrame(double zoom);
 
     QMenu* menu_ = nullptr;
@@ -94,7 +93,7 @@ class SecondWindow : public QWidget {
     /// The size the window has at actual size: the frame's opening size, then the size the user
     /// left it at, divided by the zoom it was left at.
     QSizeF actualSize_;
-    QSize zoomedSize_;  ///< the size zoomFrame() last gave it, which is no resize of the user's
+    QSize zoomedSize_;  ///< the size zoomFrame() last gave it; any other is the user's
 };
 
 }  // namespace rollwick

@@ -151,6 +151,21 @@ TEST_P(SecondWindowZoom, ScalesTheSizeTheUserLeftItAt) {
     EXPECT_EQ(window.size(), left);
 }
 
+// A size given while the window is hidden, before it is first shown, counts as the user's too.
+TEST_P(SecondWindowZoom, ScalesASizeGivenWhileHidden) {
+    ShowAndActivate();
+    SecondWindow* window = std::get<0>(GetParam()).made(*window_);
+    window->view(Viewing{});
+    const QSize given = window->size() + QSize(29, 13);
+    window->resize(given);
+    View(*window, Percent());
+    const double zoom = Percent() / 100.0;
+    EXPECT_NEAR(window->width(), given.width() * zoom, 1.0);
+    EXPECT_NEAR(window->height(), given.height() * zoom, 1.0);
+    View(*window, 100);
+    EXPECT_EQ(window->size(), given);
+}
+
 std::string ZoomCaseName(const ::testing::TestParamInfo<ZoomCase>& info) {
     return std::string(std::get<0>(info.param).name) + "At" +
            std::to_string(std::get<1>(info.param));
