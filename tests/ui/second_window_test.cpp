@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -90,6 +91,16 @@ TEST_P(SecondWindowTest, StaysWhollyOnTheScreenAtEveryStep) {
     QApplication::processEvents();
     EXPECT_EQ(window.size(), actual);
     EXPECT_EQ(window.minimumSize(), GetParam().minimum);
+}
+
+// Viewed at Actual Size, the window looks exactly as it did before any zoom was given it.
+TEST_P(SecondWindowTest, LooksTheSameAtActualSize) {
+    SecondWindow& window = Made();
+    QApplication::processEvents();
+    const QImage before = window.grab().toImage();
+    window.view(Viewing{});
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().toImage() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SecondWindowTest, ::testing::ValuesIn(testing::kEveryKind),
