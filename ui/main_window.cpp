@@ -59,6 +59,7 @@
 #include "ui/run_keeper.h"
 #include "ui/twips.h"
 #include "ui/warning_box.h"
+#include "ui/zoomed.h"
 
 namespace rollwick {
 
@@ -554,6 +555,7 @@ Window* MainWindow::windowMade(std::variant<Window*, QString> made, const char* 
 
 void MainWindow::view(const Viewing& viewing) {
     viewing_ = viewing;
+    ZoomApplicationFont(viewing);
     for (SecondWindow* window : secondWindows()) window->view(viewing);
 }
 

@@ -9,11 +9,18 @@
 #include "ui/context_menu_key.h"
 #include "ui/place_beside.h"
 #include "ui/window_saves.h"
+#include "ui/zoomed.h"
+#include "ui/zoomed_style.h"
 
 namespace rollwick {
 
 SecondWindow::SecondWindow(QWidget& beside, const SecondWindowFrame& frame)
-    : QWidget(&beside, Qt::Window), menu_(new QMenu(this)), saves_(new WindowSaves(*this)) {
+    : QWidget(&beside, Qt::Window),
+      menu_(new QMenu(this)),
+      saves_(new WindowSaves(*this)),
+      actualMinimum_(frame.minimum),
+      actualSize_(frame.opening),
+      zoomedSize_(frame.opening) {
     setObjectName(QLatin1String(frame.objectName));
     setWindowTitle(frame.title);
     setAttribute(Qt::WA_DeleteOnClose, frame.deletedOnClose);
@@ -45,9 +52,27 @@ void SecondWindow::enableTableEntries(bool enabled) {
 }
 
 void SecondWindow::view(const Viewing& viewing) {
+    zoomFrame(viewing.zoom());
     viewing_ = viewing;
     zoomContents(viewing);
     colourContents(viewing);
+}
+
+void SecondWindow::zoomFrame(double zoom) {
+    // Any other size than the last one given here is the user's, or the screen's, shown or not
+    // yet: the window keeps it, at the zoom it was given at, for this step and the next.
+    if (size() != zoomedSize_) actualSize_ = QSizeF(size()) / viewing_.zoom();
+    setFont(Zoomed(ActualApplicationFont(), zoom));
+    ZoomLayouts(*this, zoom);
+    ZoomStyle(*this, zoom);
+    const QSize room = RoomOnScreen(*this, *parentWidget());
+    const QSize minimum = Zoomed(QSizeF(actualMinimum_), zoom).boundedTo(room);
+    zoomedSize_ = Zoomed(actualSize_, zoom).boundedTo(room).expandedTo(minimum);
+    // Lowered first and raised last, the least size never holds the window back from its size.
+    setMinimumSize(minimum.boundedTo(minimumSize()));
+    resize(zoomedSize_);
+    setMinimumSize(minimum);
+    if (placed_) KeepOnScreen(*this, *parentWidget());
 }
 
 void SecondWindow::zoomContents(const Viewing&) {}

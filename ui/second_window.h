@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -38,7 +39,8 @@ struct SecondWindowFrame {
 /// its Save…As entry and "Save Picture As…" (object name "savePictureAs"), in that order; the
 /// file dialogs start in the folder last saved into (WindowSaves). The first time the window is
 /// shown it is placed beside the main window wholly on its screen (PlaceBeside); afterwards it
-/// stays where the user left it.
+/// stays where the user left it. At a zoom its font, the room its layouts leave, its opening and
+/// least sizes, and the size the user left it at, scale by the zoom, within the screen.
 class SecondWindow : public QWidget {
   public:
     /// Puts table() on the clipboard as the Copy entry does; does nothing while there is none
@@ -76,11 +78,22 @@ class SecondWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    /// Scales the window's font, its layouts' margins and spacing, the style's lengths in it
+    /// (ZoomStyle()) and its sizes from viewing_'s zoom to `zoom`: its least size and its size
+    /// to `zoom` times actualMinimum_ and actualSize_, each no larger than the room on its
+    /// screen, and moves it as little as keeps it wholly there.
+    void zoomFrame(double zoom);
+
     QMenu* menu_ = nullptr;
     WindowSaves* saves_ = nullptr;  ///< owned by the window
     TableEntries tableEntries_;
     bool placed_ = false;
     Viewing viewing_;
+    QSize actualMinimum_;  ///< SecondWindowFrame::minimum
+    /// The size the window has at actual size: the frame's opening size, then the size the user
+    /// left it at, divided by the zoom it was left at.
+    QSizeF actualSize_;
+    QSize zoomedSize_;  ///< the size zoomFrame() last gave it; any other is the user's
 };
 
 }  // namespace rollwick

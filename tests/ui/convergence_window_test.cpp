@@ -43,6 +43,7 @@
 #include "support/window_fixture.h"
 #include "ui/charts/charted_convergence_window.h"
 #include "ui/following_window.h"
+#include "ui/viewing.h"
 
 namespace rollwick {
 namespace {
@@ -392,6 +393,21 @@ TEST_F(ConvergenceWindowTest, FollowsTheRunAndAChangeOfTheDieDrawsALine) {
     Click("Command3");
     EXPECT_TRUE(Points("mean").empty()) << "a reset clears the plots";
     EXPECT_TRUE(Lines(QStringLiteral("diceChange")).empty());
+}
+
+// The lines of a change of the dice, added to a window already zoomed, are drawn at the zoom,
+// as wide as the line of the 5% level, drawn with the same pen at actual size, is now.
+TEST_F(ConvergenceWindowTest, AChangeOfTheDieDrawsItsLineAtTheZoom) {
+    ThrowASeededBurst();
+    Action("showConvergence")->trigger();
+    const double actual = Lines(QStringLiteral("fivePercent")).constFirst()->pen().widthF();
+    window_->view(Viewing{.zoomPercent = 175});
+    Press("btnProbs(5)", Qt::LeftButton);
+    const auto lines = Lines(QStringLiteral("diceChange"));
+    ASSERT_EQ(lines.size(), 3u);
+    for (QXYSeries* line : lines) EXPECT_DOUBLE_EQ(line->pen().widthF(), actual * 1.75);
+    window_->view(Viewing{});
+    for (QXYSeries* line : lines) EXPECT_DOUBLE_EQ(line->pen().widthF(), actual);
 }
 
 // Fair dice tested against themselves: the evidence runs through the record's points, with the

@@ -1,86 +1,30 @@
 // SPDX-License-Identifier: MIT
 // What every second window has of its frame: it opens wholly on the screen, once, and stays
-// where the user leaves it; at its smallest and at its opening size every text reads whole.
+// where the user leaves it, at every step of the zoom; at its smallest and at its opening size
+// every text reads whole.
 #include "ui/second_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <functional>
-#include <numeric>
 
-#include "sim/roll_engine.h"
-#include "sim/run_sources.h"
-#include "sim/startup.h"
 #include "support/case_name.h"
 #include "support/chart_texts.h"
-#include "support/dice_of.h"
-#include "support/loaded_dice_state.h"
+#include "support/second_window_kinds.h"
 #include "support/window_fixture.h"
-#include "ui/charts/charted_convergence_window.h"
-#include "ui/charts/charted_experiment_results_window.h"
-#include "ui/charts/charted_faces_window.h"
-#include "ui/charts/charted_power_curve_window.h"
+#include "ui/viewing.h"
 
 namespace rollwick {
 namespace {
 
 using testing::CaseName;
 
-constexpr std::uint64_t kSeed = 20'260'102;
-
-/// A state after several flat-out bursts, whose tallies are then raised to counts as long as a
-/// run past two thousand million throws of ten dice gives.
-DiceState LongRun() {
-    DiceState state = StartUp(kSeed);
-    SeededSources sources;
-    Command2Click(state);
-    Command2Click(state);  // flat out
-    for (int tick = 0; tick < 40; ++tick) Timer1Tick(state, sources);
-    Command2Click(state);  // at rest
-    for (std::int64_t& tally : state.faceTallies) tally = tally * 100'000 + 3'579'139'413;
-    return state;
-}
-
-/// Each kind of second window, as the frame holds it, made for `beside` and given what it
-/// shows: the two that follow a long run, and a results window and a power curve window that
-/// have finished.
-struct WindowCase {
-    const char* name;
-    QSize minimum;
-    std::function<SecondWindow*(QWidget& beside)> made;
-};
-
-SecondWindow* Following(FollowingWindow* window) {
-    window->follow(LongRun());
-    return window;
-}
-
-SecondWindow* FinishedResults(QWidget& beside) {
-    const DiceInForce fair = DiceOf({1, 1, 1, 1, 1, 1}, kStandardLabels, 2);
-    static ExperimentPool pool(2);
-    auto* results = new ChartedExperimentResultsWindow(
-        beside, {.thrown = fair, .tested = fair, .throws = 20, .experiments = 100, .seed = kSeed},
-        pool);
-    EXPECT_TRUE(QTest::qWaitFor([results] { return results->finished(); }, 60'000));
-    results->showProgress();
-    return results;
-}
-
-SecondWindow* FinishedPowerCurve(QWidget& beside) {
-    const DiceState state = testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1});
-    static ExperimentPool pool(2);
-    auto* curve = new ChartedPowerCurveWindow(beside, *PlanPowerCurve(state, 100, kSeed), pool);
-    EXPECT_TRUE(QTest::qWaitFor([curve] { return curve->finished(); }, 60'000));
-    curve->showProgress();
-    return curve;
-}
-
 class SecondWindowTest : public testing::WindowTest,
-                         public ::testing::WithParamInterface<WindowCase> {
+                         public ::testing::WithParamInterface<testing::WindowCase> {
   protected:
     SecondWindow& Made() {
         SecondWindow* window = GetParam().made(*window_);
@@ -124,16 +68,43 @@ TEST_P(SecondWindowTest, EveryTextReadsWholeAtItsSmallestAndOpeningSizes) {
     }
 }
 
-const WindowCase kEveryKind[] = {
-    {"Convergence", ChartedConvergenceWindow::kMinimumSize,
-     [](QWidget& beside) { return Following(new ChartedConvergenceWindow(beside)); }},
-    {"FaceTallies", ChartedFacesWindow::kMinimumSize,
-     [](QWidget& beside) { return Following(new ChartedFacesWindow(beside)); }},
-    {"FinishedResults", ChartedExperimentResultsWindow::kMinimumSize, FinishedResults},
-    {"FinishedPowerCurve", ChartedPowerCurveWindow::kMinimumSize, FinishedPowerCurve},
-};
+// Zoomed in step by step on the tests' 800 x 800 screen, too small for the greater steps, the
+// window grows no larger than the screen's available area and stays wholly on it, never smaller
+// than its least size, which is no larger than that area either; back at Actual Size, it is
+// as large as before.
+TEST_P(SecondWindowTest, StaysWhollyOnTheScreenAtEveryStep) {
+    ShowAndActivate();
+    SecondWindow& window = Made();
+    const QRect available = window.screen()->availableGeometry();
+    const QSize actual = window.size();
+    for (const int percent : kZoomSteps) {
+        SCOPED_TRACE(percent);
+        window.view(Viewing{.zoomPercent = percent});
+        QApplication::processEvents();
+        EXPECT_TRUE(available.contains(window.frameGeometry()))
+            << window.frameGeometry().width() << " x " << window.frameGeometry().height();
+        EXPECT_GE(window.width(), window.minimumWidth());
+        EXPECT_GE(window.height(), window.minimumHeight());
+    }
+    EXPECT_GT(window.minimumWidth(), GetParam().minimum.width()) << "the least size grew";
+    window.view(Viewing{});
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), actual);
+    EXPECT_EQ(window.minimumSize(), GetParam().minimum);
+}
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, SecondWindowTest, ::testing::ValuesIn(kEveryKind), CaseName());
+// Viewed at Actual Size, the window looks exactly as it did before any zoom was given it.
+TEST_P(SecondWindowTest, LooksTheSameAtActualSize) {
+    SecondWindow& window = Made();
+    QApplication::processEvents();
+    const QImage before = window.grab().toImage();
+    window.view(Viewing{});
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().toImage() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SecondWindowTest, ::testing::ValuesIn(testing::kEveryKind),
+                         CaseName());
 
 }  // namespace
 }  // namespace rollwick

@@ -20,6 +20,7 @@
 #include "stats/evidence.h"
 #include "stats/significance.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/chart_zoom.h"
 #include "ui/charts/value_axis.h"
 
 namespace rollwick {
@@ -276,6 +277,7 @@ void ChartedConvergenceWindow::drawEvidence(const ConvergenceLines& lines) {
 
 void ChartedConvergenceWindow::drawChanges(Plot& plot) {
     std::vector<QLineSeries*>& lines = plot.changes;
+    const bool adding = lines.size() < changes_.size();
     while (lines.size() > changes_.size()) {
         plot.chart->removeSeries(lines.back());
         delete lines.back();
@@ -288,10 +290,16 @@ void ChartedConvergenceWindow::drawChanges(Plot& plot) {
         if (!lines.empty()) plot.chart->legend()->markers(line).constFirst()->setVisible(false);
         lines.push_back(line);
     }
+    // Lines added are drawn at the zoom, as those before them.
+    if (adding) ZoomCharts(*this, viewing().zoom());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto at = static_cast<double>(changes_[i]);
         lines[i]->replace({{at, plot.values->min()}, {at, plot.values->max()}});
     }
+}
+
+void ChartedConvergenceWindow::zoomContents(const Viewing& viewing) {
+    ZoomCharts(*this, viewing.zoom());
 }
 
 std::optional<Table> ChartedConvergenceWindow::table() const {

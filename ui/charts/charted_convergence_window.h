@@ -51,6 +51,8 @@ class ChartedConvergenceWindow final : public FollowingWindow {
   protected:
     /// The points drawn: a row a point of the record.
     std::optional<Table> table() const override;
+    /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
+    void zoomContents(const Viewing& viewing) override;
 
   private:
     /// One of the window's three plots: a chart of values against the throws on a logarithmic

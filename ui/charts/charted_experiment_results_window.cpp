@@ -18,6 +18,7 @@
 #include "readouts/experiment_window_texts.h"
 #include "readouts/words.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/chart_zoom.h"
 #include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
 
@@ -190,6 +191,10 @@ void ChartedExperimentResultsWindow::showWeightsHidden(bool hidden) {
     if (hidden == weightsHidden_) return;
     weightsHidden_ = hidden;
     showShares();
+}
+
+void ChartedExperimentResultsWindow::zoomContents(const Viewing& viewing) {
+    ZoomCharts(*this, viewing.zoom());
 }
 
 std::optional<Table> ChartedExperimentResultsWindow::table() const {

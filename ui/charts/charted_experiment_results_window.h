@@ -56,6 +56,8 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
   protected:
     /// One row per experiment, once the results are in; none until then.
     std::optional<Table> table() const override;
+    /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
+    void zoomContents(const Viewing& viewing) override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 

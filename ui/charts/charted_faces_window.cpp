@@ -25,6 +25,7 @@
 #include "readouts/numbers.h"
 #include "readouts/redraw_pace.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/chart_zoom.h"
 #include "ui/charts/value_axis.h"
 
 namespace rollwick {
@@ -250,6 +251,10 @@ void ChartedFacesWindow::drawBars(const FaceView& view, bool throwsOnAndOn) {
     expected_->replace(marks);
     if (truthShows) trueChances_->replace(truth);
     heightsDrawn_ = heights;
+}
+
+void ChartedFacesWindow::zoomContents(const Viewing& viewing) {
+    ZoomCharts(*this, viewing.zoom());
 }
 
 std::optional<Table> ChartedFacesWindow::table() const {

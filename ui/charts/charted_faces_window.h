@@ -58,6 +58,8 @@ class ChartedFacesWindow final : public FollowingWindow {
   protected:
     /// The tallies as drawn: a row a face.
     std::optional<Table> table() const override;
+    /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
+    void zoomContents(const Viewing& viewing) override;
 
   private:
     /// What of the state drawn last tells a run set up afresh.

@@ -18,6 +18,7 @@
 #include "readouts/numbers.h"
 #include "readouts/words.h"
 #include "ui/chart_colours.h"
+#include "ui/charts/chart_zoom.h"
 #include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
 
@@ -202,6 +203,8 @@ void ChartedPowerCurveWindow::showCurve() {
         line.append({Across(throws), kPercent * power});
     }
     power_->replace(line);
+    // The intervals, added now, are drawn at the zoom, as the rest of the chart.
+    ZoomCharts(*this, viewing().zoom());
     enableTableEntries(true);
     showWhatTellsTheWeights();
 }
@@ -219,6 +222,10 @@ void ChartedPowerCurveWindow::showWeightsHidden(bool hidden) {
     if (hidden == weightsHidden_) return;
     weightsHidden_ = hidden;
     showWhatTellsTheWeights();
+}
+
+void ChartedPowerCurveWindow::zoomContents(const Viewing& viewing) {
+    ZoomCharts(*this, viewing.zoom());
 }
 
 std::optional<Table> ChartedPowerCurveWindow::table() const {

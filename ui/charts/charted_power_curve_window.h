@@ -59,6 +59,8 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
   protected:
     /// One row per number of throws, once the curve is drawn; none until then.
     std::optional<Table> table() const override;
+    /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
+    void zoomContents(const Viewing& viewing) override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// Every second window at every step of the zoom, on a screen with room for each of them at its
+// greatest: the window and each of its controls scale by the zoom, its charts draw their texts,
+// lines and marks at the zoom, nothing is cut short, and Actual Size restores it exactly.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "support/case_name.h"
+#include "support/chart_texts.h"
+#include "support/second_window_kinds.h"
+#include "support/window_fixture.h"
+#include "support/zoom_measures.h"
+#include "ui/viewing.h"
+
+namespace rollwick {
+namespace {
+
+using testing::PlacedControl;
+
+/// How far a control may lie from the zoom times its place at actual size, along an edge of
+/// `extent` pixels of the window: a pixel, and 1.5% of the window. Each margin, gap and line of
+/// text of a layout is rounded to whole pixels at the step, and a text's width does not grow
+/// exactly with its font; the control that stretches takes up what they add up to, a few pixels
+/// in a window of a thousand.
+double Slack(int extent) {
+    return 1.0 + 0.015 * extent;
+}
+
+/// Whether `now` lies where `actual` at `zoom` lies, within the slack of a window of `window`.
+bool ScaledWithin(const QRect& actual, const QRect& now, double zoom, const QSize& window) {
+    const auto near = [zoom](int was, int is, int extent) {
+        return std::abs(is - was * zoom) <= Slack(extent);
+    };
+    return near(actual.left(), now.left(), window.width()) &&
+           near(actual.top(), now.top(), window.height()) &&
+           near(actual.width(), now.width(), window.width()) &&
+           near(actual.height(), now.height(), window.height());
+}
+
+std::string Text(const QRect& rect) {
+    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " +
+           std::to_string(rect.width()) + "x" + std::to_string(rect.height());
+}
+
+using ZoomCase = std::tuple<testing::WindowCase, int>;
+
+class SecondWindowZoom : public testing::WindowTest,
+                         public ::testing::WithParamInterface<ZoomCase> {
+  protected:
+    /// The window of the case's kind, shown at actual size beside the main window.
+    SecondWindow& Shown() {
+        ShowAndActivate();
+        SecondWindow* window = std::get<0>(GetParam()).made(*window_);
+        window->view(Viewing{});
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QApplication::processEvents();
+        return *window;
+    }
+    static int Percent() { return std::get<1>(GetParam()); }
+    static void View(SecondWindow& window, int percent) {
+        window.view(Viewing{.zoomPercent = percent});
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(SecondWindowZoom, ScalesTheWindowAndEachControlByTheZoom) {
+    SecondWindow& window = Shown();
+    const QSize actual = window.size();
+    const QSize actualMinimum = window.minimumSize();
+    const std::vector<PlacedControl> controls = testing::PlacedControls(window);
+    ASSERT_FALSE(controls.empty());
+    View(window, Percent());
+    const double zoom = Percent() / 100.0;
+    EXPECT_NEAR(window.width(), actual.width() * zoom, 1.0);
+    EXPECT_NEAR(window.height(), actual.height() * zoom, 1.0);
+    EXPECT_NEAR(window.minimumWidth(), actualMinimum.width() * zoom, 1.0);
+    EXPECT_NEAR(window.minimumHeight(), actualMinimum.height() * zoom, 1.0);
+    const std::vector<PlacedControl> zoomed = testing::PlacedControls(window);
+    ASSERT_EQ(zoomed.size(), controls.size()) << "the same controls show at every step";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(ScaledWithin(controls[i].rect, zoomed[i].rect, zoom, window.size()))
+            << controls[i].name.toStdString() << " at " << Text(controls[i].rect) << " lies at "
+            << Text(zoomed[i].rect);
+    }
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
+TEST_P(SecondWindowZoom, CutsNoTextShort) {
+    SecondWindow& window = Shown();
+    View(window, Percent());
+    EXPECT_FALSE(testing::ChartTexts(window).isEmpty());
+    EXPECT_EQ(testing::CutShort(window), "");
+    // At its least size too, which grows with the zoom.
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(testing::CutShort(window), "") << "at its least size";
+}
+
+TEST_P(SecondWindowZoom, DrawsItsChartsTextsLinesAndMarksAtTheZoom) {
+    SecondWindow& window = Shown();
+    const std::vector<testing::ChartSize> actual = testing::ChartSizes(window);
+    ASSERT_FALSE(actual.empty());
+    View(window, Percent());
+    const std::vector<testing::ChartSize> zoomed = testing::ChartSizes(window);
+    ASSERT_EQ(zoomed.size(), actual.size());
+    const double zoom = Percent() / 100.0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        // Margins are whole pixels; the rest is drawn at any size.
+        EXPECT_NEAR(zoomed[i].size, actual[i].size * zoom, 0.5) << actual[i].what.toStdString();
+    }
+}
+
+// Back at Actual Size from the step, every control, font, line and mark is exactly as it was:
+// each step scales from the actual sizes, not from the step before.
+TEST_P(SecondWindowZoom, ActualSizeRestoresTheWindowExactly) {
+    SecondWindow& window = Shown();
+    const QSize actual = window.size();
+    const std::vector<PlacedControl> controls = testing::PlacedControls(window);
+    const std::vector<testing::ChartSize> sizes = testing::ChartSizes(window);
+    const QFont font = window.font();
+    View(window, Percent());
+    View(window, ZoomedIn(Percent()));
+    View(window, 100);
+    EXPECT_EQ(window.size(), actual);
+    EXPECT_EQ(window.font(), font);
+    EXPECT_EQ(testing::PlacedControls(window), controls);
+    EXPECT_EQ(testing::ChartSizes(window), sizes);
+}
+
+// The size the user leaves the window at is the one each step scales.
+TEST_P(SecondWindowZoom, ScalesTheSizeTheUserLeftItAt) {
+    SecondWindow& window = Shown();
+    const QSize left = window.size() + QSize(31, 17);
+    window.resize(left);
+    QApplication::processEvents();
+    View(window, Percent());
+    const double zoom = Percent() / 100.0;
+    EXPECT_NEAR(window.width(), left.width() * zoom, 1.0);
+    EXPECT_NEAR(window.height(), left.height() * zoom, 1.0);
+    View(window, 100);
+    EXPECT_EQ(window.size(), left);
+}
+
+// A size given while the window is hidden, before it is first shown, counts as the user's too.
+TEST_P(SecondWindowZoom, ScalesASizeGivenWhileHidden) {
+    ShowAndActivate();
+    SecondWindow* window = std::get<0>(GetParam()).made(*window_);
+    window->view(Viewing{});
+    const QSize given = window->size() + QSize(29, 13);
+    window->resize(given);
+    View(*window, Percent());
+    const double zoom = Percent() / 100.0;
+    EXPECT_NEAR(window->width(), given.width() * zoom, 1.0);
+    EXPECT_NEAR(window->height(), given.height() * zoom, 1.0);
+    View(*window, 100);
+    EXPECT_EQ(window->size(), given);
+}
+
+std::string ZoomCaseName(const ::testing::TestParamInfo<ZoomCase>& info) {
+    return std::string(std::get<0>(info.param).name) + "At" +
+           std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndStep, SecondWindowZoom,
+                         ::testing::Combine(::testing::ValuesIn(testing::kEveryKind),
+                                            ::testing::ValuesIn(kZoomSteps)),
+                         ZoomCaseName);
+
+/// The pen widths of the power curve's intervals, which it adds once its run has finished.
+std::vector<double> IntervalWidths(const QWidget& window) {
+    std::vector<double> widths;
+    for (const auto* view : window.findChildren<QChartView*>()) {
+        for (const QAbstractSeries* series : view->chart()->series()) {
+            const auto* line = qobject_cast<const QLineSeries*>(series);
+            if (line && line->objectName().endsWith(QStringLiteral("Interval"))) {
+                widths.push_back(line->pen().widthF());
+            }
+        }
+    }
+    return widths;
+}
+
+using SeriesAddedLater = testing::WindowTest;
+
+// A series a window adds after it was zoomed is drawn at the zoom too.
+TEST_F(SeriesAddedLater, IsDrawnAtTheZoom) {
+    SecondWindow* actual = testing::FinishedPowerCurve(*window_);
+    const std::vector<double> widths = IntervalWidths(*actual);
+    ASSERT_FALSE(widths.empty());
+    const DiceState state = testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1});
+    static ExperimentPool pool(2);
+    auto* zoomed = new ChartedPowerCurveWindow(
+        *window_, *PlanPowerCurve(state, 100, testing::kKindsSeed), pool);
+    zoomed->view(Viewing{.zoomPercent = 175});
+    ASSERT_TRUE(QTest::qWaitFor([zoomed] { return zoomed->finished(); }, 60'000));
+    zoomed->showProgress();
+    const std::vector<double> zoomedWidths = IntervalWidths(*zoomed);
+    ASSERT_EQ(zoomedWidths.size(), widths.size());
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        EXPECT_DOUBLE_EQ(zoomedWidths[i], widths[i] * 1.75);
+    }
+}
+
+}  // namespace
+}  // namespace rollwick

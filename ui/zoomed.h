@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Rollwick: sizes at a zoom. A window keeps the size of each thing it draws at actual size, and
+// every step of the zoom scales from that, never from the size of the step before, so that
+// zooming in and back out returns each thing exactly to where it was.
+#pragma once
+
+#include <QFont>
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+#include <QSizeF>
+#include <QVariant>
+
+class QWidget;
+
+namespace rollwick {
+
+struct Viewing;
+
+/// `actual` at `zoom` times its size: in points where it is given in points, otherwise in whole
+/// pixels (the nearest).
+QFont Zoomed(QFont actual, double zoom);
+
+/// `actual` at `zoom` times its size, in whole pixels (the nearest).
+QSize Zoomed(const QSizeF& actual, double zoom);
+
+/// `actual` at `zoom` times their widths, in whole pixels (the nearest).
+QMargins Zoomed(const QMargins& actual, double zoom);
+
+/// The value `object` keeps under `key` of what it draws at actual size: the first time it is
+/// asked for, `now`, which the object keeps from then on. The first zoom of an object, or of a
+/// part added to a window later, therefore finds the size it was made with.
+template <typename Value>
+Value ActualSize(QObject& object, const char* key, const Value& now) {
+    const QVariant kept = object.property(key);
+    if (kept.isValid()) return kept.value<Value>();
+    object.setProperty(key, QVariant::fromValue(now));
+    return now;
+}
+
+/// The application's font at actual size: as it was before any zoom changed it.
+const QFont& ActualApplicationFont();
+
+/// Sets the application's font to ActualApplicationFont() at `viewing`'s zoom. Every window
+/// without a font of its own, the dialogs and message boxes, their labels, fields and buttons,
+/// and the menus, takes it, and lays itself out at its size.
+void ZoomApplicationFont(const Viewing& viewing);
+
+/// Scales the margins and spacing of every layout in `window`, and the default size of every
+/// table header's sections (its rows' height), to `zoom` times those they had at actual size, so
+/// that the room between and within the controls grows with their fonts.
+void ZoomLayouts(QWidget& window, double zoom);
+
+}  // namespace rollwick
