@@ -15,7 +15,7 @@
 #include "readouts/expected_marks.h"
 #include "readouts/normal_curve.h"
 #include "sim/dice_state.h"
-#include "ui/chart_colours.h"
+#include "ui/colours.h"
 
 namespace rollwick {
 

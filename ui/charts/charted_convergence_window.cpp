@@ -19,7 +19,7 @@
 #include "readouts/words.h"
 #include "stats/evidence.h"
 #include "stats/significance.h"
-#include "ui/chart_colours.h"
+#include "ui/colours.h"
 #include "ui/charts/value_axis.h"
 
 namespace rollwick {

@@ -17,7 +17,7 @@
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
 #include "readouts/words.h"
-#include "ui/chart_colours.h"
+#include "ui/colours.h"
 #include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
 

@@ -24,7 +24,7 @@
 #include "readouts/face_table.h"
 #include "readouts/numbers.h"
 #include "readouts/redraw_pace.h"
-#include "ui/chart_colours.h"
+#include "ui/colours.h"
 #include "ui/charts/value_axis.h"
 
 namespace rollwick {
