@@ -56,6 +56,8 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
   protected:
     /// One row per experiment, once the results are in; none until then.
     std::optional<Table> table() const override;
+    /// Draws the chart, its bars and the line of the even spread in `viewing`'s colours.
+    void colourContents(const Viewing& viewing) override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 

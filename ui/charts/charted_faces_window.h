@@ -58,6 +58,8 @@ class ChartedFacesWindow final : public FollowingWindow {
   protected:
     /// The tallies as drawn: a row a face.
     std::optional<Table> table() const override;
+    /// Draws the chart, the bars, the marks and the intervals in `viewing`'s colours.
+    void colourContents(const Viewing& viewing) override;
 
   private:
     /// What of the state drawn last tells a run set up afresh.

@@ -59,6 +59,9 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
   protected:
     /// One row per number of throws, once the curve is drawn; none until then.
     std::optional<Table> table() const override;
+    /// Draws the chart, the points, the intervals, the power's line and the mark of the throws
+    /// needed in `viewing`'s colours.
+    void colourContents(const Viewing& viewing) override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 
