@@ -182,13 +182,18 @@ void ChartView::showNormalCurve(const NormalCurve& curve) {
     curve_ = curve;
 }
 
+void ChartView::showColours(const Colours& colours) {
+    colours_ = &colours;
+    update();
+}
+
 void ChartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRectF dirty = event->rect();
     for (std::size_t s = 1; s < bars_.size(); ++s) {
         if (!IsDrawn(bars_[s])) continue;
         const QRectF rect = BarRect(bars_[s]);
-        if (rect.intersects(dirty)) painter.fillRect(rect, kBarColour);
+        if (rect.intersects(dirty)) painter.fillRect(rect, colours_->bar);
     }
     if (!curve_.empty()) {
         QPainterPath path(Pixels(curve_.front().from));
@@ -198,20 +203,20 @@ void ChartView::paintEvent(QPaintEvent* event) {
         painter.save();
         painter.setClipRect(PlotRect());
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(kNormalCurveColour, kNormalCurvePixels, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(colours_->fit, kNormalCurvePixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
         painter.restore();
     }
     for (std::size_t s = 1; s < marks_.size(); ++s) {
         const ExpectedMark& mark = marks_[s];
         if (!mark.visible || !MarkPlace(mark).intersects(dirty)) continue;
-        painter.fillRect(MarkRect(mark), kExpectedMarkColour);
+        painter.fillRect(MarkRect(mark), colours_->expected);
         if (mark.offScale) {
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(kExpectedMarkColour);
+            painter.setBrush(colours_->expected);
             painter.drawPolygon(OffScaleArrow(mark));
             painter.restore();
         }

@@ -15,7 +15,7 @@
 #include "readouts/expected_marks.h"
 #include "readouts/normal_curve.h"
 #include "sim/dice_state.h"
-#include "ui/chart_colours.h"
+#include "ui/colours.h"
 
 namespace rollwick {
 
@@ -43,7 +43,8 @@ QRect PixelsOf(const TipPlace& place);
 
 /// Paints the bars `shpBar(1..60)` at their floating-point places, the axes `Line5` and
 /// `Line6` (3 pixels wide) and their arrowheads `Line1` to `Line4` (2 pixels wide) in the
-/// palette's window-text colour. It covers the whole client area, lets every mouse event
+/// palette's window-text colour, and the bars, the curve and the marks in the colours it shows
+/// (today's until showColours()). It covers the whole client area, lets every mouse event
 /// through, and draws nothing but its lines, bars, normal curve and expected-count marks, so the
 /// controls around it stay visible. A mark off the scale carries a small arrowhead pointing up
 /// from its middle.
@@ -61,6 +62,9 @@ class ChartView final : public QWidget {
     /// Takes the normal approximation's curve to show over the bars, drawn within the chart's
     /// axes, and repaints exactly the places of its pieces that changed.
     void showNormalCurve(const NormalCurve& curve);
+
+    /// Paints the bars, the curve and the marks in `colours` from now on, repainting them all.
+    void showColours(const Colours& colours);
 
     /// Takes the places of the sums that have a tip (TipPlacesOf()), lowest sum first, and
     /// tells assistive technology when they differ from those it had.
@@ -91,6 +95,7 @@ class ChartView final : public QWidget {
     NormalCurve curve_;
     std::vector<TipPlace> tipPlaces_;
     std::function<std::string(int)> tipText_;
+    const Colours* colours_ = &kTodaysColours;
 };
 
 }  // namespace rollwick

@@ -45,6 +45,7 @@
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
 #include "ui/charts_module.h"
+#include "ui/colours.h"
 #include "ui/context_menu_key.h"
 #include "ui/dot_view.h"
 #include "ui/enter_throws_dialog.h"
@@ -70,8 +71,6 @@ constexpr int kDivideTimerInterval = 2000;
 
 // Left edge in twips of each big die `Image1(k)`; left to right they read 3, 0, 2, 1.
 constexpr std::array<double, kBigDieCount> kImage1Left{1440, 4080, 2760, 120};
-
-const QColor kWindowBackground{224, 224, 224};
 
 // The size of the weight captions, kept while a caption fits its button.
 constexpr double kWeightCaptionPoints = 13.5;
@@ -192,12 +191,10 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
     QFont::insertSubstitution(kFontFamily, kStandInFamily);
     setWindowTitle(QStringLiteral("Rollwick"));
     setFixedSize(kClientWidth, kClientHeight);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kWindowBackground);
-    setPalette(background);
     setAutoFillBackground(true);
 
     buildControls();
+    colourControls(viewing_);
     connectEvents();
     setFocusOrder();
     OpenContextMenuOnShiftF10(*this);
@@ -556,7 +553,15 @@ Window* MainWindow::windowMade(std::variant<Window*, QString> made, const char* 
 void MainWindow::view(const Viewing& viewing) {
     viewing_ = viewing;
     ZoomApplicationFont(viewing);
+    colourControls(viewing);
     for (SecondWindow* window : secondWindows()) window->view(viewing);
+}
+
+void MainWindow::colourControls(const Viewing& viewing) {
+    const Colours& colours = ColoursOf(viewing);
+    // The labels, the chart's axes and the dots are drawn in the palette's window text.
+    setPalette(PaletteOf(colours, colours.windowBackground));
+    chart_->showColours(colours);
 }
 
 std::vector<SecondWindow*> MainWindow::secondWindows() const {

@@ -147,6 +147,9 @@ class MainWindow final : public QWidget {
     /// Keeps `results`, a window of experiments made by the module, to follow whether the
     /// weights are hidden, and shows it in front.
     void showExperiments(ExperimentResultsWindow& results);
+    /// Draws this window in `viewing`'s colours: its background, its labels' text, the chart's
+    /// bars, marks, curve and axes, and the dots.
+    void colourControls(const Viewing& viewing);
     /// Every second window made so far, shown or hidden.
     std::vector<SecondWindow*> secondWindows() const;
     /// The Rollwick file of `kind` of the state and the sources as they stand.

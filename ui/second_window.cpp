@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QShowEvent>
 
+#include "ui/colours.h"
 #include "ui/context_menu_key.h"
 #include "ui/place_beside.h"
 #include "ui/window_saves.h"
@@ -54,6 +55,8 @@ void SecondWindow::enableTableEntries(bool enabled) {
 void SecondWindow::view(const Viewing& viewing) {
     zoomFrame(viewing.zoom());
     viewing_ = viewing;
+    const Colours& colours = ColoursOf(viewing);
+    setPalette(PaletteOf(colours, colours.secondWindowBackground));
     zoomContents(viewing);
     colourContents(viewing);
 }

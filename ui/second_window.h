@@ -53,9 +53,10 @@ class SecondWindow : public QWidget {
     /// Writes the window as a PNG picture to `fileName`, as saveTable() writes; a picture the
     /// encoder cannot make is a failure too, and nothing is written.
     bool savePicture(const QString& fileName);
-    /// Shows the window as `viewing` says: its size, fonts, lines and marks at its zoom, and
-    /// what it draws in its colours. The main window calls it on every second window whenever
-    /// the viewing changes, and on a new one before it is first shown.
+    /// Shows the window as `viewing` says: its size, fonts, lines and marks at its zoom, its
+    /// background, its texts and what it draws in its colours (ColoursOf()). The main window
+    /// calls it on every second window whenever the viewing changes, and on a new one before it
+    /// is first shown.
     void view(const Viewing& viewing);
     /// The viewing the window is shown at.
     const Viewing& viewing() const { return viewing_; }
@@ -71,7 +72,8 @@ class SecondWindow : public QWidget {
     /// Scales what the window itself lays out and draws (its fonts, lines and marks) to
     /// `viewing`'s zoom; the frame scales the window's own size.
     virtual void zoomContents(const Viewing& viewing);
-    /// Draws what the window draws in `viewing`'s colours.
+    /// Draws what the window draws in `viewing`'s colours; the frame has given the window's
+    /// background and texts their colours already.
     virtual void colourContents(const Viewing& viewing);
 
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -43,10 +43,10 @@ TEST_F(ChartPainting, MarksLieOverTheBarsTheyCross) {
     const double u = 6960.0 / 63;
     const int x = static_cast<int>((kAxisLeft + 56.5 * u) / 15);
     const QImage image = window_->grab().toImage();
-    ASSERT_EQ(image.pixelColor(x, 590), kBarColour) << "the bar reaches above the mark";
-    ASSERT_EQ(image.pixelColor(x, 603), kBarColour) << "the bar reaches below the mark";
-    EXPECT_EQ(image.pixelColor(x, 596), kExpectedMarkColour);
-    EXPECT_EQ(image.pixelColor(x, 597), kExpectedMarkColour);
+    ASSERT_EQ(image.pixelColor(x, 590), kTodaysColours.bar) << "the bar reaches above the mark";
+    ASSERT_EQ(image.pixelColor(x, 603), kTodaysColours.bar) << "the bar reaches below the mark";
+    EXPECT_EQ(image.pixelColor(x, 596), kTodaysColours.expected);
+    EXPECT_EQ(image.pixelColor(x, 597), kTodaysColours.expected);
 }
 
 TEST_F(ChartPainting, MarksRepaintOnlyWhenTheyChange) {
@@ -115,20 +115,20 @@ TEST_F(OffScaleMark, StandsAtTheTopWithAnArrowheadPointingUp) {
     window_->show();
     ThrowThenPutAllWeightOnSix();
     const QImage image = Whole();
-    EXPECT_EQ(image.pixelColor(kMiddle, kTop), kExpectedMarkColour) << "the mark itself";
-    EXPECT_EQ(image.pixelColor(430, kTop), kExpectedMarkColour) << "the mark's whole width";
+    EXPECT_EQ(image.pixelColor(kMiddle, kTop), kTodaysColours.expected) << "the mark itself";
+    EXPECT_EQ(image.pixelColor(430, kTop), kTodaysColours.expected) << "the mark's whole width";
     // The arrowhead stands 8 pixels high on the mark's top edge at 271 and is 8 wide there.
-    EXPECT_EQ(image.pixelColor(kMiddle, kTop - 4), kExpectedMarkColour) << "the arrowhead";
-    EXPECT_NE(image.pixelColor(kMiddle - 10, kTop - 4), kExpectedMarkColour) << "beside it";
-    EXPECT_NE(image.pixelColor(kMiddle, kTop - 11), kExpectedMarkColour) << "above its tip";
+    EXPECT_EQ(image.pixelColor(kMiddle, kTop - 4), kTodaysColours.expected) << "the arrowhead";
+    EXPECT_NE(image.pixelColor(kMiddle - 10, kTop - 4), kTodaysColours.expected) << "beside it";
+    EXPECT_NE(image.pixelColor(kMiddle, kTop - 11), kTodaysColours.expected) << "above its tip";
 
     // Half the weight back on face 1: eight sixes expected, within the scale, with no arrow.
     Press(testing::Name("btnProbs", 0), Qt::LeftButton);
     const QImage inScale = Whole();
     constexpr int kEight = static_cast<int>((kAxisBottom - 8 * kFirstBarStep) / 15);
-    EXPECT_EQ(inScale.pixelColor(kMiddle, kEight), kExpectedMarkColour);
-    EXPECT_NE(inScale.pixelColor(kMiddle, kEight - 4), kExpectedMarkColour) << "an arrowhead";
-    EXPECT_NE(inScale.pixelColor(kMiddle, kTop - 4), kExpectedMarkColour) << "the old one";
+    EXPECT_EQ(inScale.pixelColor(kMiddle, kEight), kTodaysColours.expected);
+    EXPECT_NE(inScale.pixelColor(kMiddle, kEight - 4), kTodaysColours.expected) << "an arrowhead";
+    EXPECT_NE(inScale.pixelColor(kMiddle, kTop - 4), kTodaysColours.expected) << "the old one";
 }
 
 TEST_F(OffScaleMark, ItsArrowheadIsRepaintedWhenItComesAndGoes) {

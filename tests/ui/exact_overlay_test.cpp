@@ -30,8 +30,8 @@ TEST_F(ExactOverlay, MarksStandAtTheExpectedHeight) {
     const double u = 6960.0 / 63;
     const int x = static_cast<int>((kAxisLeft + 15 * u) / 15);
     const QImage image = window_->grab().toImage();
-    EXPECT_EQ(image.pixelColor(x, 596), kExpectedMarkColour);
-    EXPECT_EQ(image.pixelColor(x, 597), kExpectedMarkColour);
+    EXPECT_EQ(image.pixelColor(x, 596), kTodaysColours.expected);
+    EXPECT_EQ(image.pixelColor(x, 597), kTodaysColours.expected);
     EXPECT_EQ(image.pixelColor(x, 593), QColor(224, 224, 224)) << "above the mark";
     EXPECT_EQ(image.pixelColor(x, 600), QColor(224, 224, 224)) << "below the mark";
 }

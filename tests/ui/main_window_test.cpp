@@ -461,7 +461,7 @@ TEST_F(ThrowTest, GrabShowsTheBarAndTheAxes) {
     const double top = (kAxisBottom - kFirstBarStep) / 15, bottom = kAxisBottom / 15;
     for (double x : {left + 1, (left + right) / 2, right - 1}) {
         for (double y : {top + 1, (top + bottom) / 2, bottom - 3}) {
-            EXPECT_EQ(at(x, y), kBarColour) << "inside the bar at " << x << ", " << y;
+            EXPECT_EQ(at(x, y), kTodaysColours.bar) << "inside the bar at " << x << ", " << y;
         }
         EXPECT_EQ(at(x, top - 2), background) << "above the bar at " << x;
     }

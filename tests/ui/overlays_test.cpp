@@ -20,8 +20,8 @@ struct OverlayCase {
 };
 
 const OverlayCase kOverlays[] = {
-    {"ExactMarks", "showExactDistribution", kExpectedMarkColour},
-    {"NormalCurve", "showNormalApproximation", kNormalCurveColour},
+    {"ExactMarks", "showExactDistribution", kTodaysColours.expected},
+    {"NormalCurve", "showNormalApproximation", kTodaysColours.fit},
 };
 
 class Overlay : public testing::ThreeSixesTest, public ::testing::WithParamInterface<OverlayCase> {

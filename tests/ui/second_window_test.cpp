@@ -6,16 +6,36 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QColor>
 #include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QPointer>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QTest>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <vector>
 
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/second_window_kinds.h"
 #include "support/window_fixture.h"
+#include "ui/charts/charted_convergence_window.h"
+#include "ui/charts/charted_experiment_results_window.h"
+#include "ui/charts/charted_faces_window.h"
+#include "ui/charts/charted_power_curve_window.h"
+#include "ui/colours.h"
 #include "ui/viewing.h"
 
 namespace rollwick {
@@ -91,6 +111,93 @@ TEST_P(SecondWindowTest, StaysWhollyOnTheScreenAtEveryStep) {
     QApplication::processEvents();
     EXPECT_EQ(window.size(), actual);
     EXPECT_EQ(window.minimumSize(), GetParam().minimum);
+}
+/// The colours each series of `window`'s charts is drawn in, chart by chart: a line's pen, a
+/// set of points' fill, an area's fill and a set of bars' fill; and the charts' own background,
+/// title, axes' labels and legend's labels.
+std::vector<QColor> SeriesColours(const QWidget& window) {
+    std::vector<QColor> colours;
+    for (const QChartView* view : window.findChildren<QChartView*>()) {
+        const QChart& chart = *view->chart();
+        colours.push_back(chart.backgroundBrush().color());
+        colours.push_back(chart.titleBrush().color());
+        for (const QAbstractAxis* axis : chart.axes()) colours.push_back(axis->labelsColor());
+        for (const QLegendMarker* marker : chart.legend()->markers()) {
+            colours.push_back(marker->labelBrush().color());
+        }
+        for (QAbstractSeries* series : chart.series()) {
+            if (auto* points = qobject_cast<QScatterSeries*>(series)) {
+                colours.push_back(points->color());
+            } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+                colours.push_back(line->pen().color());
+            } else if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+                colours.push_back(area->brush().color());
+            } else if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+                for (QBarSet* set : bars->barSets()) colours.push_back(set->color());
+            }
+        }
+    }
+    return colours;
+}
+
+/// The colour of the projector's that stands in the role `todays` has in today's set, at the
+/// same opacity; none when no role has it.
+std::optional<QColor> ProjectorsFor(const QColor& todays) {
+    constexpr QColor Colours::*kRoles[] = {
+        &Colours::bar,      &Colours::expected,   &Colours::fit,
+        &Colours::estimate, &Colours::trueChance, &Colours::level,
+        &Colours::change,   &Colours::needed,     &Colours::chartBackground,
+        &Colours::chartText};
+    for (const auto role : kRoles) {
+        QColor opaque = todays;
+        opaque.setAlpha(255);
+        if (kTodaysColours.*role != opaque) continue;
+        QColor projectors = kProjectorColours.*role;
+        projectors.setAlpha(todays.alpha());
+        return projectors;
+    }
+    return std::nullopt;
+}
+
+/// The width of every line of `window`'s charts, in pixels.
+std::vector<double> LineWidths(const QWidget& window) {
+    std::vector<double> widths;
+    for (const QChartView* view : window.findChildren<QChartView*>()) {
+        for (QAbstractSeries* series : view->chart()->series()) {
+            if (auto* line = qobject_cast<QLineSeries*>(series)) {
+                widths.push_back(line->pen().widthF());
+            }
+        }
+    }
+    return widths;
+}
+
+// Every series, every chart's background and text take the projector's colour of their role,
+// every line is at least 2 pixels wide, and turned off again the window is as it was to the
+// pixel.
+TEST_P(SecondWindowTest, TakesProjectorColoursAndGivesThemBack) {
+    SecondWindow& window = Made();
+    const std::vector<QColor> todays = SeriesColours(window);
+    const QImage fresh = window.grab().toImage();
+    std::vector<QColor> projectors;
+    for (const QColor& colour : todays) {
+        const std::optional<QColor> projector = ProjectorsFor(colour);
+        ASSERT_TRUE(projector) << "no role has " << colour.name(QColor::HexArgb).toStdString();
+        projectors.push_back(*projector);
+    }
+
+    window.view({.projectorColours = true});
+    QApplication::processEvents();
+    EXPECT_EQ(SeriesColours(window), projectors);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(window.palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const double width : LineWidths(window)) EXPECT_GE(width, 2.0);
+    EXPECT_NE(window.grab().toImage(), fresh);
+
+    window.view({});
+    QApplication::processEvents();
+    EXPECT_EQ(SeriesColours(window), todays);
+    EXPECT_EQ(window.grab().toImage(), fresh);
 }
 
 // Viewed at Actual Size, the window looks exactly as it did before any zoom was given it.

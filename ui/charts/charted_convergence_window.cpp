@@ -19,21 +19,23 @@
 #include "readouts/words.h"
 #include "stats/evidence.h"
 #include "stats/significance.h"
-#include "ui/chart_colours.h"
+#include "ui/charts/chart_theme.h"
 #include "ui/charts/chart_zoom.h"
 #include "ui/charts/value_axis.h"
+#include "ui/colours.h"
 
 namespace rollwick {
 namespace {
 
 /// The band in the exact distribution's colour, faint enough that the mean shows through it.
-QColor BandColour() {
-    QColor band = kExpectedMarkColour;
-    band.setAlpha(48);
+QColor BandColour(const Colours& colours) {
+    QColor band = colours.expected;
+    band.setAlpha(colours.bandOpacity);
     return band;
 }
-const QColor kLevelColour{96, 96, 96};
-const QColor kChangeColour{0, 0, 0};
+
+/// How wide the window's lines are drawn in today's colours, in pixels.
+constexpr double kLinePixels = 1.0;
 
 /// Draws the axis's line, ticks and grid with cosmetic pens, one pixel wide. A scene
 /// item finds its bounds under a pen of some width by stroking its outline, which costs more
@@ -75,10 +77,11 @@ Series* Add(QChart& chart, Series* series, const char* name, const QString& titl
     return series;
 }
 
-QLineSeries* Line(QChart& chart, const char* name, const QString& title, const QColor& colour,
+/// A line drawn in `style`, in the colour and width that colourContents() gives it.
+QLineSeries* Line(QChart& chart, const char* name, const QString& title,
                   Qt::PenStyle style = Qt::SolidLine) {
     auto* line = Add(chart, new QLineSeries, name, title);
-    line->setPen(QPen(colour, 1.0, style));
+    line->setPen(QPen(style));
     return line;
 }
 
@@ -146,35 +149,32 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     bandLow_->setObjectName(QStringLiteral("bandLow"));
     bandHigh_ = new QLineSeries(this);
     bandHigh_->setObjectName(QStringLiteral("bandHigh"));
-    auto* band = Add(meanChart, new QAreaSeries(bandHigh_, bandLow_), "band",
-                     QString::fromStdString(BandTitle()));
-    band->setBrush(BandColour());
-    band->setPen(Qt::NoPen);
-    exactMean_ = Line(meanChart, "exactMean", QStringLiteral("Exact mean"), kExpectedMarkColour);
-    mean_ = Line(meanChart, "mean", QStringLiteral("Mean of the throws"), kBarColour);
+    band_ = Add(meanChart, new QAreaSeries(bandHigh_, bandLow_), "band",
+                QString::fromStdString(BandTitle()));
+    band_->setPen(Qt::NoPen);
+    exactMean_ = Line(meanChart, "exactMean", QStringLiteral("Exact mean"));
+    mean_ = Line(meanChart, "mean", QStringLiteral("Mean of the throws"));
 
     fitPlot_ = plotOf(QStringLiteral("Fit to the exact distribution"), "fitChart",
                       QStringLiteral("p-value"));
     QChart& fitChart = *fitPlot_.chart;
     fitPlot_.values->setRange(0.0, 1.0);
-    fivePercent_ = Line(fitChart, "fivePercent", QString::fromStdString(LevelText()), kLevelColour,
-                        Qt::DashLine);
-    pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"), kNormalCurveColour);
+    fivePercent_ = Line(fitChart, "fivePercent", QString::fromStdString(LevelText()), Qt::DashLine);
+    pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"));
 
     evidencePlot_ = plotOf(QStringLiteral("Evidence against the dice tested against"),
                            "evidenceChart", QStringLiteral("log10 odds"));
     QChart& evidenceChart = *evidencePlot_.chart;
     twentyToOne_ = Line(evidenceChart, "twentyToOne", QString::fromStdString(EvidenceLevelTitle()),
-                        kLevelColour, Qt::DashLine);
-    evidence_ = Line(evidenceChart, "evidence", QStringLiteral("Evidence"), kNormalCurveColour);
+                        Qt::DashLine);
+    evidence_ = Line(evidenceChart, "evidence", QStringLiteral("Evidence"));
     crossings_ =
         Add(evidenceChart, new QScatterSeries, "evidenceCrossing",
             QStringLiteral("First reached ") + QString::fromStdString(EvidenceLevelTitle()));
-    crossings_->setColor(kExpectedMarkColour);
-    crossings_->setBorderColor(kExpectedMarkColour);
     crossings_->setMarkerSize(8.0);
 
     layOut();
+    colourContents(viewing());
 
     const ConvergenceLines empty = ConvergenceLinesOf(rows_, changes_);
     drawMeans(empty);
@@ -284,14 +284,18 @@ void ChartedConvergenceWindow::drawChanges(Plot& plot) {
         lines.pop_back();
     }
     while (lines.size() < changes_.size()) {
-        QLineSeries* line = Line(*plot.chart, "diceChange", QStringLiteral("Change of the dice"),
-                                 kChangeColour, Qt::DotLine);
+        QLineSeries* line =
+            Line(*plot.chart, "diceChange", QStringLiteral("Change of the dice"), Qt::DotLine);
         // One entry in the legend says what all of them are.
         if (!lines.empty()) plot.chart->legend()->markers(line).constFirst()->setVisible(false);
         lines.push_back(line);
     }
-    // Lines added are drawn at the zoom, as those before them.
-    if (adding) ZoomCharts(*this, viewing().zoom());
+    // Lines added are drawn at the zoom and in the colours, as those before them: coloured after
+    // the zoom has taken their actual width, since their colour sets the width at the zoom.
+    if (adding) {
+        ZoomCharts(*this, viewing().zoom());
+        for (QLineSeries* line : lines) colourChange(*line);
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto at = static_cast<double>(changes_[i]);
         lines[i]->replace({{at, plot.values->min()}, {at, plot.values->max()}});
@@ -300,6 +304,32 @@ void ChartedConvergenceWindow::drawChanges(Plot& plot) {
 
 void ChartedConvergenceWindow::zoomContents(const Viewing& viewing) {
     ZoomCharts(*this, viewing.zoom());
+}
+
+void ChartedConvergenceWindow::colourContents(const Viewing& viewing) {
+    const Colours& colours = ColoursOf(viewing);
+    const double pixels = LinePixels(kLinePixels, viewing);
+    for (Plot* plot : {&meanPlot_, &fitPlot_, &evidencePlot_}) {
+        ColourChart(*plot->chart, colours);
+        for (QLineSeries* line : plot->changes) colourChange(*line);
+    }
+    band_->setBrush(BandColour(colours));
+    Stroke(*exactMean_, colours.expected, pixels);
+    Stroke(*mean_, colours.bar, pixels);
+    Stroke(*fivePercent_, colours.level, pixels);
+    Stroke(*pValue_, colours.fit, pixels);
+    Stroke(*twentyToOne_, colours.level, pixels);
+    Stroke(*evidence_, colours.fit, pixels);
+    crossings_->setColor(colours.expected);
+    crossings_->setBorderColor(colours.expected);
+}
+
+void ChartedConvergenceWindow::colourChange(QLineSeries& line) const {
+    const Colours& colours = ColoursOf(viewing());
+    Stroke(line, colours.change, LinePixels(kLinePixels, viewing()));
+    for (QLegendMarker* marker : line.chart()->legend()->markers(&line)) {
+        marker->setLabelBrush(colours.chartText);
+    }
 }
 
 std::optional<Table> ChartedConvergenceWindow::table() const {

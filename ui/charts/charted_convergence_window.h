@@ -14,6 +14,7 @@
 #include "sim/running_record.h"
 #include "ui/following_window.h"
 
+class QAreaSeries;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -53,6 +54,8 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     std::optional<Table> table() const override;
     /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
     void zoomContents(const Viewing& viewing) override;
+    /// Draws the three plots and every line, the band and the points in `viewing`'s colours.
+    void colourContents(const Viewing& viewing) override;
 
   private:
     /// One of the window's three plots: a chart of values against the throws on a logarithmic
@@ -78,6 +81,9 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     void drawEvidence(const ConvergenceLines& lines);
     /// One vertical line in `plot` at each change of the dice, across its values' range.
     void drawChanges(Plot& plot);
+    /// Draws `line`, at a change of the dice, and its legend's label in the colours of the
+    /// viewing in force.
+    void colourChange(QLineSeries& line) const;
 
     QElapsedTimer sinceDrawn_;            ///< started at the last redraw
     std::size_t pointsDrawn_ = 0;         ///< the points the record held at the last redraw
@@ -93,6 +99,7 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     QLineSeries* exactMean_ = nullptr;
     QLineSeries* bandLow_ = nullptr;
     QLineSeries* bandHigh_ = nullptr;
+    QAreaSeries* band_ = nullptr;
     Plot fitPlot_;
     QLineSeries* pValue_ = nullptr;
     QLineSeries* fivePercent_ = nullptr;

@@ -17,10 +17,11 @@
 #include "readouts/experiment_readouts.h"
 #include "readouts/experiment_window_texts.h"
 #include "readouts/words.h"
-#include "ui/chart_colours.h"
+#include "ui/charts/chart_theme.h"
 #include "ui/charts/chart_zoom.h"
 #include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
+#include "ui/colours.h"
 
 namespace rollwick {
 namespace {
@@ -37,6 +38,9 @@ QLabel* ResultLabel(QWidget& window, const char* name) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
+
+/// How wide the line of the even spread is drawn in today's colours, in pixels.
+constexpr double kUniformPixels = 2.0;
 
 /// The count per bin of `experiments` whose p-values spread evenly over [0, 1].
 double UniformCount(std::int64_t experiments) {
@@ -62,6 +66,7 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     seed_->setText(FromText(ExperimentsSeedText(plan_.seed)));
     layOut(*view);
     enableTableEntries(false);
+    colourContents(viewing());
 
     runner_ = std::make_unique<ExperimentRunner>(plan_, pool);
     progress_->start();
@@ -75,8 +80,6 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
     chart->legend()->setAlignment(Qt::AlignBottom);
     counts_ = new QBarSet(QString::fromStdString(PValueBinsTitle()));
     counts_->setObjectName(QStringLiteral("pValueCounts"));
-    counts_->setColor(kBarColour);
-    counts_->setBorderColor(kBarColour);
     for (int bin = 0; bin < kPValueBins; ++bin) counts_->append(0.0);
     auto* bars = new QBarSeries;
     bars->setBarWidth(1.0);
@@ -99,8 +102,8 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
     uniform_ = new QLineSeries;
     uniform_->setObjectName(QStringLiteral("uniformLine"));
     uniform_->setName(QStringLiteral("Spread evenly, as the dice tested against would give"));
-    uniform_->setPen(QPen(kExpectedMarkColour, 2.0, Qt::DashLine));
     chart->addSeries(uniform_);
+    uniform_->setPen(QPen(Qt::DashLine));
     uniform_->attachAxis(pValues);
     uniform_->attachAxis(countsAxis_);
     const double uniform = UniformCount(plan_.experiments);
@@ -200,6 +203,14 @@ void ChartedExperimentResultsWindow::zoomContents(const Viewing& viewing) {
 std::optional<Table> ChartedExperimentResultsWindow::table() const {
     if (!resultsShown_) return std::nullopt;
     return ExperimentTableOf(runner_->outcomes());
+}
+
+void ChartedExperimentResultsWindow::colourContents(const Viewing& viewing) {
+    const Colours& colours = ColoursOf(viewing);
+    ColourChart(*uniform_->chart(), colours);
+    counts_->setColor(colours.bar);
+    counts_->setBorderColor(colours.bar);
+    Stroke(*uniform_, colours.expected, LinePixels(kUniformPixels, viewing));
 }
 
 void ChartedExperimentResultsWindow::closeEvent(QCloseEvent* event) {

@@ -58,6 +58,8 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     std::optional<Table> table() const override;
     /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
     void zoomContents(const Viewing& viewing) override;
+    /// Draws the chart, its bars and the line of the even spread in `viewing`'s colours.
+    void colourContents(const Viewing& viewing) override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 

@@ -24,9 +24,10 @@
 #include "readouts/face_table.h"
 #include "readouts/numbers.h"
 #include "readouts/redraw_pace.h"
-#include "ui/chart_colours.h"
+#include "ui/charts/chart_theme.h"
 #include "ui/charts/chart_zoom.h"
 #include "ui/charts/value_axis.h"
+#include "ui/colours.h"
 
 namespace rollwick {
 namespace {
@@ -53,14 +54,16 @@ void ShowText(QTableWidgetItem& item, const QString& text) {
     if (item.text() != text) item.setText(text);
 }
 
-/// A new series of marks of `shape` and `size` in `colour`, named `name` in the legend and
-/// `objectName` among the chart's series, added to `chart`, which owns it.
+/// How wide each face's interval is drawn in today's colours, in pixels.
+constexpr double kIntervalPixels = 2.0;
+
+/// A new series of marks of `shape` and `size`, named `name` in the legend and `objectName`
+/// among the chart's series, added to `chart`, which owns it.
 QScatterSeries* AddMarks(QChart& chart, const QString& objectName, const QString& name,
-                         const QColor& colour, QScatterSeries::MarkerShape shape, qreal size) {
+                         QScatterSeries::MarkerShape shape, qreal size) {
     auto* marks = new QScatterSeries;
     marks->setObjectName(objectName);
     marks->setName(name);
-    marks->setColor(colour);
     marks->setMarkerShape(shape);
     marks->setMarkerSize(size);
     chart.addSeries(marks);
@@ -94,6 +97,7 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(view, 1);
     layout->addLayout(side);
+    colourContents(viewing());
     sinceDrawn_.start();
 }
 
@@ -105,12 +109,11 @@ QChartView* ChartedFacesWindow::chartView() {
     auto* bars = new QBarSeries;
     counts_ = new QBarSet(QStringLiteral("Count"));
     counts_->setObjectName(QStringLiteral("counts"));
-    counts_->setColor(kBarColour);
     counts_->append(QList<qreal>(kFaceCount, 0.0));
     bars->append(counts_);
     chart_->addSeries(bars);
     expected_ = AddMarks(*chart_, QStringLiteral("expected"), QStringLiteral("Expected count"),
-                         kExpectedMarkColour, QScatterSeries::MarkerShapeRectangle, 10.0);
+                         QScatterSeries::MarkerShapeRectangle, 10.0);
     addEstimates();
     faces_ = new QBarCategoryAxis;
     faces_->setTitleText(QStringLiteral("Face (label)"));
@@ -126,18 +129,15 @@ QChartView* ChartedFacesWindow::chartView() {
 }
 
 void ChartedFacesWindow::addEstimates() {
-    QPen pen(kEstimateColour);
-    pen.setWidthF(2.0);
     for (int k = 0; k < kFaceCount; ++k) {
         auto* interval = new QLineSeries;
         interval->setObjectName(QStringLiteral("interval%1").arg(k + 1));
         interval->setName(QStringLiteral("95% interval"));
-        interval->setPen(pen);
         chart_->addSeries(interval);
         intervals_[k] = interval;
     }
     trueChances_ = AddMarks(*chart_, QStringLiteral("truth"), QStringLiteral("True chance"),
-                            kTrueChanceColour, QScatterSeries::MarkerShapeCircle, 8.0);
+                            QScatterSeries::MarkerShapeCircle, 8.0);
     // One entry in the legend stands for the six intervals. The true chances have none: the
     // legend has no room for a fourth entry at the window's least width, and they show only
     // while the weights do, when the label "faceTruth" says what they are.
@@ -255,6 +255,17 @@ void ChartedFacesWindow::drawBars(const FaceView& view, bool throwsOnAndOn) {
 
 void ChartedFacesWindow::zoomContents(const Viewing& viewing) {
     ZoomCharts(*this, viewing.zoom());
+}
+
+void ChartedFacesWindow::colourContents(const Viewing& viewing) {
+    const Colours& colours = ColoursOf(viewing);
+    ColourChart(*chart_, colours);
+    counts_->setColor(colours.bar);
+    expected_->setColor(colours.expected);
+    for (QLineSeries* interval : intervals_) {
+        Stroke(*interval, colours.estimate, LinePixels(kIntervalPixels, viewing));
+    }
+    trueChances_->setColor(colours.trueChance);
 }
 
 std::optional<Table> ChartedFacesWindow::table() const {

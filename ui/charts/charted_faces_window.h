@@ -60,6 +60,8 @@ class ChartedFacesWindow final : public FollowingWindow {
     std::optional<Table> table() const override;
     /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
     void zoomContents(const Viewing& viewing) override;
+    /// Draws the chart, the bars, the marks and the intervals in `viewing`'s colours.
+    void colourContents(const Viewing& viewing) override;
 
   private:
     /// What of the state drawn last tells a run set up afresh.

@@ -17,10 +17,11 @@
 #include "readouts/experiment_window_texts.h"
 #include "readouts/numbers.h"
 #include "readouts/words.h"
-#include "ui/chart_colours.h"
+#include "ui/charts/chart_theme.h"
 #include "ui/charts/chart_zoom.h"
 #include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
+#include "ui/colours.h"
 
 namespace rollwick {
 namespace {
@@ -44,10 +45,11 @@ double Across(std::int64_t throws) {
     return std::log10(static_cast<double>(throws));
 }
 
-/// The colour of the evidence's points and intervals: the fit's blue, apart from the bars' green.
-const QColor& EvidenceColour() {
-    return kNormalCurveColour;
-}
+/// How wide the power's line, the mark of the throws needed and the intervals are drawn in
+/// today's colours, in pixels.
+constexpr double kPowerPixels = 2.0;
+constexpr double kNeededPixels = 1.5;
+constexpr double kIntervalPixels = 1.5;
 
 /// Adds `series` to `chart` against `x` and `y`, named `name` and titled `title` in the legend;
 /// untitled, it is left out of the legend.
@@ -63,20 +65,26 @@ Series* Attach(QChart& chart, Series* series, const char* name, const QString& t
     return series;
 }
 
+void ColourPoints(QScatterSeries& points, const QColor& colour) {
+    points.setColor(colour);
+    points.setBorderColor(colour);
+}
+
+/// Points in `colour`, given before they are added to a chart: so coloured, they keep the plain
+/// border they have always had rather than the one the chart's theme would give them.
 QScatterSeries* Points(const QColor& colour) {
     auto* points = new QScatterSeries;
-    points->setColor(colour);
-    points->setBorderColor(colour);
+    ColourPoints(*points, colour);
     points->setMarkerSize(8.0);
     return points;
 }
 
-QLineSeries* Line(const QColor& colour, Qt::PenStyle style, double width) {
+/// A line drawn in `style`, in the colour and width that colourContents() gives it.
+QLineSeries* Line(Qt::PenStyle style) {
     auto* line = new QLineSeries;
-    line->setPen(QPen(colour, width, style));
+    line->setPen(QPen(style));
     return line;
 }
-
 }  // namespace
 
 ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCurvePlan& plan,
@@ -93,6 +101,7 @@ ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCur
     QChartView* view = chartView();
     layOut(*view);
     enableTableEntries(false);
+    colourContents(viewing());
     showWhatTellsTheWeights();
 
     runner_ = std::make_unique<PowerCurveRunner>(plan_, pool);
@@ -125,16 +134,17 @@ QChartView* ChartedPowerCurveWindow::chartView() {
 }
 
 void ChartedPowerCurveWindow::addSeries(QChart& chart) {
-    power_ = Attach(chart, Line(kExpectedMarkColour, Qt::SolidLine, 2.0), "powerLine",
-                    QStringLiteral("The test's power"), *throwsAxis_, *sharesAxis_);
-    needed_ = Attach(chart, Line(Qt::darkGray, Qt::DashLine, 1.5), "neededMark",
+    const Colours& colours = ColoursOf(viewing());
+    power_ = Attach(chart, Line(Qt::SolidLine), "powerLine", QStringLiteral("The test's power"),
+                    *throwsAxis_, *sharesAxis_);
+    needed_ = Attach(chart, Line(Qt::DashLine), "neededMark",
                      FromText("Throws needed: " + GroupedCount(plan_.throwsNeeded)), *throwsAxis_,
                      *sharesAxis_);
     const double needed = Across(plan_.throwsNeeded);
     needed_->replace({{needed, 0.0}, {needed, kPercent}});
-    atEnd_ = Attach(chart, Points(kBarColour), "atEndPoints", QStringLiteral("At the end"),
+    atEnd_ = Attach(chart, Points(colours.bar), "atEndPoints", QStringLiteral("At the end"),
                     *throwsAxis_, *sharesAxis_);
-    byEvidence_ = Attach(chart, Points(EvidenceColour()), "evidencePoints",
+    byEvidence_ = Attach(chart, Points(colours.fit), "evidencePoints",
                          QStringLiteral("By the evidence"), *throwsAxis_, *sharesAxis_);
 }
 
@@ -189,12 +199,12 @@ void ChartedPowerCurveWindow::showCurve() {
         const double evidenceAt = throws + kEvidenceOffset;
         atEnd_->append(throws, kPercent * ShareOf(p.atEnd, p.experiments));
         byEvidence_->append(evidenceAt, kPercent * ShareOf(p.byEvidence, p.experiments));
-        QLineSeries* end = Attach(*chart_, Line(kBarColour, Qt::SolidLine, 1.5), "atEndInterval",
-                                  QString(), *throwsAxis_, *sharesAxis_);
+        QLineSeries* end = Attach(*chart_, Line(Qt::SolidLine), "atEndInterval", QString(),
+                                  *throwsAxis_, *sharesAxis_);
         end->replace(
             {{throws, kPercent * p.atEndInterval.low}, {throws, kPercent * p.atEndInterval.high}});
-        QLineSeries* evidence = Attach(*chart_, Line(EvidenceColour(), Qt::SolidLine, 1.5),
-                                       "evidenceInterval", QString(), *throwsAxis_, *sharesAxis_);
+        QLineSeries* evidence = Attach(*chart_, Line(Qt::SolidLine), "evidenceInterval", QString(),
+                                       *throwsAxis_, *sharesAxis_);
         evidence->replace({{evidenceAt, kPercent * p.byEvidenceInterval.low},
                            {evidenceAt, kPercent * p.byEvidenceInterval.high}});
     }
@@ -205,6 +215,7 @@ void ChartedPowerCurveWindow::showCurve() {
     power_->replace(line);
     // The intervals, added now, are drawn at the zoom, as the rest of the chart.
     ZoomCharts(*this, viewing().zoom());
+    colourContents(viewing());
     enableTableEntries(true);
     showWhatTellsTheWeights();
 }
@@ -231,6 +242,27 @@ void ChartedPowerCurveWindow::zoomContents(const Viewing& viewing) {
 std::optional<Table> ChartedPowerCurveWindow::table() const {
     if (points_.empty()) return std::nullopt;
     return PowerCurveTableOf(points_, weightsHidden_);
+}
+
+void ChartedPowerCurveWindow::colourContents(const Viewing& viewing) {
+    const Colours& colours = ColoursOf(viewing);
+    ColourChart(*chart_, colours);
+    Stroke(*power_, colours.expected, LinePixels(kPowerPixels, viewing));
+    Stroke(*needed_, colours.needed, LinePixels(kNeededPixels, viewing));
+    // The shares at the end in the bars' green, those by the evidence in the fit's blue, each
+    // with its intervals.
+    ColourPoints(*atEnd_, colours.bar);
+    ColourPoints(*byEvidence_, colours.fit);
+    const double intervals = LinePixels(kIntervalPixels, viewing);
+    for (QAbstractSeries* series : chart_->series()) {
+        auto* interval = qobject_cast<QLineSeries*>(series);
+        if (!interval) continue;
+        if (interval->objectName() == QLatin1String("atEndInterval")) {
+            Stroke(*interval, colours.bar, intervals);
+        } else if (interval->objectName() == QLatin1String("evidenceInterval")) {
+            Stroke(*interval, colours.fit, intervals);
+        }
+    }
 }
 
 void ChartedPowerCurveWindow::closeEvent(QCloseEvent* event) {

@@ -61,6 +61,9 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     std::optional<Table> table() const override;
     /// Scales the charts' fonts, lines and marks to `viewing`'s zoom (ZoomCharts()).
     void zoomContents(const Viewing& viewing) override;
+    /// Draws the chart, the points, the intervals, the power's line and the mark of the throws
+    /// needed in `viewing`'s colours.
+    void colourContents(const Viewing& viewing) override;
     /// Cancels the experiments and waits for them before the window goes.
     void closeEvent(QCloseEvent* event) override;
 
