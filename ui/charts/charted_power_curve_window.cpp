@@ -113,10 +113,8 @@ QChartView* ChartedPowerCurveWindow::chartView() {
     chart_->addAxis(throwsAxis_, Qt::AlignBottom);
     throwsAxis_->setRange(Across(plan_.throws.front()) - kThrowsMargin,
                           Across(plan_.throws.back()) + kThrowsMargin);
-    sharesAxis_ = AddValueAxis(*chart_, QStringLiteral("Rejected (%)"), Qt::AlignLeft,
-                               QStringLiteral("%.0f"));
-    sharesAxis_->setRange(0.0, kPercent);
-    sharesAxis_->setTickCount(6);
+    sharesAxis_ = AddValueAxis(*chart_, QStringLiteral("Rejected (%)"), Qt::AlignLeft);
+    ShowRange(*sharesAxis_, {0.0, kPercent}, AxisValues::Measures);
     addSeries(*chart_);
     auto* view = new QChartView(chart_, this);
     view->setAccessibleName(chart_->title());

@@ -6,13 +6,28 @@
 
 namespace rollwick {
 
-QValueAxis* AddValueAxis(QChart& chart, const QString& title, Qt::Alignment alignment,
-                         const QString& labelFormat) {
+QValueAxis* AddValueAxis(QChart& chart, const QString& title, Qt::Alignment alignment) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
-    if (!labelFormat.isEmpty()) axis->setLabelFormat(labelFormat);
+    // The ticks stand at whole multiples of their step from a tick of it, wherever the axis's
+    // ends lie (ShowRange).
+    axis->setTickType(QValueAxis::TicksDynamic);
     chart.addAxis(axis, alignment);
     return axis;
+}
+
+void ShowTicks(QValueAxis& axis, const AxisTicks& ticks) {
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(ticks.decimals));
+    axis.setTickAnchor(ticks.first);
+    axis.setTickInterval(ticks.step);
+    if (axis.min() != ticks.low || axis.max() != ticks.high) axis.setRange(ticks.low, ticks.high);
+}
+
+AxisRange ShowRange(QValueAxis& axis, const AxisRange& wanted, AxisValues values, int mostTicks,
+                    const std::optional<AxisRange>& limit) {
+    const AxisTicks ticks = TicksOver(wanted, mostTicks, values, limit);
+    ShowTicks(axis, ticks);
+    return {ticks.low, ticks.high};
 }
 
 }  // namespace rollwick
