@@ -17,6 +17,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -104,7 +105,9 @@ std::vector<DrawnLabel> LabelsBeside(const QChart& chart, Qt::Orientation orient
         bool number = false;
         const double value = QLocale::c().toDouble(text->toPlainText().trimmed(), &number);
         if (!number) continue;
-        const QRectF at = text->sceneBoundingRect();
+        // The text itself, inside the margin its item keeps around it.
+        const qreal margin = text->document()->documentMargin();
+        const QRectF at = text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
         const bool beside = orientation == Qt::Vertical ? at.center().x() < plot.left() &&
                                                               at.center().y() > plot.top() - 10 &&
                                                               at.center().y() < plot.bottom() + 10
@@ -153,11 +156,15 @@ double ShareAlong(double value, double low, double high, bool logarithmic) {
 }
 
 /// Expects each of `labels` to stand on the grid line of its value along `chart`'s axis
-/// `orientation`, which runs from `low` to `high`.
-void ExpectOnTheirLines(const QChart& chart, Qt::Orientation orientation,
-                        const std::vector<DrawnLabel>& labels, double low, double high,
-                        bool logarithmic) {
+/// `orientation`, which runs from `low` to `high`, clear of the next.
+void ExpectOnTheirLinesApart(const QChart& chart, Qt::Orientation orientation,
+                             const std::vector<DrawnLabel>& labels, double low, double high,
+                             bool logarithmic) {
     const QRectF plot = chart.mapRectToScene(chart.plotArea());
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_FALSE(labels[i].at.intersects(labels[i - 1].at))
+            << labels[i - 1].text.toStdString() << " and " << labels[i].text.toStdString();
+    }
     for (const DrawnLabel& label : labels) {
         const double share = ShareAlong(label.value, low, high, logarithmic);
         if (orientation == Qt::Vertical) {
@@ -188,7 +195,7 @@ void ExpectDecades(const QChart& chart, Qt::Orientation orientation) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i].value, std::pow(10.0, static_cast<double>(i))) << Texts(labels);
     }
-    ExpectOnTheirLines(chart, orientation, labels, axis->min(), axis->max(), true);
+    ExpectOnTheirLinesApart(chart, orientation, labels, axis->min(), axis->max(), true);
 }
 
 /// Expects the labels of an axis of values to read as `reading` says; `sums`, the sums the dice
@@ -227,7 +234,7 @@ void ExpectCleanValues(const QChart& chart, Qt::Orientation orientation, Reading
         EXPECT_GE(axis->min(), sums.low);
         EXPECT_LE(axis->max(), sums.high);
     }
-    ExpectOnTheirLines(chart, orientation, labels, axis->min(), axis->max(), false);
+    ExpectOnTheirLinesApart(chart, orientation, labels, axis->min(), axis->max(), false);
 }
 
 void ExpectReads(const QChart& chart, Qt::Orientation orientation, Reading reading,
@@ -301,17 +308,7 @@ class FollowedAxes : public testing::WindowTest,
         const FollowedCase& c = GetParam();
         Find<QComboBox>("cmbDice")->setEditText(QString::fromLatin1(c.dice));
         RollOnce(c.rolledOnce);
-        if (c.burst) ThrowABurst();
-    }
-    void ThrowABurst() const {
-        const std::int64_t before = ThrowCount(window_->state().sumCounts);
-        Click("Command2");
-        Click("Command2");  // flat out
-        for (int tick = 0; tick < 10 && ThrowCount(window_->state().sumCounts) == before; ++tick) {
-            window_->timer1Tick();
-        }
-        Click("Command2");  // back to single throws
-        ASSERT_GT(ThrowCount(window_->state().sumCounts), before);
+        if (c.burst) ThrowFlatOut();
     }
     /// The sums the dice in force can throw.
     AxisRange Sums() const {

@@ -59,18 +59,6 @@ class FacesWindowTest : public testing::WindowTest {
         OpenSeeded(kSeed);
         window_->setChartsModule(kModule);
     }
-    /// Throws `bursts` flat-out bursts of the dice in force.
-    void ThrowFlatOut() {
-        const std::int64_t before = ThrowCount(window_->state().sumCounts);
-        Click("Command2");
-        Click("Command2");  // flat out
-        // After a burst the engine pauses a few ticks before the next.
-        for (int tick = 0; tick < 10 && ThrowCount(window_->state().sumCounts) == before; ++tick) {
-            window_->timer1Tick();
-        }
-        Click("Command2");  // back to single throws
-        ASSERT_EQ(ThrowCount(window_->state().sumCounts), before + kBurstThrows);
-    }
     FollowingWindow* Faces() const {
         return window_->findChild<FollowingWindow*>(QStringLiteral("facesWindow"));
     }
