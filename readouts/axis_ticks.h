@@ -29,9 +29,9 @@ struct AxisTicks {
 
 /// The ticks of an axis over at least `wanted` (its ends in either order) with at most
 /// `mostTicks` ticks (at least 3, so that a range across 0 has room for a tick either side of
-/// it): the least step of 1, 2, 2.5 or 5 times a power of ten (for
-/// counts at least 1, and never 2.5) whose ticks reach over `wanted` from a tick at or below it
-/// to one at or above it, and those ticks as the axis's ends. A range of no width is widened to
+/// it): the least step of 1, 2, 2.5 or 5 times a power of ten (for counts at least 1, and never
+/// 2.5) whose ticks reach over `wanted` from a tick at or below it to one at or above it, and
+/// those ticks as the axis's ends. A range of no width is widened to
 /// one a tenth of its value either side (1 either side of 0; a count's from it to the next).
 /// Within `limit`, where one is given: `wanted` is cut to it (taken whole where the two do not
 /// meet), and an end that a tick would take past it stays at the limit, with the ticks inside.

@@ -14,8 +14,9 @@ class QValueAxis;
 
 namespace rollwick {
 
-/// The most ticks an axis of a second window's plots is drawn with: as many as stand apart
-/// along the shortest of them, a plot of the convergence window at its smallest size.
+/// The most ticks an axis of a second window's plots is drawn with: few enough that their
+/// labels stand apart along the shortest of them, a plot of the convergence window at its
+/// smallest size.
 inline constexpr int kMostTicks = 6;
 
 /// A new axis of values titled `title`, added to `chart` at `alignment`. The chart owns it.
