@@ -31,6 +31,15 @@ double TicksAbove(double value, double step) {
     return WholeTicks(value, step).value_or(std::ceil(value / step));
 }
 
+/// The power of ten at or below `value` (above 0). The logarithm may be one off near a power of
+/// ten; the loops put it right.
+double DecadeAtOrBelow(double value) {
+    double decade = std::pow(10.0, std::floor(std::log10(value)));
+    while (decade > value) decade /= 10;
+    while (decade * 10 <= value) decade *= 10;
+    return decade;
+}
+
 /// A step of `multiple` times 10^`power`, with the decimals its labels need: one for each
 /// power of ten below 1, and one more for a 2.5.
 struct Step {
@@ -45,10 +54,7 @@ struct Step {
 Step StepAtLeast(double size, AxisValues values) {
     const bool counts = values == AxisValues::Counts;
     if (counts && size <= 1.0) return {1.0, 0};
-    int power = static_cast<int>(std::floor(std::log10(size)));
-    // The logarithm may be one off near a power of ten; put it right so 10^power <= size.
-    while (std::pow(10.0, power) > size) --power;
-    while (std::pow(10.0, power + 1) <= size) ++power;
+    const auto power = static_cast<int>(std::lround(std::log10(DecadeAtOrBelow(size))));
     for (const double multiple : std::array{1.0, 2.0, 2.5, 5.0}) {
         if (counts && multiple == 2.5 && power == 0) continue;
         if (Step{multiple, power}.size() >= size * (1 - kWholeTolerance)) return {multiple, power};
@@ -99,6 +105,12 @@ AxisTicks TicksOver(const AxisRange& wanted, int mostTicks, AxisValues values,
     }
     ticks.first = TicksAbove(ticks.low, size) * size;
     return ticks;
+}
+
+AxisRange DecadesOver(double least, double most) {
+    const double low = DecadeAtOrBelow(least);
+    const double below = DecadeAtOrBelow(most);
+    return {low, std::max(low * 10, below == most ? most : below * 10)};
 }
 
 }  // namespace rollwick

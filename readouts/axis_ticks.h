@@ -38,4 +38,9 @@ struct AxisTicks {
 AxisTicks TicksOver(const AxisRange& wanted, int mostTicks, AxisValues values,
                     const std::optional<AxisRange>& limit = std::nullopt);
 
+/// The range of a logarithmic axis of base 10 over `least` to `most` (both above 0), whose
+/// labels stand at the powers of ten: from the power of ten at or below `least` to the one at or
+/// above `most`, a decade at least, so that a label stands at either end.
+AxisRange DecadesOver(double least, double most);
+
 }  // namespace rollwick

@@ -126,5 +126,30 @@ TEST(TicksOverEveryRange, CoverItFromTickToTickWithinTheMostTicks) {
     }
 }
 
+struct DecadesCase {
+    const char* name;
+    double least;
+    double most;
+    AxisRange decades;
+};
+
+class Decades : public ::testing::TestWithParam<DecadesCase> {};
+
+TEST_P(Decades, RunFromAPowerOfTenToAPowerOfTen) {
+    const DecadesCase& c = GetParam();
+    EXPECT_EQ(DecadesOver(c.least, c.most), c.decades);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, Decades,
+    ::testing::Values(DecadesCase{"APowerCurve", 15.2, 755, {10, 1'000}},
+                      DecadesCase{"ADecadeExactly", 1, 10, {1, 10}},
+                      DecadesCase{"WithinADecade", 3, 7, {1, 10}},
+                      DecadesCase{"APowerOfTenAlone", 100, 100, {100, 1'000}},
+                      DecadesCase{"JustBelowAPowerOfTen", 10, 99.9, {10, 100}},
+                      DecadesCase{"JustPastAPowerOfTen", 100'000, 100'001, {100'000, 1'000'000}},
+                      DecadesCase{"BelowOne", 0.5, 3, {0.1, 10}}),
+    CaseName());
+
 }  // namespace
 }  // namespace rollwick

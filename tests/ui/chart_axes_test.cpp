@@ -62,7 +62,7 @@ enum class Reading {
 };
 
 /// How the charts of the module read, by their object names: the left axis, and the bottom one
-/// where it is an axis of values (the faces and the power curve have categories there).
+/// where it is an axis of values (the faces have categories there).
 struct ChartReading {
     Reading left;
     std::optional<Reading> bottom;
@@ -72,7 +72,7 @@ ChartReading ReadingOf(const QString& chart) {
     if (chart == QLatin1String("meanChart")) return {Reading::Sums, Reading::Decades};
     if (chart == QLatin1String("facesChart")) return {Reading::Counts, std::nullopt};
     if (chart == QLatin1String("pValueChart")) return {Reading::Counts, Reading::Measures};
-    if (chart == QLatin1String("powerCurveChart")) return {Reading::Measures, std::nullopt};
+    if (chart == QLatin1String("powerCurveChart")) return {Reading::Measures, Reading::Decades};
     return {Reading::Measures, Reading::Decades};  // the fit and the evidence
 }
 
@@ -192,8 +192,11 @@ void ExpectDecades(const QChart& chart, Qt::Orientation orientation) {
     EXPECT_EQ(axis->minorTickCount(), 8) << "a minor tick at each whole multiple of a decade";
     const std::vector<DrawnLabel> labels = LabelsBeside(chart, orientation);
     ASSERT_GE(labels.size(), 2u) << Texts(labels);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_EQ(labels[i].value, std::pow(10.0, static_cast<double>(i))) << Texts(labels);
+    // From the power of ten the axis starts at, one a decade.
+    EXPECT_EQ(labels.front().value, axis->min()) << Texts(labels);
+    EXPECT_EQ(std::pow(10.0, std::round(std::log10(axis->min()))), axis->min());
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_DOUBLE_EQ(labels[i].value, 10 * labels[i - 1].value) << Texts(labels);
     }
     ExpectOnTheirLinesApart(chart, orientation, labels, axis->min(), axis->max(), true);
 }

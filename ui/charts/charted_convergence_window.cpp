@@ -49,11 +49,7 @@ void DrawWithCosmeticPens(QAbstractAxis& axis) {
 }
 
 QLogValueAxis* ThrowsAxis(QChart& chart) {
-    auto* axis = new QLogValueAxis;
-    axis->setBase(10);
-    axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setTitleText(QStringLiteral("Throws"));
-    chart.addAxis(axis, Qt::AlignBottom);
+    QLogValueAxis* axis = AddThrowsAxis(chart, QStringLiteral("Throws"));
     DrawWithCosmeticPens(*axis);
     return axis;
 }

@@ -2,6 +2,7 @@
 #include "ui/charts/value_axis.h"
 
 #include <QChart>
+#include <QLogValueAxis>
 #include <QValueAxis>
 
 namespace rollwick {
@@ -13,6 +14,17 @@ QValueAxis* AddValueAxis(QChart& chart, const QString& title, Qt::Alignment alig
     // ends lie (ShowRange).
     axis->setTickType(QValueAxis::TicksDynamic);
     chart.addAxis(axis, alignment);
+    return axis;
+}
+
+QLogValueAxis* AddThrowsAxis(QChart& chart, const QString& title) {
+    constexpr int kMultiplesBetween = 8;  // 2 to 9 times the decade
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setMinorTickCount(kMultiplesBetween);
+    axis->setTitleText(title);
+    chart.addAxis(axis, Qt::AlignBottom);
     return axis;
 }
 

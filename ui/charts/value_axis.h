@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: an axis of values as every second window's plots add it, and the clean ticks it is
-// drawn over (readouts/axis_ticks.h).
+// Rollwick: the axes of values and of throws as every second window's plots add them, and the
+// clean ticks an axis of values is drawn over (readouts/axis_ticks.h).
 #pragma once
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include "readouts/axis_ticks.h"
 
 class QChart;
+class QLogValueAxis;
 class QValueAxis;
 
 namespace rollwick {
@@ -21,6 +22,11 @@ inline constexpr int kMostTicks = 6;
 
 /// A new axis of values titled `title`, added to `chart` at `alignment`. The chart owns it.
 QValueAxis* AddValueAxis(QChart& chart, const QString& title, Qt::Alignment alignment);
+
+/// A new logarithmic axis of throws titled `title`, added to `chart` at the bottom, labelled at
+/// the powers of ten (1, 10, 100, …) with a minor tick at each whole multiple of a decade
+/// between them. The chart owns it.
+QLogValueAxis* AddThrowsAxis(QChart& chart, const QString& title);
 
 /// Draws `axis` (one of AddValueAxis()) from `ticks.low` to `ticks.high` with a tick at
 /// `ticks.first` and at every `ticks.step` after it, each labelled with `ticks.decimals`
