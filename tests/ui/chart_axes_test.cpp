@@ -321,22 +321,24 @@ class FollowedAxes : public testing::WindowTest,
         return {static_cast<double>(*least * state.diceCount),
                 static_cast<double>(*greatest * state.diceCount)};
     }
-    /// The window that `action` opens, as it is shown.
-    SecondWindow& Opened(const char* action, const char* name) const {
+    /// The window named `name` that `action` opens, as it is shown; none where it did not open.
+    SecondWindow* Opened(const char* action, const char* name) const {
         Action(action)->trigger();
-        auto* opened = window_->findChild<FollowingWindow*>(QLatin1String(name));
-        EXPECT_NE(opened, nullptr) << name;
         QApplication::processEvents();
-        return *opened;
+        return window_->findChild<FollowingWindow*>(QLatin1String(name));
     }
 };
 
 TEST_P(FollowedAxes, TheConvergenceWindowReadsCleanlyAtEverySize) {
-    ExpectEverySizeReads(Opened("showConvergence", "convergenceWindow"), Sums());
+    SecondWindow* convergence = Opened("showConvergence", "convergenceWindow");
+    ASSERT_NE(convergence, nullptr);
+    ExpectEverySizeReads(*convergence, Sums());
 }
 
 TEST_P(FollowedAxes, TheFaceTalliesReadInWholeCountsAtEverySize) {
-    ExpectEverySizeReads(Opened("showFaceTallies", "facesWindow"), Sums());
+    SecondWindow* faces = Opened("showFaceTallies", "facesWindow");
+    ASSERT_NE(faces, nullptr);
+    ExpectEverySizeReads(*faces, Sums());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, FollowedAxes,
@@ -361,8 +363,8 @@ class ResultsAxes : public testing::WindowTest, public ::testing::WithParamInter
     }
 };
 
-// The histogram while the experiments run, over the counts spread evenly would give, and once
-// they have finished, over the counts they gave.
+// The histogram as it opens, over the counts that p-values spread evenly would give, and once
+// the experiments have finished, over the counts they gave.
 TEST_P(ResultsAxes, TheHistogramOfExperimentsReadsInWholeCountsAtEverySize) {
     const ResultsCase& c = GetParam();
     const DiceInForce fair = DiceOf({1, 1, 1, 1, 1, 1}, kStandardLabels, c.dice);
@@ -371,7 +373,7 @@ TEST_P(ResultsAxes, TheHistogramOfExperimentsReadsInWholeCountsAtEverySize) {
     auto* results = new ChartedExperimentResultsWindow(*window_, plan, TwoThreads());
     results->show();
     QApplication::processEvents();
-    ExpectEveryChartReads(*results, {}, "the opening size, running");
+    ExpectEveryChartReads(*results, {}, "the opening size, as it opens");
     ASSERT_TRUE(QTest::qWaitFor([&] { return results->finished(); }, kRunBoundMs));
     results->showProgress();
     ExpectEverySizeReads(*results, {});
