@@ -3,7 +3,7 @@
 // lays out its ticks and labels again, and every line of its plot with them, which is most of a
 // redraw; thrown on and on, a range that moves only in steps is laid out again a few times a
 // decade of the throws rather than at every redraw. At rest every range is the one the points
-// need, exactly.
+// need, rounded out only to the ticks of its axis (readouts/axis_ticks.h).
 #pragma once
 
 #include <optional>

@@ -82,4 +82,20 @@ ConvergenceLines ConvergenceLinesOf(const std::vector<RecordRow>& rows,
     return lines;
 }
 
+AxisRange SumsThrown(const std::array<std::int16_t, kFaceCount>& labels, int diceCount) {
+    const auto [least, greatest] = std::minmax_element(labels.begin(), labels.end());
+    return {static_cast<double>(*least) * diceCount, static_cast<double>(*greatest) * diceCount};
+}
+
+AxisRange CutBandToSums(ConvergenceLines& lines, const AxisRange& sums) {
+    for (std::vector<LinePoint>* edge : {&lines.bandLow, &lines.bandHigh}) {
+        for (LinePoint& point : *edge) point.value = std::clamp(point.value, sums.low, sums.high);
+    }
+    AxisRange within = sums;
+    for (const LinePoint& point : lines.mean) {
+        within = {std::min(within.low, point.value), std::max(within.high, point.value)};
+    }
+    return within;
+}
+
 }  // namespace rollwick

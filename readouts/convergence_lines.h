@@ -4,11 +4,14 @@
 // pixels, and a redraw that laid out all of them would cost more than a tick allows.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "readouts/axis_ranges.h"
 #include "sim/running_record.h"
+#include "stats/dice_limits.h"
 
 namespace rollwick {
 
@@ -73,5 +76,14 @@ struct ConvergenceLines {
 ConvergenceLines ConvergenceLinesOf(const std::vector<RecordRow>& rows,
                                     const std::vector<std::int64_t>& changes,
                                     std::size_t linePoints = kLinePoints);
+
+/// The sums `diceCount` dice with faces `labels` can throw: from the least label times the dice
+/// to the greatest times the dice.
+AxisRange SumsThrown(const std::array<std::int16_t, kFaceCount>& labels, int diceCount);
+
+/// Cuts the band of `lines` to `sums`, the sums the dice can throw, outside which no mean can
+/// lie, and returns the range the mean's axis is drawn within: `sums`, widened to reach every
+/// mean of `lines`, some of which may have been thrown with other labels before they changed.
+AxisRange CutBandToSums(ConvergenceLines& lines, const AxisRange& sums);
 
 }  // namespace rollwick

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -254,6 +255,50 @@ TEST(ConvergenceLines, NoRecordDrawsNoLines) {
     EXPECT_TRUE(lines.pValue.empty());
     EXPECT_EQ(lines.meanAxisLow, -1.0);
     EXPECT_EQ(lines.meanAxisHigh, 1.0);
+}
+
+struct SumsCase {
+    const char* name;
+    std::array<std::int16_t, kFaceCount> labels;
+    int diceCount;
+    AxisRange sums;
+};
+
+class Sums : public ::testing::TestWithParam<SumsCase> {};
+
+TEST_P(Sums, RunFromTheLeastLabelToTheGreatestTimesTheDice) {
+    const SumsCase& c = GetParam();
+    EXPECT_EQ(SumsThrown(c.labels, c.diceCount), c.sums);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dice, Sums,
+    ::testing::Values(SumsCase{"OneDie", kStandardLabels, 1, {1, 6}},
+                      SumsCase{"TwoDice", kStandardLabels, 2, {2, 12}},
+                      SumsCase{"TenDice", kStandardLabels, 10, {10, 60}},
+                      SumsCase{"LabelsInAnyOrder", {{4, 2, 2, 5, 3, 4}}, 3, {6, 15}},
+                      SumsCase{"EveryFaceAlike", {{3, 3, 3, 3, 3, 3}}, 2, {6, 6}}),
+    CaseName());
+
+// The first throws' band, two standard errors of one throw wide, reaches past the sums one die
+// can throw; cut to them, the band keeps its points where they lie within them.
+TEST(ConvergenceLines, TheBandIsCutToTheSumsAndTheAxisReachesEveryMean) {
+    std::vector<RecordRow> rows = Record(3);
+    rows[0].bandLow = -0.4;
+    rows[0].bandHigh = 7.4;
+    rows[1].bandHigh = 6.0;
+    rows[2].mean = 0.5;  // thrown with other labels, before they changed
+    ConvergenceLines lines = ConvergenceLinesOf(rows, {});
+    const std::vector<LinePoint> low = lines.bandLow;
+    const std::vector<LinePoint> high = lines.bandHigh;
+    const AxisRange within = CutBandToSums(lines, {1, 6});
+    EXPECT_EQ(lines.bandLow,
+              (std::vector<LinePoint>{{1, 1.0}, {2, low[1].value}, {3, low[2].value}}));
+    EXPECT_EQ(lines.bandHigh, (std::vector<LinePoint>{{1, 6.0}, {2, 6.0}, {3, high[2].value}}));
+    EXPECT_EQ(within, (AxisRange{0.5, 6})) << "the axis reaches the mean of 0.5";
+    rows[2].mean = 3.2;
+    ConvergenceLines meansInside = ConvergenceLinesOf(rows, {});
+    EXPECT_EQ(CutBandToSums(meansInside, {1, 6}), (AxisRange{1, 6}));
 }
 
 }  // namespace

@@ -130,6 +130,18 @@ class WindowTest : public ::testing::Test {
             for (int tick = 0; tick < 9; ++tick) window_->timer1Tick();
         }
     }
+    /// Throws one flat-out burst of the dice in force, then goes back to single throws.
+    void ThrowFlatOut() const {
+        const std::int64_t before = ThrowCount(window_->state().sumCounts);
+        Click("Command2");
+        Click("Command2");  // flat out
+        // After a burst the engine pauses a few ticks before the next.
+        for (int tick = 0; tick < 10 && ThrowCount(window_->state().sumCounts) == before; ++tick) {
+            window_->timer1Tick();
+        }
+        Click("Command2");  // back to single throws
+        ASSERT_EQ(ThrowCount(window_->state().sumCounts), before + kBurstThrows);
+    }
     /// The window's action `name`, such as "showExactDistribution".
     QAction* Action(const char* name) const {
         auto* action = window_->findChild<QAction*>(QLatin1String(name));

@@ -346,11 +346,15 @@ TEST_F(ConvergenceWindowTest, ItsSeriesHoldTheRecordsPointsAndTheBand) {
     const std::vector<RecordRow> rows = Rows();
     ASSERT_GT(rows.size(), 100u);
     std::vector<std::pair<double, double>> means, low, high, p;
+    // The band stays within the sums one die can throw, where the first few throws' reaches
+    // past them.
+    const double least = kLowestLabel;
+    const double greatest = kHighestLabel;
     for (const RecordRow& row : rows) {
         const auto n = static_cast<double>(row.throws);
         means.emplace_back(n, row.mean);
-        low.emplace_back(n, row.bandLow);
-        high.emplace_back(n, row.bandHigh);
+        low.emplace_back(n, std::clamp(row.bandLow, least, greatest));
+        high.emplace_back(n, std::clamp(row.bandHigh, least, greatest));
         if (row.pValue) p.emplace_back(n, *row.pValue);
     }
     EXPECT_EQ(Points("mean"), means);

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "readouts/face_readouts.h"
@@ -57,18 +58,6 @@ class FacesWindowTest : public testing::WindowTest {
     void SetUp() override {
         OpenSeeded(kSeed);
         window_->setChartsModule(kModule);
-    }
-    /// Throws `bursts` flat-out bursts of the dice in force.
-    void ThrowFlatOut() {
-        const std::int64_t before = ThrowCount(window_->state().sumCounts);
-        Click("Command2");
-        Click("Command2");  // flat out
-        // After a burst the engine pauses a few ticks before the next.
-        for (int tick = 0; tick < 10 && ThrowCount(window_->state().sumCounts) == before; ++tick) {
-            window_->timer1Tick();
-        }
-        Click("Command2");  // back to single throws
-        ASSERT_EQ(ThrowCount(window_->state().sumCounts), before + kBurstThrows);
     }
     FollowingWindow* Faces() const {
         return window_->findChild<FollowingWindow*>(QStringLiteral("facesWindow"));
@@ -151,10 +140,13 @@ class FacesWindowTest : public testing::WindowTest {
             EXPECT_EQ(table->item(k, 0)->text().toStdString(), GroupedCount(row.count));
             EXPECT_EQ(table->item(k, 1)->text().toStdString(), Rounded(row.expectedCount, 2));
         }
-        // Drawn at rest, the counts' axis reaches a tenth above the tallest bar or mark.
+        // Drawn at rest, the counts' axis reaches the tallest bar or mark at the first tick of
+        // whole counts at or above it.
         auto* values = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Vertical).value(0));
         ASSERT_NE(values, nullptr);
-        EXPECT_DOUBLE_EQ(values->max(), 1.1 * tallest);
+        EXPECT_GE(values->max(), tallest);
+        EXPECT_LT(values->max() - values->tickInterval(), tallest);
+        EXPECT_EQ(values->tickInterval(), std::round(values->tickInterval()));
         EXPECT_EQ(Faces()->findChild<QLabel*>(QStringLiteral("faceTest"))->text().toStdString(),
                   view.testText);
         auto* needed = Faces()->findChild<QLabel*>(QStringLiteral("faceThrowsNeeded"));

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QScatterSeries>
 #include <QTemporaryDir>
-#include <cmath>
 
 #include "readouts/experiment_window_texts.h"
 #include "readouts/power_curve_readouts.h"
@@ -197,12 +196,12 @@ TEST_F(PowerCurveTest, DrawsAndDescribesThePointsOfThePlan) {
     ASSERT_EQ(atEnd->count(), kPowerCurvePoints);
     for (int i = 0; i < kPowerCurvePoints; ++i) {
         const PowerCurvePoint& p = points[static_cast<std::size_t>(i)];
-        EXPECT_DOUBLE_EQ(atEnd->at(i).x(), std::log10(static_cast<double>(p.throws)));
+        EXPECT_DOUBLE_EQ(atEnd->at(i).x(), static_cast<double>(p.throws));
         EXPECT_DOUBLE_EQ(atEnd->at(i).y(), 100.0 * ShareOf(p.atEnd, p.experiments));
     }
     auto* needed = SeriesNamed<QLineSeries>(window, "neededMark");
     ASSERT_EQ(needed->count(), 2);
-    EXPECT_DOUBLE_EQ(needed->at(0).x(), std::log10(static_cast<double>(plan.throwsNeeded)));
+    EXPECT_DOUBLE_EQ(needed->at(0).x(), static_cast<double>(plan.throwsNeeded));
     const auto line = PowerLineOf(plan);
     auto* power = SeriesNamed<QLineSeries>(window, "powerLine");
     ASSERT_EQ(power->count(), static_cast<int>(line.size()));

@@ -52,11 +52,7 @@ void DrawWithCosmeticPens(QAbstractAxis& axis) {
 }
 
 QLogValueAxis* ThrowsAxis(QChart& chart) {
-    auto* axis = new QLogValueAxis;
-    axis->setBase(10);
-    axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setTitleText(QStringLiteral("Throws"));
-    chart.addAxis(axis, Qt::AlignBottom);
+    QLogValueAxis* axis = AddThrowsAxis(chart, QStringLiteral("Throws"));
     DrawWithCosmeticPens(*axis);
     return axis;
 }
@@ -120,12 +116,12 @@ void SetThrowsRange(QLogValueAxis& axis, const std::vector<RecordRow>& rows, boo
 }
 
 /// Sets `axis` to the range the points need, from `low` to `high`, held as HeldAxisRange holds
-/// it; returns the range set.
-AxisRange SetValueRange(QValueAxis& axis, double low, double high, bool throwsOnAndOn) {
+/// it, on clean ticks within `limit` where one is given (ShowRange); returns the range set.
+AxisRange SetValueRange(QValueAxis& axis, double low, double high, bool throwsOnAndOn,
+                        const std::optional<AxisRange>& limit = {}) {
     const AxisRange range =
         HeldAxisRange(AxisRange{axis.min(), axis.max()}, {low, high}, throwsOnAndOn);
-    axis.setRange(range.low, range.high);
-    return range;
+    return ShowRange(axis, range, AxisValues::Measures, kMostTicks, limit);
 }
 
 /// The points of `line`, those standing at `top` raised to `held`: an infinite evidence stands
@@ -158,7 +154,7 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
     fitPlot_ = plotOf(QStringLiteral("Fit to the exact distribution"), "fitChart",
                       QStringLiteral("p-value"));
     QChart& fitChart = *fitPlot_.chart;
-    fitPlot_.values->setRange(0.0, 1.0);
+    ShowRange(*fitPlot_.values, {0.0, 1.0}, AxisValues::Measures);
     fivePercent_ = Line(fitChart, "fivePercent", QString::fromStdString(LevelText()), Qt::DashLine);
     pValue_ = Line(fitChart, "pValue", QStringLiteral("p-value of the fit"));
 
@@ -230,8 +226,10 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     weightsHiddenDrawn_ = state.weightsHidden;
     std::vector<std::int64_t> changes = DiceChangesOf(state.record);
     std::vector<RecordRow> rows = RecordRowsOf(state);
-    if (rows == rows_ && changes == changes_ && onAndOn == drawnOnAndOn_) return;
+    const AxisRange sums = SumsThrown(state.faceLabels, state.diceCount);
+    if (rows == rows_ && changes == changes_ && onAndOn == drawnOnAndOn_ && sums == sums_) return;
     drawnOnAndOn_ = onAndOn;
+    sums_ = sums;
     pointsDrawn_ = state.record.points.size();
     rows_ = std::move(rows);
     changes_ = std::move(changes);
@@ -244,9 +242,10 @@ void ChartedConvergenceWindow::follow(const DiceState& state) {
     sinceDrawn_.start();
 }
 
-void ChartedConvergenceWindow::drawMeans(const ConvergenceLines& lines) {
+void ChartedConvergenceWindow::drawMeans(ConvergenceLines lines) {
     beginDrawing(meanPlot_);
-    SetValueRange(*meanPlot_.values, lines.meanAxisLow, lines.meanAxisHigh, drawnOnAndOn_);
+    const AxisRange within = CutBandToSums(lines, sums_);
+    SetValueRange(*meanPlot_.values, lines.meanAxisLow, lines.meanAxisHigh, drawnOnAndOn_, within);
     mean_->replace(PointsOf(lines.mean));
     exactMean_->replace(PointsOf(lines.exactMean));
     bandLow_->replace(PointsOf(lines.bandLow));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "readouts/axis_ranges.h"
 #include "readouts/convergence_lines.h"
 #include "sim/dice_state.h"
 #include "sim/running_record.h"
@@ -76,7 +77,8 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     void layOut();
     /// Empties `plot`'s lines and sets its throws axis to the record's range.
     void beginDrawing(Plot& plot) const;
-    void drawMeans(const ConvergenceLines& lines);
+    /// The mean and its band, cut to the sums the dice can throw (CutBandToSums).
+    void drawMeans(ConvergenceLines lines);
     void drawFit(const ConvergenceLines& lines);
     void drawEvidence(const ConvergenceLines& lines);
     /// One vertical line in `plot` at each change of the dice, across its values' range.
@@ -92,6 +94,8 @@ class ChartedConvergenceWindow final : public FollowingWindow {
     /// Whether the last redraw was while the dice were thrown on and on, with its axes held in
     /// steps (readouts/axis_ranges.h); at rest they are drawn again exactly.
     bool drawnOnAndOn_ = false;
+    /// The sums the dice can throw at the last redraw (SumsThrown); a die's until the first.
+    AxisRange sums_{kLowestLabel, kHighestLabel};
     std::vector<RecordRow> rows_;
     std::vector<std::int64_t> changes_;
     Plot meanPlot_;

@@ -41,6 +41,8 @@ QLabel* ResultLabel(QWidget& window, const char* name) {
 
 /// How wide the line of the even spread is drawn in today's colours, in pixels.
 constexpr double kUniformPixels = 2.0;
+/// The p-values' axis has a tick at each tenth, one at each edge of every other bin.
+constexpr int kPValueTicks = 11;
 
 /// The count per bin of `experiments` whose p-values spread evenly over [0, 1].
 double UniformCount(std::int64_t experiments) {
@@ -92,12 +94,9 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
     chart->addAxis(bins, Qt::AlignBottom);
     bars->attachAxis(bins);
     bins->setVisible(false);
-    QValueAxis* pValues = AddValueAxis(*chart, QStringLiteral("Final p-value"), Qt::AlignBottom,
-                                       QStringLiteral("%.1f"));
-    pValues->setRange(0.0, 1.0);
-    pValues->setTickCount(11);
-    countsAxis_ =
-        AddValueAxis(*chart, QStringLiteral("Experiments"), Qt::AlignLeft, QStringLiteral("%g"));
+    QValueAxis* pValues = AddValueAxis(*chart, QStringLiteral("Final p-value"), Qt::AlignBottom);
+    ShowRange(*pValues, {0.0, 1.0}, AxisValues::Measures, kPValueTicks);
+    countsAxis_ = AddValueAxis(*chart, QStringLiteral("Experiments"), Qt::AlignLeft);
     bars->attachAxis(countsAxis_);
     uniform_ = new QLineSeries;
     uniform_->setObjectName(QStringLiteral("uniformLine"));
@@ -108,7 +107,7 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
     uniform_->attachAxis(countsAxis_);
     const double uniform = UniformCount(plan_.experiments);
     uniform_->replace({{0.0, uniform}, {1.0, uniform}});
-    countsAxis_->setRange(0.0, 2.0 * uniform);
+    ShowRange(*countsAxis_, {0.0, 2.0 * uniform}, AxisValues::Counts);
     auto* view = new QChartView(chart, this);
     view->setAccessibleName(chart->title());
     return view;
@@ -173,7 +172,8 @@ void ChartedExperimentResultsWindow::showResults() {
         counts_->replace(bin, count);
         most = std::max(most, count);
     }
-    countsAxis_->setRange(0.0, 1.1 * std::max(most, UniformCount(plan_.experiments)));
+    ShowRange(*countsAxis_, {0.0, 1.1 * std::max(most, UniformCount(plan_.experiments))},
+              AxisValues::Counts);
     enableTableEntries(true);
     showShares();
 }

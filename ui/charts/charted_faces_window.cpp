@@ -118,7 +118,7 @@ QChartView* ChartedFacesWindow::chartView() {
     faces_ = new QBarCategoryAxis;
     faces_->setTitleText(QStringLiteral("Face (label)"));
     chart_->addAxis(faces_, Qt::AlignBottom);
-    values_ = AddValueAxis(*chart_, QStringLiteral("Count"), Qt::AlignLeft, QStringLiteral("%.0f"));
+    values_ = AddValueAxis(*chart_, QStringLiteral("Count"), Qt::AlignLeft);
     for (QAbstractSeries* series : chart_->series()) {
         series->attachAxis(faces_);
         series->attachAxis(values_);
@@ -226,18 +226,19 @@ void ChartedFacesWindow::drawBars(const FaceView& view, bool throwsOnAndOn) {
     }
     // Hidden weights take the true chances from the chart at once, whatever the pace.
     if (!truthShows) trueChances_->clear();
-    // The top reaches every height, the intervals' and while they show the true counts' too; a
-    // new range lays the whole chart out again: thrown on and on, the top moves only in steps,
-    // and the bars and marks of a window on the screen, whose plot has its height, are drawn
-    // again only once one of them would move by a pixel.
+    // The top reaches every height, the intervals' and while they show the true counts' too,
+    // at a tick of whole counts; a new range lays the whole chart out again: thrown on and on,
+    // the top moves only in steps, and the bars and marks of a window on the screen, whose plot
+    // has its height, are drawn again only once one of them would move by a pixel.
     const double top = std::max(1.0, *std::max_element(heights.begin(), heights.end()));
-    const double countsTop = throwsOnAndOn ? SteppedTop(top * 1.1) : top * 1.1;
-    const bool sameRange = values_->min() == 0.0 && values_->max() == countsTop;
+    const AxisTicks ticks = TicksOver({0.0, throwsOnAndOn ? SteppedTop(top * 1.1) : top},
+                                      kMostTicks, AxisValues::Counts);
+    const bool sameRange = values_->min() == ticks.low && values_->max() == ticks.high;
     if (throwsOnAndOn && isVisible() && sameRange &&
-        !MovesByAPixel(heightsDrawn_, heights, countsTop, chart_->plotArea().height())) {
+        !MovesByAPixel(heightsDrawn_, heights, ticks.high, chart_->plotArea().height())) {
         return;
     }
-    if (!sameRange) values_->setRange(0.0, countsTop);
+    ShowTicks(*values_, ticks);
     QList<QPointF> marks;
     QList<QPointF> truth;
     for (int k = 0; k < kFaceCount; ++k) {

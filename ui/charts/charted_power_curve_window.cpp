@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/charts/charted_power_curve_window.h"
 
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 #include "readouts/experiment_window_texts.h"
 #include "readouts/numbers.h"
@@ -32,18 +31,12 @@ QString FromText(const std::string& text) {
 
 /// The shares are drawn in percent.
 constexpr double kPercent = 100.0;
-/// The evidence's points stand this far to the right of the shares at the end on the log scale
-/// (a factor of 1.04 in the throws), so that the two never hide each other where they are close.
-constexpr double kEvidenceOffset = 0.017;
-/// The room left and right of the outer points on the log scale (a factor of 1.25 in the throws).
-constexpr double kThrowsMargin = 0.1;
-
-/// Where `throws` stand on the chart's axis: the throws are spaced on a log scale, and the axis
-/// labels the points' own numbers rather than the powers of ten, of which the curve may hold one
-/// or none.
-double Across(std::int64_t throws) {
-    return std::log10(static_cast<double>(throws));
-}
+/// The evidence's points stand this factor of the throws to the right of the shares at the end,
+/// so that the two never hide each other where they are close.
+constexpr double kEvidenceFactor = 1.04;
+/// The room left and right of the outer points, as a factor of the throws: the axis reaches the
+/// powers of ten around that.
+constexpr double kThrowsMargin = 1.25;
 
 /// How wide the power's line, the mark of the throws needed and the intervals are drawn in
 /// today's colours, in pixels.
@@ -114,19 +107,12 @@ QChartView* ChartedPowerCurveWindow::chartView() {
     chart_->setObjectName(QStringLiteral("powerCurveChart"));
     chart_->setTitle(QStringLiteral("Experiments rejected, each share with its 95% interval"));
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    throwsAxis_ = new QCategoryAxis;
-    throwsAxis_->setTitleText(QStringLiteral("Throws (log scale)"));
-    throwsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (const std::int64_t throws : plan_.throws) {
-        throwsAxis_->append(FromText(GroupedCount(throws)), Across(throws));
-    }
-    chart_->addAxis(throwsAxis_, Qt::AlignBottom);
-    throwsAxis_->setRange(Across(plan_.throws.front()) - kThrowsMargin,
-                          Across(plan_.throws.back()) + kThrowsMargin);
-    sharesAxis_ = AddValueAxis(*chart_, QStringLiteral("Rejected (%)"), Qt::AlignLeft,
-                               QStringLiteral("%.0f"));
-    sharesAxis_->setRange(0.0, kPercent);
-    sharesAxis_->setTickCount(6);
+    throwsAxis_ = AddThrowsAxis(*chart_, QStringLiteral("Throws (log scale)"));
+    const AxisRange decades = DecadesOver(static_cast<double>(plan_.throws.front()) / kThrowsMargin,
+                                          static_cast<double>(plan_.throws.back()) * kThrowsMargin);
+    throwsAxis_->setRange(decades.low, decades.high);
+    sharesAxis_ = AddValueAxis(*chart_, QStringLiteral("Rejected (%)"), Qt::AlignLeft);
+    ShowRange(*sharesAxis_, {0.0, kPercent}, AxisValues::Measures);
     addSeries(*chart_);
     auto* view = new QChartView(chart_, this);
     view->setAccessibleName(chart_->title());
@@ -140,7 +126,7 @@ void ChartedPowerCurveWindow::addSeries(QChart& chart) {
     needed_ = Attach(chart, Line(Qt::DashLine), "neededMark",
                      FromText("Throws needed: " + GroupedCount(plan_.throwsNeeded)), *throwsAxis_,
                      *sharesAxis_);
-    const double needed = Across(plan_.throwsNeeded);
+    const double needed = static_cast<double>(plan_.throwsNeeded);
     needed_->replace({{needed, 0.0}, {needed, kPercent}});
     atEnd_ = Attach(chart, Points(colours.bar), "atEndPoints", QStringLiteral("At the end"),
                     *throwsAxis_, *sharesAxis_);
@@ -195,8 +181,8 @@ void ChartedPowerCurveWindow::cancel() {
 void ChartedPowerCurveWindow::showCurve() {
     points_ = PowerCurvePointsOf(plan_, runner_->shares());
     for (const PowerCurvePoint& p : points_) {
-        const double throws = Across(p.throws);
-        const double evidenceAt = throws + kEvidenceOffset;
+        const double throws = static_cast<double>(p.throws);
+        const double evidenceAt = throws * kEvidenceFactor;
         atEnd_->append(throws, kPercent * ShareOf(p.atEnd, p.experiments));
         byEvidence_->append(evidenceAt, kPercent * ShareOf(p.byEvidence, p.experiments));
         QLineSeries* end = Attach(*chart_, Line(Qt::SolidLine), "atEndInterval", QString(),
@@ -210,7 +196,7 @@ void ChartedPowerCurveWindow::showCurve() {
     }
     QList<QPointF> line;
     for (const auto& [throws, power] : PowerLineOf(plan_)) {
-        line.append({Across(throws), kPercent * power});
+        line.append({static_cast<double>(throws), kPercent * power});
     }
     power_->replace(line);
     // The intervals, added now, are drawn at the zoom, as the rest of the chart.

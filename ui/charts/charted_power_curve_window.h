@@ -16,7 +16,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
-class QCategoryAxis;
+class QLogValueAxis;
 class QScatterSeries;
 class QValueAxis;
 
@@ -24,7 +24,7 @@ namespace rollwick {
 
 /// A results window (ExperimentResultsWindow) that runs the experiments of a power curve's plan
 /// from the moment it is made, and once they are done draws, over the throws on a log scale (the
-/// series' x being log10 of the throws, the axis labelled with the points' throws), the
+/// series' x being the throws, the axis labelled at the powers of ten around them), the
 /// share rejected at the end at each number of throws and the share rejected by the evidence,
 /// each with its 95% interval, the law's power as a line and the throws needed as a mark. Its
 /// controls have object names: the progress bar "progress", its line "progressText" and the
@@ -87,7 +87,7 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     std::vector<PowerCurvePoint> points_;  ///< none until the curve is drawn
     RunProgress* progress_ = nullptr;      ///< owned by the window
     QChart* chart_ = nullptr;
-    QCategoryAxis* throwsAxis_ = nullptr;
+    QLogValueAxis* throwsAxis_ = nullptr;
     QValueAxis* sharesAxis_ = nullptr;
     QScatterSeries* atEnd_ = nullptr;
     QScatterSeries* byEvidence_ = nullptr;

@@ -1,18 +1,42 @@
 // SPDX-License-Identifier: MIT
-// Rollwick: an axis of values as every second window's plots add it.
+// Rollwick: the axes of values and of throws as every second window's plots add them, and the
+// clean ticks an axis of values is drawn over (readouts/axis_ticks.h).
 #pragma once
 
 #include <QString>
 #include <Qt>
+#include <optional>
+
+#include "readouts/axis_ticks.h"
 
 class QChart;
+class QLogValueAxis;
 class QValueAxis;
 
 namespace rollwick {
 
-/// A new axis of values titled `title`, its labels in `labelFormat` (printf's form, such as
-/// "%g"; the toolkit's own when empty), added to `chart` at `alignment`. The chart owns it.
-QValueAxis* AddValueAxis(QChart& chart, const QString& title, Qt::Alignment alignment,
-                         const QString& labelFormat = {});
+/// The most ticks an axis of a second window's plots is drawn with: few enough that their
+/// labels stand apart along the shortest of them, a plot of the convergence window at its
+/// smallest size.
+inline constexpr int kMostTicks = 6;
+
+/// A new axis of values titled `title`, added to `chart` at `alignment`. The chart owns it.
+QValueAxis* AddValueAxis(QChart& chart, const QString& title, Qt::Alignment alignment);
+
+/// A new logarithmic axis of throws titled `title`, added to `chart` at the bottom, labelled at
+/// the powers of ten (1, 10, 100, …) with a minor tick at each whole multiple of a decade
+/// between them. The chart owns it.
+QLogValueAxis* AddThrowsAxis(QChart& chart, const QString& title);
+
+/// Draws `axis` (one of AddValueAxis()) from `ticks.low` to `ticks.high` with a tick at
+/// `ticks.first` and at every `ticks.step` after it, each labelled with `ticks.decimals`
+/// decimals. An unchanged range is left as it is: a new one lays the whole chart out again.
+void ShowTicks(QValueAxis& axis, const AxisTicks& ticks);
+
+/// Draws `axis` over `wanted` on the ticks TicksOver() gives for `values` with at most
+/// `mostTicks` of them, within `limit` where one is given (ShowTicks); returns the range it is
+/// drawn over, which holds `wanted` (where it lies within `limit`).
+AxisRange ShowRange(QValueAxis& axis, const AxisRange& wanted, AxisValues values,
+                    int mostTicks = kMostTicks, const std::optional<AxisRange>& limit = {});
 
 }  // namespace rollwick
