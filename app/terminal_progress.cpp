@@ -86,13 +86,9 @@ WaitEnd WaitShowingProgress(const WaitedWork& work) {
     ProgressLine line;
     const auto start = std::chrono::steady_clock::now();
     auto nextShown = start;
-    while (!work.finished()) {
-        if (watch.heard()) {
-            work.cancel();
-            while (!work.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            line.end(CancelledText(work.done(), work.total));
-            return WaitEnd::Interrupted;
-        }
+    // The line is shown once before the first look at whether the work is over, so that a run
+    // which ends at once still shows that it ran.
+    for (;;) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= nextShown) {
             // The last experiment counts as done a moment before the work is over; until it
@@ -101,6 +97,13 @@ WaitEnd WaitShowingProgress(const WaitedWork& work) {
             const std::int64_t done = std::min(work.done(), work.total - 1);
             line.show(ProgressText(done, work.total, now - start));
             nextShown = now + kShowEvery;
+        }
+        if (work.finished()) break;
+        if (watch.heard()) {
+            work.cancel();
+            while (!work.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            line.end(CancelledText(work.done(), work.total));
+            return WaitEnd::Interrupted;
         }
         std::this_thread::sleep_for(kLookEvery);
     }
