@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShowEvent>
+#include <utility>
 
 #include "ui/context_menu_key.h"
 #include "ui/place_beside.h"
@@ -24,6 +25,13 @@ SecondWindow::SecondWindow(QWidget& beside, const SecondWindowFrame& frame)
     tableEntries_ =
         AddTableEntries(*this, *menu_, *saves_, frame.table, [this] { return table(); });
     saves_->addPictureEntry(*menu_, frame.pictureName);
+    menu_->addSeparator();
+    viewEntries_ = new ViewEntries(*this, *menu_,
+                                   {.change = [this](const Viewing& viewing) { view(viewing); }});
+}
+
+void SecondWindow::setViewHooks(ViewHooks hooks) {
+    viewEntries_->setHooks(std::move(hooks));
 }
 
 void SecondWindow::copyTable() const {
@@ -48,6 +56,7 @@ void SecondWindow::view(const Viewing& viewing) {
     viewing_ = viewing;
     zoomContents(viewing);
     colourContents(viewing);
+    viewEntries_->show(viewing);
 }
 
 void SecondWindow::zoomContents(const Viewing&) {}

@@ -551,17 +551,19 @@ TEST_F(ConvergenceWindowTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     EXPECT_NE(charted.findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
 }
 
-TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
+TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsEntries) {
     Action("showConvergence")->trigger();
     QStringList texts;
     for (QAction* action : Convergence()->actions()) texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+    EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026",
+                                  "Zoom In", "Zoom Out", "Actual Size", "Projector Colours"}));
 }
 
 TEST_F(ConvergenceWindowTest, ShiftF10OpensItsMenuAtTheFocusedChart) {
     Action("showConvergence")->trigger();
-    EXPECT_EQ(testing::MenuOpenedByShiftF10(*Convergence(), "convergenceContextMenu"),
-              QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+    EXPECT_EQ(
+        testing::MenuOpenedByShiftF10(*Convergence(), "convergenceContextMenu"),
+        QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026", "", "View"}));
 }
 
 TEST_F(ConvergenceWindowTest, ItsSaveEntriesAskForTheFileInADialogOfTheirOwn) {
