@@ -595,8 +595,14 @@ Widget* MainWindow::placed(Widget* control, const ControlPlace& place) {
 void MainWindow::placeControl(const PlacedControl& placed) const {
     const double zoom = viewing_.zoom();
     const ControlPlace& place = placed.place;
-    placed.control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height, zoom));
-    if (place.points > 0) placed.control->setFont(ControlFont(place.points * zoom));
+    if (place.points == 0) {
+        placed.control->setGeometry(
+            TwipsRect(place.left, place.top, place.width, place.height, zoom));
+        return;
+    }
+    placed.control->setGeometry(
+        TwipsTextRect(place.left, place.top, place.width, place.height, zoom));
+    placed.control->setFont(ControlFont(place.points * zoom));
 }
 
 void MainWindow::zoomControls() {

@@ -9,6 +9,8 @@
 #include <QLineF>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
+#include <cmath>
 
 #include "sim/histogram.h"
 
@@ -28,6 +30,19 @@ inline QRectF TwipsRectF(double left, double top, double width, double height, d
 /// A control's rectangle given in twips, on whole pixels (the nearest ones) at `zoom`.
 inline QRect TwipsRect(double left, double top, double width, double height, double zoom) {
     return TwipsRectF(left, top, width, height, zoom).toRect();
+}
+
+/// A rectangle given in twips for a control that shows a text, at `zoom`: its corner on the
+/// nearest pixel, as TwipsRect(), and its size the whole pixels that hold the size in twips. A
+/// font does not grow quite in step with the zoom at every size (its glyphs keep to whole
+/// pixels), so a text that fills its control at the actual size needs the part of a pixel more
+/// that rounding to the nearest would take away.
+inline QRect TwipsTextRect(double left, double top, double width, double height, double zoom) {
+    // Less a trifle, so that a size of whole pixels in twips stays as it is despite rounding.
+    constexpr double kTrifle = 1e-6;
+    return {TwipsRect(left, top, width, height, zoom).topLeft(),
+            QSize(static_cast<int>(std::ceil(FromTwips(width, zoom) - kTrifle)),
+                  static_cast<int>(std::ceil(FromTwips(height, zoom) - kTrifle)))};
 }
 
 /// A line between two points given in twips, at `zoom`.

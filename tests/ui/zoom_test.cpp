@@ -19,13 +19,18 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <vector>
 
+#include "files/rollwick_file.h"
+#include "files/whole_file.h"
+#include "sim/run_sources.h"
 #include "support/case_name.h"
 #include "support/chart_texts.h"
 #include "support/charts_module_file.h"
+#include "support/loaded_dice_state.h"
 #include "support/roll_once.h"
 #include "support/window_fixture.h"
 #include "ui/chart_colours.h"
@@ -213,9 +218,17 @@ TEST_P(ZoomStepTest, EveryFontScalesByTheFactor) {
     }
 }
 
-// No label, button or the dice box's text is cut at any step, nor are the longest weight
-// captions, which the window fits to their buttons.
+// No label, button or the dice box's text is cut at any step: neither the longest weight
+// captions, which the window fits to their buttons, of ten loaded dice, nor any of the dice
+// box's choices.
 TEST_P(ZoomStepTest, EveryTextReadsWhole) {
+    const QTemporaryDir folder;
+    const QString die = folder.filePath(QStringLiteral("loaded.rollwick"));
+    ASSERT_FALSE(WriteWholeFile(
+        die, RollwickFileBytes(testing::LoadedDiceState("Ten Dice", {32762, 1, 1, 1, 1, 1}),
+                               SeededSources().saved(), RollwickFileKind::Die)));
+    ASSERT_TRUE(window_->openFile(die));
+    ASSERT_EQ(Caption(QStringLiteral("btnProbs(0)")), QStringLiteral("p(1) = 32762/32767"));
     ZoomInTo(GetParam().percent);
     EXPECT_EQ(testing::CutShort(*window_), "");
     EXPECT_EQ(ButtonsCut(*window_), QStringList());
