@@ -78,9 +78,10 @@ QMap<QString, double> ControlPoints(const QWidget& window) {
     return points;
 }
 
-/// Whether `scaled` is `base` times `zoom` to within a pixel on each edge and in each size.
-::testing::AssertionResult ScaledWithinAPixel(const QRect& base, const QRect& scaled, double zoom) {
-    const auto near = [zoom](int was, int now) { return std::abs(now - was * zoom) <= 1.0; };
+/// Whether `scaled` is `base` times `zoom` to within `pixels` on each edge and in each size.
+::testing::AssertionResult ScaledWithin(const QRect& base, const QRect& scaled, double zoom,
+                                        double pixels) {
+    const auto near = [=](int was, int now) { return std::abs(now - was * zoom) <= pixels; };
     if (near(base.x(), scaled.x()) && near(base.y(), scaled.y()) &&
         near(base.width(), scaled.width()) && near(base.height(), scaled.height())) {
         return ::testing::AssertionSuccess();
@@ -89,6 +90,10 @@ QMap<QString, double> ControlPoints(const QWidget& window) {
            << "(" << base.x() << ", " << base.y() << ", " << base.width() << " x " << base.height()
            << ") became (" << scaled.x() << ", " << scaled.y() << ", " << scaled.width() << " x "
            << scaled.height() << ") at " << zoom;
+}
+
+::testing::AssertionResult ScaledWithinAPixel(const QRect& base, const QRect& scaled, double zoom) {
+    return ScaledWithin(base, scaled, zoom, 1.0);
 }
 
 /// The texts of `window`'s buttons that need more room than the style gives their captions.
@@ -262,15 +267,25 @@ TEST_P(ZoomStepTest, ThePicturesFillTheirControlsSmoothly) {
     }
 }
 
-// The bars stand where their twips say at the zoom, and the axes are as many times as thick.
-TEST_P(ZoomStepTest, TheChartScalesItsBarsAndLines) {
+// The bars, the exact distribution's marks and the normal curve stand where their twips say at
+// the zoom, and the axes are as many times as thick.
+TEST_P(ZoomStepTest, TheChartScalesItsBarsMarksCurveAndLines) {
     RollOnce(3);
+    Action("showExactDistribution")->trigger();
+    Action("showNormalApproximation")->trigger();
     const auto paint = [this] { return Find(QStringLiteral("chart"))->grab().toImage(); };
-    const QRect bars = BoxOfColour(paint(), kBarColour);
-    ASSERT_FALSE(bars.isEmpty());
+    const QImage actual = paint();
+    const QRect bars = BoxOfColour(actual, kBarColour);
+    const QRect marks = BoxOfColour(actual, kExpectedMarkColour);
+    const QRect curve = BoxOfColour(actual, kNormalCurveColour);
+    ASSERT_FALSE(bars.isEmpty() || marks.isEmpty() || curve.isEmpty());
     ZoomInTo(GetParam().percent);
     const QImage zoomed = paint();
     EXPECT_TRUE(ScaledWithinAPixel(bars, BoxOfColour(zoomed, kBarColour), Zoom()));
+    EXPECT_TRUE(ScaledWithinAPixel(marks, BoxOfColour(zoomed, kExpectedMarkColour), Zoom()));
+    // The curve is smoothed, so that only the middle of its pen is wholly its colour: its
+    // edges may fall a pixel further either way.
+    EXPECT_TRUE(ScaledWithin(curve, BoxOfColour(zoomed, kNormalCurveColour), Zoom(), 2.0));
     // Across the y axis, halfway up: its ink is kAxisPixels times the zoom wide.
     const int row = static_cast<int>(FromTwips((kAxisTop + kAxisBottom) / 2, Zoom()));
     const QColor ink = window_->palette().color(QPalette::WindowText);
