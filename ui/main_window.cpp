@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -742,6 +743,13 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (OneLocalFile(*event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (followsItsScreen_) return;
+    followsItsScreen_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { view(viewing_); });
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {

@@ -106,6 +106,9 @@ class MainWindow final : public QWidget {
     /// openFile() opens it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    /// From the first show on, a move to another screen views the window again, so that its
+    /// zoom is held to what that screen has room for and the View entries offer what it allows.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
@@ -229,6 +232,7 @@ class MainWindow final : public QWidget {
     Viewing viewing_;
     /// Every control, where it stands at the actual size.
     std::vector<PlacedControl> placed_;
+    bool followsItsScreen_ = false;  ///< whether a move to another screen views it again
 
     /// What each control was last given, to redraw only what changed; nothing before the first
     /// draw, which so draws them all.

@@ -335,6 +335,25 @@ TEST_F(ZoomTest, OnASmallerScreenTheLargestStepThatFitsIsTheLast) {
     EXPECT_LE(window_->frameGeometry().height(), available.height());
 }
 
+// A window zoomed to 200% on the large screen and moved to the smaller one is held to 125%,
+// the largest that fits there, and is wholly on it; back on the large one, Zoom In is offered.
+TEST_F(ZoomTest, MovedToASmallerScreenTheZoomIsHeldToWhatFits) {
+    ZoomInTo(200);
+    QScreen* smaller = ScreenNamed("smaller");
+    window_->setScreen(smaller);
+    window_->move(smaller->availableGeometry().topLeft() + QPoint(40, 30));
+    QApplication::processEvents();
+    ASSERT_EQ(window_->screen(), smaller);
+    EXPECT_EQ(window_->viewing().zoomPercent, 125);
+    EXPECT_TRUE(
+        ScaledWithinAPixel(QRect(0, 0, kClientWidth, kClientHeight), window_->rect(), 1.25));
+    EXPECT_TRUE(smaller->availableGeometry().contains(window_->frameGeometry()));
+    EXPECT_FALSE(Action("zoomIn")->isEnabled());
+    window_->setScreen(ScreenNamed("large"));
+    QApplication::processEvents();
+    EXPECT_TRUE(Action("zoomIn")->isEnabled());
+}
+
 TEST_F(ZoomTest, TheKeysZoomInEveryWindow) {
     QTest::keyClick(window_.get(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(window_->viewing().zoomPercent, 125);
