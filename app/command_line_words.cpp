@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "readouts/words.h"
 #include "sim/runs.h"
+#include "ui/viewing.h"
 
 namespace rollwick {
 
@@ -32,6 +36,16 @@ QString UnexpectedArgumentReason(const QString& typed) {
 QString NotASeedReason(const QString& typed) {
     return QStringLiteral("The seed '%1' is not a whole number from 0 to %2.")
         .arg(OnOneLine(typed), QString::number(kLargestSeed));
+}
+
+QString ZoomStepsText() {
+    std::vector<std::string> steps;
+    for (const int percent : kZoomSteps) steps.push_back(std::to_string(percent));
+    return QString::fromStdString(ListOf(steps, "or"));
+}
+
+QString NotAZoomReason(const QString& typed) {
+    return QStringLiteral("The zoom '%1' is not one of %2.").arg(OnOneLine(typed), ZoomStepsText());
 }
 
 }  // namespace rollwick

@@ -28,4 +28,10 @@ QString FileAsTyped(const QString& typed);
 /// Why `typed`, given to --seed, is refused: it is no decimal number from 0 to kLargestSeed.
 QString NotASeedReason(const QString& typed);
 
+/// The zoom's steps as the command line takes them: "100, 125, 150, 175 or 200".
+QString ZoomStepsText();
+
+/// Why `typed`, given to --zoom, is refused: it is none of kZoomSteps.
+QString NotAZoomReason(const QString& typed);
+
 }  // namespace rollwick

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the program. It answers --help and --version, takes the seed of its first run from
-// --seed or the clock, or does the headless work that --experiments, --power-curve,
+// --seed or the clock and its zoom from --zoom or the user's settings, or does the headless work
+// that --experiments, --power-curve,
 // --test-throws or --throws asks for without a window, loads the dice pictures from the folder it
 // is started in and opens the window, with the Rollwick file the command line names in it, or
 // reports the picture it could not load and ends.
@@ -22,6 +23,7 @@
 #include "sim/runs.h"
 #include "sim/uniform_source.h"
 #include "ui/main_window.h"
+#include "ui/viewing.h"
 
 namespace {
 
@@ -50,12 +52,13 @@ int ReportFailure(const QString& report) {
 }
 
 /// How the window's command line goes, for its usage errors.
-constexpr char kUsage[] = "rollwick [--seed N] [FILE] | --help | --version";
+constexpr char kUsage[] = "rollwick [--seed N] [--zoom PERCENT] [FILE] | --help | --version";
 
 const QString kSeedOption = QStringLiteral("seed");
+const QString kZoomOption = QStringLiteral("zoom");
 
-/// Gives `parser` the program's description and its options: --seed, --help, --help-all,
-/// --version, and those of the headless commands (AddHeadlessOptions()).
+/// Gives `parser` the program's description and its options: --seed, --zoom, --help,
+/// --help-all, --version, and those of the headless commands (AddHeadlessOptions()).
 void DescribeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Throws dice and charts how their sums fall.\n"
@@ -70,6 +73,13 @@ void DescribeCommandLine(QCommandLineParser& parser) {
                        "and the same presses throw the same again.")
             .arg(rollwick::kLargestSeed),
         QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(
+        kZoomOption,
+        QStringLiteral("Starts the window at PERCENT of its actual size, %1, in place of the zoom "
+                       "chosen last with View in the chart's menu; a zoom the screen has no room "
+                       "for starts at the largest it has.")
+            .arg(rollwick::ZoomStepsText()),
+        QStringLiteral("PERCENT")));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A Rollwick file to open in the window."),
                                  QStringLiteral("[FILE]"));
@@ -77,17 +87,29 @@ void DescribeCommandLine(QCommandLineParser& parser) {
 }
 
 /// What the command line asks for: to end at once with an exit status, or to run with a seed
-/// for the first run, or with one from the clock when there is none, and a file to open.
+/// for the first run, or with one from the clock when there is none, a zoom to start at, or the
+/// one remembered when there is none, and a file to open.
 struct Asked {
     std::optional<int> status;
     std::optional<std::uint64_t> seed = {};
+    std::optional<int> zoom = {};
     std::optional<QString> file = {};
 };
 
+/// The zoom `typed` names: one of kZoomSteps in plain decimal digits, or none.
+std::optional<int> ZoomFromText(const QString& typed) {
+    bool number = false;
+    const int percent = typed.toInt(&number);
+    if (!number || !rollwick::IsZoomStep(percent) || typed != QString::number(percent)) {
+        return std::nullopt;
+    }
+    return percent;
+}
+
 /// Reads the arguments that QApplication left after taking the toolkit's own (-platform,
 /// -style and the rest). A usage error, a seed that is not a decimal number from 0 to kLargestSeed
-/// among them, asks for its exit status; --help, --help-all and --version print their answer on
-/// standard output and end the program with status 0.
+/// or a zoom that is none of kZoomSteps among them, asks for its exit status; --help, --help-all
+/// and --version print their answer on standard output and end the program with status 0.
 Asked ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
@@ -106,6 +128,13 @@ Asked ReadCommandLine(const QStringList& arguments) {
         if (!asked.seed) {
             return {.status = rollwick::ReportUsageError(
                         rollwick::NotASeedReason(parser.value(kSeedOption)), kUsage)};
+        }
+    }
+    if (parser.isSet(kZoomOption)) {
+        asked.zoom = ZoomFromText(parser.value(kZoomOption));
+        if (!asked.zoom) {
+            return {.status = rollwick::ReportUsageError(
+                        rollwick::NotAZoomReason(parser.value(kZoomOption)), kUsage)};
         }
     }
     // The arguments are known to be good here, so process() only answers the help and version
@@ -171,6 +200,11 @@ int main(int argc, char** argv) {
 
     rollwick::MainWindow window(std::get<rollwick::DicePictures>(pictures),
                                 std::make_unique<rollwick::SeededSources>(), seed);
+    // Shown at the zoom asked for, which overrides the one remembered without replacing it.
+    if (asked.zoom) {
+        window.view(
+            {.zoomPercent = *asked.zoom, .projectorColours = window.viewing().projectorColours});
+    }
     window.show();
     if (asked.file) window.openFile(*asked.file);
     window.startTimers();

@@ -22,4 +22,10 @@ ScreenRect PlacementBeside(const ScreenRect& main, int width, int height,
     return {left, top, width, height};
 }
 
+ScreenRect MovedOnto(const ScreenRect& window, const ScreenRect& available) {
+    return {Within(window.left, window.width, available.left, available.width),
+            Within(window.top, window.height, available.top, available.height), window.width,
+            window.height};
+}
+
 }  // namespace rollwick

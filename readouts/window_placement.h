@@ -24,4 +24,10 @@ inline constexpr int kWindowGap = 12;
 ScreenRect PlacementBeside(const ScreenRect& main, int width, int height,
                            const ScreenRect& available);
 
+/// The frame `window`, moved as little as it takes to lie wholly on the `available` area, as a
+/// window that has grown past the area's edge is moved back onto it; a window larger than the
+/// area starts at its left or top edge, so that its title bar stays on the screen. A window
+/// wholly on the area stays where it is.
+ScreenRect MovedOnto(const ScreenRect& window, const ScreenRect& available);
+
 }  // namespace rollwick

@@ -110,6 +110,16 @@ ChartMenu::ChartMenu(QWidget& window, ChartMenuHooks hooks)
     addRepeatActions();
     addRealThrowsActions();
     addFileActions();
+    addViewActions();
+}
+
+void ChartMenu::addViewActions() {
+    menu_->addSeparator();
+    view_ = new ViewEntries(window_, *menu_, hooks_.view);
+}
+
+void ChartMenu::showViewing(const Viewing& viewing) {
+    view_->show(viewing);
 }
 
 void ChartMenu::addFileActions() {

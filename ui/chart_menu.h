@@ -18,6 +18,8 @@
 #include "readouts/counts_table.h"
 #include "readouts/table_text.h"
 #include "sim/test_against.h"
+#include "ui/view_entries.h"
+#include "ui/viewing.h"
 
 class QAction;
 class QActionGroup;
@@ -70,6 +72,8 @@ struct ChartMenuHooks {
     std::function<bool()> lastRunKept = {};
     /// Lock with a Password…: asks for the password that locks the hidden weights.
     std::function<void()> lockWeights = {};
+    /// The View entries: the viewing of every window, and how far the main window may zoom.
+    ViewHooks view = {};
 };
 
 /// What the experiment entries show checked, as the window's state has it.
@@ -113,7 +117,8 @@ struct ChartChoices {
 /// - "Files", a submenu: "Open…" (the standard Open key), "Carry On the Last Run" (which
 ///   cannot be chosen while no run is kept; its tooltip then says why); "Save Run As…",
 ///   "Save Die As…" and "Lock with a Password…", which can be chosen only while the weights
-///   are hidden and not yet locked.
+///   are hidden and not yet locked;
+/// - "View", a submenu of Zoom In, Zoom Out, Actual Size and Projector Colours (ViewEntries).
 /// The save dialogs start in the folder last saved into, remembered for the session only and
 /// only once a save there succeeded; Open Throws' dialog starts in the documents folder.
 class ChartMenu final : public QObject {
@@ -148,6 +153,8 @@ class ChartMenu final : public QObject {
     /// Enables Carry On the Last Run while a run is kept, and says why not while none is. The
     /// menu asks before it shows; the window tells it after it kept the run.
     void showLastRunKept();
+    /// Shows `viewing`, the one in force, in the View entries (ViewEntries::show()).
+    void showViewing(const Viewing& viewing);
 
   private:
     /// The counts as Copy Counts and Save Counts As… take them out.
@@ -176,6 +183,8 @@ class ChartMenu final : public QObject {
     void addStopAfterOthers(QMenu& stopAfter, QActionGroup& numbers);
     /// Checks Stop After's entry of `choices`' number, and offers its throws needed.
     void showStopAfter(const ChartChoices& choices);
+    /// The View submenu, at the end of the menu.
+    void addViewActions();
 
     QWidget& window_;
     ChartMenuHooks hooks_;
@@ -194,6 +203,7 @@ class ChartMenu final : public QObject {
     std::optional<ChartChoices> shown_;  ///< the choices last shown; none before the first
     QAction* carryOn_ = nullptr;
     QAction* lock_ = nullptr;
+    ViewEntries* view_ = nullptr;  ///< owned by the window
 };
 
 }  // namespace rollwick

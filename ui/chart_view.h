@@ -19,38 +19,47 @@
 
 namespace rollwick {
 
-/// Thickness of an expected-count mark, in pixels.
+// The chart's lines and marks in pixels at the actual size; at a zoom, each is as many times
+// as thick.
+/// Thickness of an expected-count mark.
 inline constexpr double kExpectedMarkPixels = 2.0;
-/// Height and widest width of the arrowhead that points up from a mark off the scale, in
-/// pixels; a slot narrower than that narrows it.
+/// Height and widest width of the arrowhead that points up from a mark off the scale; a slot
+/// narrower than that narrows it.
 inline constexpr double kOffScaleArrowPixels = 8.0;
-/// Thickness of the normal approximation's curve, in pixels.
+/// Thickness of the normal approximation's curve.
 inline constexpr double kNormalCurvePixels = 2.0;
+/// Thickness of the axes `Line5` and `Line6`, and of their arrowheads `Line1` to `Line4`.
+inline constexpr double kAxisPixels = 3.0;
+inline constexpr double kArrowheadPixels = 2.0;
 
 /// The top left corner of "p(x)" (`Label1`) beside the y axis, in twips: the corner of the
 /// chart's area too.
 inline constexpr double kLabel1Left = 240;
 inline constexpr double kLabel1Top = 3720;
 
-/// The part of the window that belongs to the chart, in pixels: the axes with their arrowheads
-/// and numbers, and "p(x)" beside the y axis.
-QRect ChartArea();
+/// The part of the window that belongs to the chart, in pixels at `zoom`: the axes with their
+/// arrowheads and numbers, and "p(x)" beside the y axis.
+QRect ChartArea(double zoom);
 
-/// The whole pixels of the chart that belong to `place`: those whose middles it holds, its left
-/// and top edges in and its right and bottom edges out. The tooltip and assistive technology
-/// both find a sum by them, so at every pixel they name the same bar.
-QRect PixelsOf(const TipPlace& place);
+/// The whole pixels of the chart at `zoom` that belong to `place`: those whose middles it holds,
+/// its left and top edges in and its right and bottom edges out. The tooltip and assistive
+/// technology both find a sum by them, so at every pixel they name the same bar.
+QRect PixelsOf(const TipPlace& place, double zoom);
 
 /// Paints the bars `shpBar(1..60)` at their floating-point places, the axes `Line5` and
-/// `Line6` (3 pixels wide) and their arrowheads `Line1` to `Line4` (2 pixels wide) in the
-/// palette's window-text colour, and the bars, the curve and the marks in the colours it shows
-/// (today's until showColours()). It covers the whole client area, lets every mouse event
-/// through, and draws nothing but its lines, bars, normal curve and expected-count marks, so the
-/// controls around it stay visible. A mark off the scale carries a small arrowhead pointing up
-/// from its middle.
+/// `Line6` (kAxisPixels wide) and their arrowheads `Line1` to `Line4` (kArrowheadPixels wide) in
+/// the palette's window-text colour, and the bars, the curve and the marks in the colours it
+/// shows (today's until showColours()), all at the zoom given to setZoom(). It covers the whole
+/// client area, lets every mouse event through, and draws nothing but its lines, bars, normal
+/// curve and expected-count marks, so the controls around it stay visible. A mark off the scale
+/// carries a small arrowhead pointing up from its middle.
 class ChartView final : public QWidget {
   public:
     explicit ChartView(QWidget* parent = nullptr);
+
+    /// Draws everything at `zoom` (1.0 at the actual size, the start) from now on, and the tips'
+    /// places are found at it; the owner makes the chart as many times as large.
+    void setZoom(double zoom);
 
     /// Takes the bars to show and repaints the places of those that changed: at once at rest,
     /// and while the dice are `throwsOnAndOn` those whose change would show (RepaintsBar in
@@ -73,8 +82,8 @@ class ChartView final : public QWidget {
     /// formed only when a tip is shown or read.
     void setTipText(std::function<std::string(int sum)> textOf) { tipText_ = std::move(textOf); }
 
-    /// The sum whose tip's place holds `pos`, in the chart's pixels (PixelsOf()); none off every
-    /// place.
+    /// The sum whose tip's place holds `pos`, in the chart's pixels at its zoom (PixelsOf());
+    /// none off every place.
     std::optional<int> tipSumAt(const QPoint& pos) const;
     /// How many sums have a tip, and the `index`th of them (0 <= index < tipCount()).
     int tipCount() const { return static_cast<int>(tipPlaces_.size()); }
@@ -96,6 +105,7 @@ class ChartView final : public QWidget {
     std::vector<TipPlace> tipPlaces_;
     std::function<std::string(int)> tipText_;
     const Colours* colours_ = &kTodaysColours;
+    double zoom_ = 1.0;
 };
 
 }  // namespace rollwick

@@ -4,9 +4,20 @@
 #include <QPainter>
 
 namespace rollwick {
+namespace {
+
+// The border's width at the actual size.
+constexpr double kBorderPixels = 1.0;
+
+}  // namespace
 
 DotView::DotView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DotView::setZoom(double zoom) {
+    zoom_ = zoom;
+    update();
 }
 
 void DotView::paintEvent(QPaintEvent*) {
@@ -14,9 +25,11 @@ void DotView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     // Fill and thin border both in the text colour, as menus draw their text.
     const QColor ink = palette().color(QPalette::WindowText);
-    painter.setPen(QPen(ink, 1.0));
+    const double border = kBorderPixels * zoom_;
+    painter.setPen(QPen(ink, border));
     painter.setBrush(ink);
-    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    const double inset = border / 2;
+    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 }  // namespace rollwick

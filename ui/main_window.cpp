@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@
 #include "readouts/redraw_pace.h"
 #include "readouts/stop_after_texts.h"
 #include "readouts/throws_text.h"
+#include "readouts/window_placement.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
 #include "sim/entered_throws.h"
@@ -57,9 +60,11 @@
 #include "ui/password_dialog.h"
 #include "ui/press_watcher.h"
 #include "ui/real_throws.h"
+#include "ui/remembered_viewing.h"
 #include "ui/run_keeper.h"
 #include "ui/twips.h"
 #include "ui/warning_box.h"
+#include "ui/zoom_fit.h"
 #include "ui/zoomed.h"
 
 namespace rollwick {
@@ -110,33 +115,32 @@ QFont ControlFont(double points) {
     return font;
 }
 
+// A control is made here and placed by MainWindow::placed(), which sizes it and its font.
 template <typename Widget>
-Widget* MakeControl(QWidget* parent, const QString& name, const QRect& place) {
+Widget* MakeControl(QWidget* parent, const QString& name) {
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
-    widget->setGeometry(place);
     return widget;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place, double points,
-                        const char* caption = "") {
-    auto* button = MakeControl<QPushButton>(parent, name, place);
-    button->setFont(ControlFont(points));
+QPushButton* MakeButton(QWidget* parent, const QString& name, const char* caption = "") {
+    auto* button = MakeControl<QPushButton>(parent, name);
     button->setText(QString::fromUtf8(caption));
     return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, double points,
+QLabel* MakeLabel(QWidget* parent, const QString& name,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = MakeControl<QLabel>(parent, name, place);
-    label->setFont(ControlFont(points));
+    auto* label = MakeControl<QLabel>(parent, name);
     label->setAlignment(alignment);
     return label;
 }
 
-QLabel* MakePicture(QWidget* parent, const QString& name, const QRect& place) {
-    auto* picture = MakeControl<QLabel>(parent, name, place);
-    picture->setScaledContents(true);  // a picture of another size fills its control
+QLabel* MakePicture(QWidget* parent, const QString& name) {
+    auto* picture = MakeControl<QLabel>(parent, name);
+    // A picture of another size fills its control, smoothly: at a zoom the control is larger
+    // than the picture.
+    picture->setScaledContents(true);
     return picture;
 }
 
@@ -194,7 +198,6 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
     setAutoFillBackground(true);
 
     buildControls();
-    colourControls(viewing_);
     connectEvents();
     setFocusOrder();
     OpenContextMenuOnShiftF10(*this);
@@ -204,12 +207,15 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
         return fileBytes(RollwickFileKind::Run);
     });
     draw();
+    view(RememberedViewing());
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildChart() {
-    chart_ = MakeControl<ChartView>(this, QStringLiteral("chart"), rect());
+    // The chart covers the whole client area.
+    chart_ = placed(MakeControl<ChartView>(this, QStringLiteral("chart")),
+                    {0, 0, kClientWidth * kTwipsPerPixel, kClientHeight * kTwipsPerPixel});
     chart_->setAccessibleName(QStringLiteral("Histogram of the sums"));
     chart_->setTipText([this](int sum) { return BarTipOf(state_, exactTracker_.chances(), sum); });
     chartMenu_ = new ChartMenu(
@@ -243,22 +249,22 @@ void MainWindow::buildChart() {
          .openFile = [this](const QString& name) { openFile(name); },
          .carryOn = [this] { openFile(KeptRunFile()); },
          .lastRunKept = [] { return QFileInfo::exists(KeptRunFile()); },
-         .lockWeights = [this] { lockWeights(); }});
+         .lockWeights = [this] { lockWeights(); },
+         .view = viewHooks()});
 }
 
 void MainWindow::buildDice() {
     for (std::size_t k = 0; k < image1_.size(); ++k) {
         image1_[k] =
-            MakePicture(this, ControlName("Image1", k), TwipsRect(kImage1Left[k], 240, 1200, 1200));
+            placed(MakePicture(this, ControlName("Image1", k)), {kImage1Left[k], 240, 1200, 1200});
     }
     for (std::size_t k = 0; k < shape2_.size(); ++k) {
-        shape2_[k] = MakeControl<DotView>(this, ControlName("Shape2", k),
-                                          TwipsRect(2760 + 450.0 * k, 600, 375, 375));
+        shape2_[k] = placed(MakeControl<DotView>(this, ControlName("Shape2", k)),
+                            {2760 + 450.0 * k, 600, 375, 375});
     }
 
     cmbDice_ =
-        MakeControl<QComboBox>(this, QStringLiteral("cmbDice"), TwipsRect(7680, 300, 2535, 555));
-    cmbDice_->setFont(ControlFont(18));
+        placed(MakeControl<QComboBox>(this, QStringLiteral("cmbDice")), {7680, 300, 2535, 555, 18});
     cmbDice_->setEditable(true);
     cmbDice_->setInsertPolicy(QComboBox::NoInsert);
     cmbDice_->setCompleter(nullptr);
@@ -276,34 +282,33 @@ void MainWindow::buildControls() {
     // The chart comes first, so every control stands above it.
     buildChart();
     buildDice();
-    command1_ = MakeButton(this, QStringLiteral("Command1"), TwipsRect(5640, 960, 2055, 735), 18,
-                           "Roll Once");
-    command2_ = MakeButton(this, QStringLiteral("Command2"), TwipsRect(7800, 960, 2415, 735), 18);
-
+    command1_ = placed(MakeButton(this, QStringLiteral("Command1"), "Roll Once"),
+                       {5640, 960, 2055, 735, 18});
+    command2_ = placed(MakeButton(this, QStringLiteral("Command2")), {7800, 960, 2415, 735, 18});
     command3_ =
-        MakeButton(this, QStringLiteral("Command3"), TwipsRect(10320, 960, 1575, 735), 18, "Reset");
+        placed(MakeButton(this, QStringLiteral("Command3"), "Reset"), {10320, 960, 1575, 735, 18});
 
     for (std::size_t i = 0; i < kStatisticCount; ++i) {
         const StatisticPlace& place = kStatisticPlaces[i];
-        statistics_[i] = MakeLabel(this, QLatin1String(place.name),
-                                   TwipsRect(place.left, place.top, place.width, place.height), 18);
+        statistics_[i] = placed(MakeLabel(this, QLatin1String(place.name)),
+                                {place.left, place.top, place.width, place.height, 18});
     }
-    MakeLabel(this, QStringLiteral("Label1"), TwipsRect(kLabel1Left, kLabel1Top, 525, 375), 13.5)
+    placed(MakeLabel(this, QStringLiteral("Label1")), {kLabel1Left, kLabel1Top, 525, 375, 13.5})
         ->setText(QStringLiteral("p(x)"));
 
     for (std::size_t k = 0; k < kFaceCount; ++k) {
-        imgSmall_[k] = MakePicture(this, ControlName("imgSmall", k),
-                                   TwipsRect(8460, 2520 + 840.0 * k, 750, 750));
-        btnProbs_[k] =
-            MakeButton(this, ControlName("btnProbs", k),
-                       TwipsRect(9420, 2640 + 840.0 * k, 1935, 495), kWeightCaptionPoints);
+        imgSmall_[k] = placed(MakePicture(this, ControlName("imgSmall", k)),
+                              {8460, 2520 + 840.0 * k, 750, 750});
+        btnProbs_[k] = placed(MakeButton(this, ControlName("btnProbs", k)),
+                              {9420, 2640 + 840.0 * k, 1935, 495, kWeightCaptionPoints});
     }
-    btnEx1_ = MakeButton(this, QStringLiteral("btnEx1"), TwipsRect(8520, 7800, 2955, 495), 12);
+    btnEx1_ = placed(MakeButton(this, QStringLiteral("btnEx1")), {8520, 7800, 2955, 495, 12});
 
+    // The axis labels stand where the state says (drawChart()); this gives them their size.
     for (std::size_t i = 0; i < lblGraph_.size(); ++i) {
-        lblGraph_[i] = MakeLabel(this, ControlName("lblGraph", i),
-                                 TwipsRect(0, 0, kAxisLabelWidth, kAxisLabelWidth), 16.5,
-                                 Qt::AlignHCenter | Qt::AlignTop);
+        lblGraph_[i] =
+            placed(MakeLabel(this, ControlName("lblGraph", i), Qt::AlignHCenter | Qt::AlignTop),
+                   {0, 0, kAxisLabelWidth, kAxisLabelWidth, 16.5});
     }
 
     timer1_ = new QTimer(this);
@@ -481,7 +486,8 @@ void MainWindow::drawFaces() {
     });
     for (std::size_t k = 0; k < kFaceCount; ++k) {
         drawn_.btnProbs[k](state_.controls.btnProbs[k], [this, k](const std::string& caption) {
-            ShowFittedCaption(btnProbs_[k], FromState(caption), kWeightCaptionPoints);
+            ShowFittedCaption(btnProbs_[k], FromState(caption),
+                              kWeightCaptionPoints * viewing_.zoom());
         });
         drawn_.imgSmall[k](state_.faceLabels[k], [this, k](std::int16_t label) {
             ShowDie(imgSmall_[k], smallPictures_[static_cast<std::size_t>(label - 1)], label);
@@ -507,7 +513,7 @@ void MainWindow::drawChart() {
     for (std::size_t i = 0; i < kAxisLabelCount; ++i) {
         drawn_.lblGraph[i](c.lblGraph[i], [this, i](const AxisLabel& label) {
             lblGraph_[i]->setText(FromState(label.caption));
-            lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0).topLeft());
+            lblGraph_[i]->move(TwipsRect(label.left, label.top, 0, 0, viewing_.zoom()).topLeft());
         });
     }
     chart_->showBars(c.shpBar, ThrowsOnAndOn(state_));
@@ -546,15 +552,81 @@ Window* MainWindow::windowMade(std::variant<Window*, QString> made, const char* 
         return nullptr;
     }
     Window* window = std::get<Window*>(made);
+    window->setViewHooks(viewHooks());
     window->view(viewing_);
     return window;
 }
 
 void MainWindow::view(const Viewing& viewing) {
+    const int wasZoom = viewing_.zoomPercent;
     viewing_ = viewing;
-    ZoomApplicationFont(viewing);
-    colourControls(viewing);
-    for (SecondWindow* window : secondWindows()) window->view(viewing);
+    // No window is made larger than its screen.
+    viewing_.zoomPercent = std::min(viewing.zoomPercent, largestZoom());
+    ZoomApplicationFont(viewing_);
+    if (viewing_.zoomPercent != wasZoom) zoomControls();
+    colourControls(viewing_);
+    chartMenu_->showViewing(viewing_);
+    for (SecondWindow* window : secondWindows()) window->view(viewing_);
+}
+
+void MainWindow::changeViewing(const Viewing& viewing) {
+    view(viewing);
+    RememberViewing(viewing_);
+}
+
+ViewHooks MainWindow::viewHooks() {
+    return {.change = [this](const Viewing& viewing) { changeViewing(viewing); },
+            .largestZoom = [this] { return largestZoom(); }};
+}
+
+int MainWindow::largestZoom() const {
+    // A window not yet shown has no frame, and is taken to need none.
+    return LargestFittingZoom(QSize(kClientWidth, kClientHeight), frameGeometry().size() - size(),
+                              screen()->availableGeometry().size());
+}
+
+template <typename Widget>
+Widget* MainWindow::placed(Widget* control, const ControlPlace& place) {
+    placed_.push_back({control, place});
+    placeControl(placed_.back());
+    return control;
+}
+
+void MainWindow::placeControl(const PlacedControl& placed) const {
+    const double zoom = viewing_.zoom();
+    const ControlPlace& place = placed.place;
+    if (place.points == 0) {
+        placed.control->setGeometry(
+            TwipsRect(place.left, place.top, place.width, place.height, zoom));
+        return;
+    }
+    placed.control->setGeometry(
+        TwipsTextRect(place.left, place.top, place.width, place.height, zoom));
+    placed.control->setFont(ControlFont(place.points * zoom));
+}
+
+void MainWindow::zoomControls() {
+    const double zoom = viewing_.zoom();
+    setFixedSize(ZoomedSize(QSize(kClientWidth, kClientHeight), zoom));
+    for (const PlacedControl& placed : placed_) placeControl(placed);
+    chart_->setZoom(zoom);
+    for (DotView* dot : shape2_) dot->setZoom(zoom);
+    // The axis labels stand where the state says and the weight captions are fitted to their
+    // buttons, both at the zoom: they are drawn again.
+    for (ShownValue<AxisLabel>& label : drawn_.lblGraph) label.forget();
+    for (ShownValue<std::string>& caption : drawn_.btnProbs) caption.forget();
+    draw();
+    keepOnScreen();
+}
+
+void MainWindow::keepOnScreen() {
+    if (!isVisible()) return;
+    const QRect frame = frameGeometry();
+    const QRect available = screen()->availableGeometry();
+    const ScreenRect moved =
+        MovedOnto({frame.left(), frame.top(), frame.width(), frame.height()},
+                  {available.left(), available.top(), available.width(), available.height()});
+    if (moved.left != frame.left() || moved.top != frame.top()) move(moved.left, moved.top);
 }
 
 void MainWindow::colourControls(const Viewing& viewing) {
@@ -656,9 +728,9 @@ bool MainWindow::event(QEvent* event) {
                                chart_->tipRect(*sum));
             return true;
         }
-        if (ChartArea().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), chart_->accessibleDescription(), this,
-                               ChartArea());
+        const QRect chartArea = ChartArea(viewing_.zoom());
+        if (chartArea.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), chart_->accessibleDescription(), this, chartArea);
             return true;
         }
     }
@@ -667,15 +739,23 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
-    if (byMouse && !ChartArea().contains(event->pos())) {
+    const QRect chartArea = ChartArea(viewing_.zoom());
+    if (byMouse && !chartArea.contains(event->pos())) {
         event->ignore();
         return;
     }
-    chartMenu_->popup(byMouse ? event->globalPos() : mapToGlobal(ChartArea().center()));
+    chartMenu_->popup(byMouse ? event->globalPos() : mapToGlobal(chartArea.center()));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (OneLocalFile(*event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (followsItsScreen_) return;
+    followsItsScreen_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { view(viewing_); });
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {

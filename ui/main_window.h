@@ -21,6 +21,7 @@
 #include "sim/dice_state.h"
 #include "sim/run_sources.h"
 #include "ui/shown_value.h"
+#include "ui/view_entries.h"
 #include "ui/viewing.h"
 
 class QComboBox;
@@ -40,7 +41,8 @@ class DotView;
 class ExperimentResultsWindow;
 class SecondWindow;
 
-/// Client area of the window in device-independent pixels (12525 x 10680 twips).
+/// Client area of the window in device-independent pixels at the actual size (12525 x 10680
+/// twips); at a zoom it is as many times as large.
 inline constexpr int kClientWidth = 835;
 inline constexpr int kClientHeight = 712;
 
@@ -49,7 +51,8 @@ class MainWindow final : public QWidget {
 
   public:
     /// Builds every control, runs the model's start-up on a fresh state, starts its first run
-    /// with `seed` and draws it. The window keeps its own copies of the pictures. Every throw
+    /// with `seed` and draws it, as the viewing remembered in the user's settings says
+    /// (RememberedViewing()). The window keeps its own copies of the pictures. Every throw
     /// and frame draws from `sources`, which follow the runs. The timers stay stopped
     /// until startTimers(), so tests can drive the ticks themselves.
     MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
@@ -83,8 +86,14 @@ class MainWindow final : public QWidget {
     /// "Repeat the Experiment" its results windows; by default the module beside the program.
     void setChartsModule(const QString& file) { chartsModule_ = file; }
     /// Shows this window and every second window as `viewing` says (SecondWindow::view()), and
-    /// each second window opened later too.
+    /// each second window opened later too; `viewing`'s zoom is one of kZoomSteps. The window's
+    /// size and every control's rectangle, font, line and mark are formed from their twips at
+    /// the zoom, which is made smaller where the window would not fit its screen
+    /// (LargestFittingZoom()); the window is moved as little as it takes to stay wholly on its
+    /// screen. Remembers nothing: the View entries do (RememberViewing()).
     void view(const Viewing& viewing);
+    /// The viewing every window is shown at.
+    const Viewing& viewing() const { return viewing_; }
 
   protected:
     /// Shows the tip of the sum whose slot is pointed at, and the chart's description
@@ -97,6 +106,9 @@ class MainWindow final : public QWidget {
     /// openFile() opens it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    /// From the first show on, a move to another screen views the window again, so that its
+    /// zoom is held to what that screen has room for and the View entries offer what it allows.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
@@ -158,6 +170,35 @@ class MainWindow final : public QWidget {
     void hideWeights(bool hidden);
     /// Lock with a Password…: asks for a new password and locks the hidden weights with it.
     void lockWeights();
+    /// A choice of the View entries, in any window: view(), then remembered for the next start.
+    void changeViewing(const Viewing& viewing);
+    /// What the View entries of every window act through.
+    ViewHooks viewHooks();
+    /// The greatest zoom at which the window, with its frame, fits its screen's available area.
+    int largestZoom() const;
+
+    /// Where a control stands, in twips, and the size of its font in points (0 for a control
+    /// without text), both at the actual size.
+    struct ControlPlace {
+        double left, top, width, height;
+        double points = 0;
+    };
+    struct PlacedControl {
+        QWidget* control;
+        ControlPlace place;
+    };
+    /// Keeps `control`'s place, to place it there at every zoom, and places it at the zoom in
+    /// force; returns `control`.
+    template <typename Widget>
+    Widget* placed(Widget* control, const ControlPlace& place);
+    /// Gives `placed`'s control its rectangle and font at the zoom in force.
+    void placeControl(const PlacedControl& placed) const;
+    /// Forms the window's size, every control's place and font, and the chart's and the dots'
+    /// drawing, at the zoom in force, and draws again what depends on it.
+    void zoomControls();
+    /// Moves the shown window as little as it takes to lie wholly on its screen's available
+    /// area (MovedOnto()).
+    void keepOnScreen();
 
     DiceState state_;
     std::unique_ptr<RunSources> sources_;
@@ -192,6 +233,9 @@ class MainWindow final : public QWidget {
     std::vector<QPointer<ExperimentResultsWindow>> results_;
     /// The zoom and colours every window is shown at.
     Viewing viewing_;
+    /// Every control, where it stands at the actual size.
+    std::vector<PlacedControl> placed_;
+    bool followsItsScreen_ = false;  ///< whether a move to another screen views it again
 
     /// What each control was last given, to redraw only what changed; nothing before the first
     /// draw, which so draws them all.

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShowEvent>
+#include <utility>
 
 #include "ui/colours.h"
 #include "ui/context_menu_key.h"
@@ -32,6 +33,13 @@ SecondWindow::SecondWindow(QWidget& beside, const SecondWindowFrame& frame)
     tableEntries_ =
         AddTableEntries(*this, *menu_, *saves_, frame.table, [this] { return table(); });
     saves_->addPictureEntry(*menu_, frame.pictureName);
+    menu_->addSeparator();
+    viewEntries_ = new ViewEntries(*this, *menu_,
+                                   {.change = [this](const Viewing& viewing) { view(viewing); }});
+}
+
+void SecondWindow::setViewHooks(ViewHooks hooks) {
+    viewEntries_->setHooks(std::move(hooks));
 }
 
 void SecondWindow::copyTable() const {
@@ -59,6 +67,7 @@ void SecondWindow::view(const Viewing& viewing) {
     setPalette(PaletteOf(colours, colours.secondWindowBackground));
     zoomContents(viewing);
     colourContents(viewing);
+    viewEntries_->show(viewing);
 }
 
 void SecondWindow::zoomFrame(double zoom) {

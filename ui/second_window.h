@@ -13,6 +13,7 @@
 
 #include "readouts/table_text.h"
 #include "ui/table_entries.h"
+#include "ui/view_entries.h"
 #include "ui/viewing.h"
 
 class QMenu;
@@ -36,7 +37,8 @@ struct SecondWindowFrame {
 
 /// A window of its own beside the main window, not modal. Its context menu, opened by the right
 /// button, the Menu key or Shift+F10 (OpenContextMenuOnShiftF10), holds the table's Copy entry,
-/// its Save…As entry and "Save Picture As…" (object name "savePictureAs"), in that order; the
+/// its Save…As entry, "Save Picture As…" (object name "savePictureAs") and the View submenu
+/// (ViewEntries), in that order; the
 /// file dialogs start in the folder last saved into (WindowSaves). The first time the window is
 /// shown it is placed beside the main window wholly on its screen (PlaceBeside); afterwards it
 /// stays where the user left it. At a zoom its font, the room its layouts leave, its opening and
@@ -60,6 +62,9 @@ class SecondWindow : public QWidget {
     void view(const Viewing& viewing);
     /// The viewing the window is shown at.
     const Viewing& viewing() const { return viewing_; }
+    /// From now on the View entries act through `hooks`, which the main window gives, so that a
+    /// choice in this window changes every window. Until then they change this window alone.
+    void setViewHooks(ViewHooks hooks);
 
   protected:
     /// A window owned by the main window `beside`, framed as `frame` says, hidden until shown.
@@ -89,6 +94,7 @@ class SecondWindow : public QWidget {
     QMenu* menu_ = nullptr;
     WindowSaves* saves_ = nullptr;  ///< owned by the window
     TableEntries tableEntries_;
+    ViewEntries* viewEntries_ = nullptr;  ///< owned by the window
     bool placed_ = false;
     Viewing viewing_;
     QSize actualMinimum_;  ///< SecondWindowFrame::minimum

@@ -3,8 +3,9 @@
 # The real program's command line, on Qt's offscreen platform, started in an empty folder so that
 # a program that went on to run would fail on its pictures (status 1) rather than open a window:
 # --help and --version answer on standard output with status 0; --seed takes a number from 0 to
-# 2^64 - 1; one file is taken to open; any other argument of ours, or another seed, gets one
-# usage line on standard error and status 2; the toolkit's own arguments are not ours; --experiments runs without a display,
+# 2^64 - 1, and --zoom one of 100, 125, 150, 175 and 200; one file is taken to open; any other
+# argument of ours, or another seed or zoom, gets one usage line on standard error and status 2
+# and writes no settings; the toolkit's own arguments are not ours; --experiments runs without a display,
 # prints its shares and writes its CSV whole, the same for any number of threads, and refuses
 # each bad value on one line with status 2 and nothing written; --test-throws reads a file of
 # throws and prints its tests, or refuses a bad file on one line; the manual page describes every
@@ -23,7 +24,7 @@ mkdir -m 700 "$work/runtime" "$work/empty"
 export XDG_RUNTIME_DIR=$work/runtime  # else Qt warns on standard error that it has none
 export QT_QPA_PLATFORM=offscreen
 
-usage_line="Usage: rollwick \[--seed N\] \[FILE\] \| --help \| --version"
+usage_line="Usage: rollwick \[--seed N\] \[--zoom PERCENT\] \[FILE\] \| --help \| --version"
 failures=0
 
 # check NAME STATUS STDOUT STDERR [ARGUMENT...]: runs the program with the arguments and checks
@@ -105,6 +106,31 @@ check seed_space_after     2 "" "$(not_a_seed '5 ')"                  --seed '5 
 check seed_fraction        2 "" "$(not_a_seed '5\.0')"                --seed 5.0
 check seed_missing         2 "" "rollwick: Missing value after '--seed'\. $usage_line" --seed
 check seed_with_newline    2 "" "$(not_a_seed '1\?2')"                --seed $'1\n2'
+# --zoom takes one of the zoom's steps and then runs, here to fail on the pictures; any other
+# value is named on one usage line, and nothing is remembered of it.
+check zoom_least           1 ""                "$missing_pictures"   --zoom 100
+check zoom_half            1 ""                "$missing_pictures"   --zoom 150
+check zoom_joined          1 ""                "$missing_pictures"   --zoom=200
+check zoom_and_seed        1 ""                "$missing_pictures"   --seed 7 --zoom 125 run.rollwick
+check help_names_the_zoom  0 "$help --zoom <PERCENT> .*100, 125, 150, 175 or 200.*" "" --help
+not_a_zoom() {
+    echo "rollwick: The zoom '$1' is not one of 100, 125, 150, 175 or 200\. $usage_line"
+}
+check zoom_between_steps   2 "" "$(not_a_zoom 130)"                   --zoom 130
+check zoom_beyond_steps    2 "" "$(not_a_zoom 250)"                   --zoom 250
+check zoom_zero            2 "" "$(not_a_zoom 0)"                     --zoom 0
+check zoom_percent_sign    2 "" "$(not_a_zoom '150%')"                --zoom 150%
+check zoom_leading_zero    2 "" "$(not_a_zoom 0150)"                  --zoom 0150
+check zoom_plus_sign       2 "" "$(not_a_zoom '\+150')"               --zoom +150
+check zoom_space_after     2 "" "$(not_a_zoom '150 ')"                --zoom '150 '
+check zoom_fraction        2 "" "$(not_a_zoom '1\.5')"                --zoom 1.5
+check zoom_word            2 "" "$(not_a_zoom large)"                 --zoom large
+check zoom_empty           2 "" "$(not_a_zoom '')"                    --zoom ''
+check zoom_missing         2 "" "rollwick: Missing value after '--zoom'\. $usage_line" --zoom
+if [ -e "$XDG_CONFIG_HOME/rollwick/rollwick.conf" ]; then
+    echo "FAIL the zoom was remembered from the command line" >&2
+    failures=$((failures + 1))
+fi
 # The toolkit's own arguments are taken before ours are read.
 check qt_style_then_version 0 "rollwick $escaped_version"    ""              -style fusion --version
 check qt_style_alone       1 ""                ".*Cannot load the dice picture \"Dice_1\.gif\".*" \

@@ -5,12 +5,14 @@
 # keeps leaks between tests or into the user's home, and on exit kills the program the test left
 # running in $pid and removes the folder in $work, where the test set them.
 
+# The display's screen is 1280 x 1024 unless the test sets ROLLWICK_TEST_SCREEN (as 1920x1200x24)
+# before sourcing this.
 # -noreset: by default the server resets when its last client leaves, and a program that
 # connects during that reset is refused ("could not connect to display"), as the next start of a
 # test that starts the program several times can be.
 if [ -z "${ROLLWICK_TEST_DISPLAY:-}" ]; then
     export ROLLWICK_TEST_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 ${ROLLWICK_TEST_SCREEN:-1280x1024x24} -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
@@ -27,3 +29,16 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to 10 s for a mapped window titled exactly "Rollwick" and prints its id (xdotool
+# matches names without case, and Qt keeps an unmapped window named after the program).
+wait_for_main_window() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name Rollwick 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id")" = Rollwick ]; then echo "$id"; return 0; fi
+        done
+        sleep 0.1
+    done
+    return 1
+}

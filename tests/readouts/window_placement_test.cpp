@@ -63,5 +63,45 @@ TEST_P(Placement, LiesWhollyOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Placement, ::testing::ValuesIn(kPlacements), CaseName());
 
+struct MoveCase {
+    const char* name;
+    ScreenRect window;
+    ScreenRect available;
+    ScreenRect moved;
+};
+
+// A main window zoomed to 150% (1253 x 1068 and a frame) where it stood before.
+const MoveCase kMoves[] = {
+    {"WhollyOnTheAreaStaysWhereItIs",
+     {40, 30, 1253, 1090},
+     {0, 0, 1920, 1200},
+     {40, 30, 1253, 1090}},
+    {"PastTheRightAndBottomEdgesMovesBack",
+     {900, 300, 1253, 1090},
+     {0, 0, 1920, 1200},
+     {667, 110, 1253, 1090}},
+    {"PastTheLeftAndTopEdgesMovesOn",
+     {-50, -20, 1253, 1090},
+     {0, 32, 1920, 1168},
+     {0, 32, 1253, 1090}},
+    {"OnASecondScreenStaysOnIt",
+     {3000, 100, 1253, 1090},
+     {1920, 0, 1920, 1200},
+     {2587, 100, 1253, 1090}},
+    {"TallerThanTheAreaStartsAtItsTop",
+     {300, 200, 1253, 1090},
+     {0, 24, 1280, 1000},
+     {27, 24, 1253, 1090}},
+};
+
+class Move : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(Move, LiesWhollyOnTheScreenOrStartsAtItsEdge) {
+    const MoveCase& c = GetParam();
+    EXPECT_EQ(MovedOnto(c.window, c.available), c.moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Move, ::testing::ValuesIn(kMoves), CaseName());
+
 }  // namespace
 }  // namespace rollwick

@@ -113,7 +113,9 @@ TEST_F(ChartMenuTest, OpensOnARightClickOnTheChartOrTheMenuKey) {
                                   "",
                                   "Real Throws",
                                   "",
-                                  "Files"}));
+                                  "Files",
+                                  "",
+                                  "View"}));
 }
 
 // The files are a submenu of their own, grouped by kind, so that the menu stays short enough to

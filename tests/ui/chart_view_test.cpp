@@ -152,7 +152,7 @@ class TipPixels : public ::testing::TestWithParam<PixelsCase> {};
 // and top pixel and leave the right and bottom one to the neighbour; edges within a pixel give
 // it to the side that holds its middle.
 TEST_P(TipPixels, AreThoseWhoseMiddlesThePlaceHolds) {
-    EXPECT_EQ(PixelsOf(GetParam().place), GetParam().pixels);
+    EXPECT_EQ(PixelsOf(GetParam().place, 1.0), GetParam().pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Two places that meet share no pixel and leave none out between them.
 TEST(TipPixels, OfNeighboursMeetWithoutSharingAPixel) {
     for (const double edge : {300.0, 303.0, 307.5, 309.0, 311.25}) {
-        const QRect left = PixelsOf({2, 150, 300, edge - 150, 450});
-        const QRect right = PixelsOf({3, edge, 300, 150, 450});
+        const QRect left = PixelsOf({2, 150, 300, edge - 150, 450}, 1.0);
+        const QRect right = PixelsOf({3, edge, 300, 150, 450}, 1.0);
         EXPECT_EQ(left.right() + 1, right.left()) << "edge at " << edge << " twips";
     }
 }

@@ -405,12 +405,14 @@ TEST_F(ConvergenceWindowTest, AChangeOfTheDieDrawsItsLineAtTheZoom) {
     ThrowASeededBurst();
     Action("showConvergence")->trigger();
     const double actual = Lines(QStringLiteral("fivePercent")).constFirst()->pen().widthF();
-    window_->view(Viewing{.zoomPercent = 175});
+    // Viewed itself, as the main window views it, since the tests' screen has no room for the
+    // main window at 175%.
+    Convergence()->view(Viewing{.zoomPercent = 175});
     Press("btnProbs(5)", Qt::LeftButton);
     const auto lines = Lines(QStringLiteral("diceChange"));
     ASSERT_EQ(lines.size(), 3u);
     for (QXYSeries* line : lines) EXPECT_DOUBLE_EQ(line->pen().widthF(), actual * 1.75);
-    window_->view(Viewing{});
+    Convergence()->view(Viewing{});
     for (QXYSeries* line : lines) EXPECT_DOUBLE_EQ(line->pen().widthF(), actual);
 }
 
@@ -571,17 +573,19 @@ TEST_F(ConvergenceWindowTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     EXPECT_NE(charted.findChild<QWidget*>(QStringLiteral("saveFailure")), nullptr);
 }
 
-TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsThreeEntries) {
+TEST_F(ConvergenceWindowTest, ItsContextMenuHoldsItsEntries) {
     Action("showConvergence")->trigger();
     QStringList texts;
     for (QAction* action : Convergence()->actions()) texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+    EXPECT_EQ(texts, QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026",
+                                  "Zoom In", "Zoom Out", "Actual Size", "Projector Colours"}));
 }
 
 TEST_F(ConvergenceWindowTest, ShiftF10OpensItsMenuAtTheFocusedChart) {
     Action("showConvergence")->trigger();
-    EXPECT_EQ(testing::MenuOpenedByShiftF10(*Convergence(), "convergenceContextMenu"),
-              QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026"}));
+    EXPECT_EQ(
+        testing::MenuOpenedByShiftF10(*Convergence(), "convergenceContextMenu"),
+        QStringList({"Copy Points", "Save Points As\u2026", "Save Picture As\u2026", "", "View"}));
 }
 
 TEST_F(ConvergenceWindowTest, ItsSaveEntriesAskForTheFileInADialogOfTheirOwn) {

@@ -59,7 +59,7 @@ TEST_F(ExactOverlay, StatisticsTooltipsAndChartDescriptionFollowTheThrows) {
 
     window_->show();
     // Among the axis numbers: on the chart, but in no sum's slot.
-    const QPoint inChart(ChartArea().center().x(), ChartArea().bottom() - 2);
+    const QPoint inChart(ChartArea(1.0).center().x(), ChartArea(1.0).bottom() - 2);
     QHelpEvent hover(QEvent::ToolTip, inChart, window_->mapToGlobal(inChart));
     QApplication::sendEvent(window_.get(), &hover);
     EXPECT_TRUE(QToolTip::isVisible());
@@ -80,7 +80,7 @@ QString TooltipAt(QWidget& window, const QPoint& at) {
 QPoint SlotMiddle(int s) {
     const SumSlot slot = SlotOf(1, s);
     const double right = slot.barLeft + slot.barWidth;
-    return TwipsRectF(slot.left, kAxisTop, right - slot.left, kAxisBottom - kAxisTop)
+    return TwipsRectF(slot.left, kAxisTop, right - slot.left, kAxisBottom - kAxisTop, 1.0)
         .center()
         .toPoint();
 }
@@ -93,7 +93,8 @@ TEST_F(ExactOverlay, EachSlotTellsWhatItsSumStandsFor) {
     EXPECT_EQ(TooltipAt(*window_, SlotMiddle(6)),
               "Sum 6\nCount: 3 of 3 throws, 100.00%\nExact probability: 1/6, 16.67%\n"
               "Expected count: 0.5\nP(sum \u2264 6): 1, 100.00%\nP(sum \u2265 6): 1/6, 16.67%");
-    const QPoint topOfTwo = SlotMiddle(2) - QPoint(0, FromTwips(kAxisBottom - kAxisTop) / 2 - 2);
+    const QPoint topOfTwo =
+        SlotMiddle(2) - QPoint(0, FromTwips(kAxisBottom - kAxisTop, 1.0) / 2 - 2);
     EXPECT_EQ(TooltipAt(*window_, topOfTwo),
               "Sum 2\nCount: 0 of 3 throws, 0.00%\nExact probability: 1/6, 16.67%\n"
               "Expected count: 0.5\nP(sum \u2264 2): 1/3, 33.33%\nP(sum \u2265 2): 5/6, 83.33%");

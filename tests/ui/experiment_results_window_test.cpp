@@ -407,7 +407,7 @@ TEST_F(ExperimentResultsTest, HiddenWeightsWithholdThePowerAndLeaveTheShares) {
     withheld();
 }
 
-TEST_F(ExperimentResultsTest, ShiftF10OpensItsMenuOfThreeEntries) {
+TEST_F(ExperimentResultsTest, ShiftF10OpensItsMenuOfItsEntries) {
     ChartedExperimentResultsWindow& results = Charted(SmallPlan());
     WaitUntilFinished(results);
     results.activateWindow();
@@ -420,8 +420,8 @@ TEST_F(ExperimentResultsTest, ShiftF10OpensItsMenuOfThreeEntries) {
     ASSERT_TRUE(menu->isVisible());
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
-    EXPECT_EQ(texts,
-              QStringList({"Copy Results", "Save Results As\u2026", "Save Picture As\u2026"}));
+    EXPECT_EQ(texts, QStringList({"Copy Results", "Save Results As\u2026", "Save Picture As\u2026",
+                                  "", "View"}));
     menu->close();
 }
 

@@ -176,7 +176,7 @@ TEST_F(Experiments, NewRunClearsTheChartAndShowsAFreshSeed) {
 
 /// The chart's part of the window, painted.
 QImage ChartPicture(QWidget& window) {
-    return window.grab(ChartArea()).toImage();
+    return window.grab(ChartArea(1.0)).toImage();
 }
 
 // The marks follow the dice tested against: a die loaded 2:1:1:1:1:1 tested against fair dice

@@ -535,7 +535,7 @@ std::vector<int> SumsAnswering(const MainWindow& window) {
         const SumSlot slot = SlotOf(1, s);
         const QPoint middle =
             TwipsRect(slot.left, kAxisTop, slot.barLeft + slot.barWidth - slot.left,
-                      kAxisBottom - kAxisTop)
+                      kAxisBottom - kAxisTop, 1.0)
                 .center();
         if (chart->tipSumAt(middle) == s) sums.push_back(s);
     }

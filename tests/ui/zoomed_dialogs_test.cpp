@@ -130,15 +130,18 @@ INSTANTIATE_TEST_SUITE_P(EveryDialogAndStep, ZoomedDialog,
 using ApplicationFont = testing::WindowTest;
 
 // The main window's view sets the application's font, which the dialogs take, and leaves its
-// own controls, which have fonts of their own, as they are: the main window zooms them itself.
+// own controls to fonts of their own, which the main window zooms itself: their family stays
+// theirs, and Actual Size gives them back exactly.
 TEST_F(ApplicationFont, FollowsTheMainWindowsViewAndLeavesItsControlsAlone) {
     const QFont actual = QApplication::font();
     const QFont button = Find("Command1")->font();
     window_->view(Viewing{.zoomPercent = 150});
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), actual.pointSizeF() * 1.5);
     EXPECT_EQ(QApplication::font().family(), actual.family());
-    EXPECT_EQ(Find("Command1")->font(), button);
+    EXPECT_EQ(Find("Command1")->font().family(), button.family());
+    EXPECT_DOUBLE_EQ(Find("Command1")->font().pointSizeF(), button.pointSizeF() * 1.5);
     window_->view(Viewing{});
+    EXPECT_EQ(Find("Command1")->font(), button);
     EXPECT_EQ(QApplication::font(), actual);
     EXPECT_EQ(ActualApplicationFont(), actual);
 }
