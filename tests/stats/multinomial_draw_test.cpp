@@ -106,6 +106,69 @@ TEST(MultinomialDraw, ThreeThrowsFallTheWaysTheMultinomialLawGives) {
     EXPECT_LT(chiSquare, ChiSquareCriticalValue(cells - 1, 0.001));
 }
 
+struct WaysCase {
+    const char* name;
+    std::int64_t throws;
+};
+
+class FallsTheWaysTheMultinomialLawGives : public ::testing::TestWithParam<WaysCase> {};
+
+// n throws of three outcomes of chances 1/2, 3/10 and 1/5 fall in (n + 1)(n + 2) / 2 ways, each
+// with its multinomial chance n! / (a! b! c!) p^a q^b r^c. 200,000 draws fit those chances:
+// Pearson's test over the ways, those expecting fewer than five pooled, rejects at 0.1%, which a
+// right sampler does once in a thousand seeds. Twelve throws fall one by one through the alias
+// table; 23 take a binomial for the first outcome and fall one by one over the other two, where
+// a tail's table that kept the chances of the whole chain, or a binomial drawn from the wrong
+// throws left, is far outside; 60 take binomials alone.
+TEST_P(FallsTheWaysTheMultinomialLawGives, OverTheFirstOutcomeAndTheRest) {
+    const std::int64_t n = GetParam().throws;
+    const std::vector<double> chances{0.5, 0.3, 0.2};
+    const MultinomialDraw draw(chances);
+    std::mt19937_64 generator(20'270'102);
+    constexpr int kDraws = 200'000;
+    std::map<std::pair<std::int64_t, std::int64_t>, int> ways;
+    for (int i = 0; i < kDraws; ++i) {
+        Counts counts(3);
+        draw.addTo(counts, n, generator);
+        ++ways[{counts[0], counts[1]}];
+    }
+    double chiSquare = 0.0;
+    int cells = 0;
+    double pooledExpected = 0.0;
+    int pooledSeen = 0;
+    for (std::int64_t a = 0; a <= n; ++a) {
+        for (std::int64_t b = 0; a + b <= n; ++b) {
+            const std::int64_t c = n - a - b;
+            const double logChance = std::lgamma(n + 1.0) - std::lgamma(a + 1.0) -
+                                     std::lgamma(b + 1.0) - std::lgamma(c + 1.0) +
+                                     a * std::log(chances[0]) + b * std::log(chances[1]) +
+                                     c * std::log(chances[2]);
+            const double expected = kDraws * std::exp(logChance);
+            const auto seen = ways.find({a, b});
+            const int count = seen == ways.end() ? 0 : seen->second;
+            if (expected < 5.0) {
+                pooledExpected += expected;
+                pooledSeen += count;
+                continue;
+            }
+            chiSquare += (count - expected) * (count - expected) / expected;
+            ++cells;
+        }
+    }
+    if (pooledExpected > 0.0) {
+        chiSquare += (pooledSeen - pooledExpected) * (pooledSeen - pooledExpected) / pooledExpected;
+        ++cells;
+    }
+    ASSERT_GE(cells, 10);
+    EXPECT_LT(chiSquare, ChiSquareCriticalValue(cells - 1, 0.001)) << cells << " cells";
+}
+
+INSTANTIATE_TEST_SUITE_P(MultinomialDraw, FallsTheWaysTheMultinomialLawGives,
+                         ::testing::Values(WaysCase{"OneByOne", 12},
+                                           WaysCase{"ABinomialAndThenOneByOne", 23},
+                                           WaysCase{"BinomialsAlone", 60}),
+                         testing::CaseName());
+
 struct MomentsCase {
     const char* name;
     std::int64_t throws;
@@ -118,8 +181,8 @@ class HasTheMultinomialMoments : public ::testing::TestWithParam<MomentsCase> {}
 // binds the counts to their total. The bounds are at least four standard errors wide (the mean's
 // error is sqrt(n p (1 - p) / 10,000), the variance's about 1.4% of it, the covariance's about
 // 5%), so a right sampler passes them on nearly every seed; a count drawn without regard to the
-// others has no covariance at all. Twenty throws take Boost's inversion and then fall one by
-// one, a million its BTRD.
+// others has no covariance at all. Twenty throws fall one by one through the alias table, a
+// million take Boost's BTRD for every sum.
 TEST_P(HasTheMultinomialMoments, ForEverySum) {
     const std::int64_t n = GetParam().throws;
     const std::vector<double> chances = SumChancesOf({2, 1, 1, 1, 1, 1}, 2);
