@@ -94,12 +94,13 @@ class ExperimentCounts {
 };
 
 /// The longest stretch of throws whose evidence is kept up throw by throw for dice whose sums
-/// fall as `probability`: a logarithm costs some third of a log-gamma, and a reading from the
-/// counts takes one log-gamma for each sum thrown. (From one to twelve times the sums, the
-/// experiments of 151, 10,000 and a million throws take the same time within 5%.)
+/// fall as `probability`, as many as there are sums: a throw kept up costs a multiplication for
+/// each prior size, and a look read from the counts the bound on the evidence's rise, which
+/// mostly spares the reading, some three log-gammas for each sum thrown. (At three times the
+/// sums, experiments of 10,000 throws of ten dice took 12% longer and a million 3% longer; at
+/// none, 151 throws of two dice 8% longer.)
 std::int64_t LongestKeptUpFor(const SumTable<double>& probability) {
-    return 3 *
-           std::count_if(probability.begin(), probability.end(), [](double p) { return p > 0.0; });
+    return std::count_if(probability.begin(), probability.end(), [](double p) { return p > 0.0; });
 }
 
 }  // namespace
