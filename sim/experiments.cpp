@@ -9,12 +9,14 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <pcg_random.hpp>
 
 #include "sim/experiment_looks.h"
 #include "stats/evidence.h"
+#include "stats/evidence_rise.h"
 #include "stats/exact_distribution.h"
 #include "stats/goodness_of_fit.h"
 #include "stats/multinomial_draw.h"
@@ -37,25 +39,31 @@ constexpr std::uint64_t Mix64(std::uint64_t z) {
 /// While the stretches are short the evidence is kept up throw by throw (RunningEvidence), one
 /// logarithm a throw, where a reading from the counts would take a log-gamma for each sum thrown
 /// at every look; once a stretch is longer than `longestKeptUp`, reading from the counts
-/// (GrowingCountsEvidence, which forms the terms of the sums thrown since the last look alone)
+/// (GrowingCountsEvidence, which forms the terms of the sums thrown since the last reading alone)
 /// costs less, and so it stays, since the stretches only grow. Both read the same evidence, to
-/// rounding.
+/// rounding. From then on, too, a bound on the evidence's rise since the last reading
+/// (EvidenceRise) spares the readings at looks where the evidence cannot have reached the largest
+/// so far: for dice that are what they are tested against, the evidence only falls, and it is
+/// read at a few of the looks of a long experiment rather than at every one.
 class ExperimentCounts {
   public:
-    /// No throws yet, against the dice of `against`, which must outlive it.
-    ExperimentCounts(const EvidenceAgainst& against, std::int64_t longestKeptUp)
-        : running_(against), growing_(against), longestKeptUp_(longestKeptUp) {}
+    /// No throws yet, against the dice of `against` and `rise`, which must outlive it.
+    ExperimentCounts(const EvidenceAgainst& against, const EvidenceRise& rise,
+                     std::int64_t longestKeptUp)
+        : running_(against), growing_(against), rise_(&rise), longestKeptUp_(longestKeptUp) {}
 
     /// Adds `throws` throws drawn by `draw` from `generator`.
     template <typename Generator>
     void add(const MultinomialDraw& draw, std::int64_t throws, Generator& generator) {
         readFromCounts_ = readFromCounts_ || throws > longestKeptUp_;
-        if (readFromCounts_) {
-            draw.addTo(counts_, throws, generator);
-            return;
-        }
         SumTable<std::int64_t> added{};
         draw.addTo(added, throws, generator);
+        thrown_ += throws;
+        if (readFromCounts_) {
+            ceiling_ += rise_->log10AtMost(counts_, added);
+            for (int s = 1; s <= kMaxSum; ++s) counts_[s] += added[s];
+            return;
+        }
         for (int s = 1; s <= kMaxSum; ++s) {
             for (; added[s] > 0; --added[s]) running_.add(s, counts_[s]++);
         }
@@ -63,26 +71,36 @@ class ExperimentCounts {
 
     const SumTable<std::int64_t>& counts() const { return counts_; }
 
-    /// log10 E of the counts (EvidenceAgainst::log10Of()).
-    double log10Evidence() {
-        return readFromCounts_ ? growing_.log10Of(counts_) : running_.log10Of(counts_);
+    /// The larger of `largest` and log10 E of the counts (EvidenceAgainst::log10Of()), which it
+    /// reads only where the bound leaves room for the evidence to reach `largest`.
+    double largerEvidence(double largest) {
+        if (!readFromCounts_) return std::max(largest, running_.log10Of(counts_));
+        if (ceiling_ + EvidenceReadingError(thrown_) < largest) return largest;
+        ceiling_ = growing_.log10Of(counts_);
+        return std::max(largest, ceiling_);
     }
 
   private:
     RunningEvidence running_;
     GrowingCountsEvidence growing_;
+    const EvidenceRise* rise_;
     std::int64_t longestKeptUp_;
     bool readFromCounts_ = false;
+    std::int64_t thrown_ = 0;
+    /// At least log10 E of the counts once they are read from: the last reading, and the bound on
+    /// each rise since; +infinity before the first reading.
+    double ceiling_ = std::numeric_limits<double>::infinity();
     SumTable<std::int64_t> counts_{};
 };
 
 /// The longest stretch of throws whose evidence is kept up throw by throw for dice whose sums
-/// fall as `probability`: a logarithm costs some third of a log-gamma, and a reading from the
-/// counts takes one log-gamma for each sum thrown. (From one to twelve times the sums, the
-/// experiments of 151, 10,000 and a million throws take the same time within 5%.)
+/// fall as `probability`, as many as there are sums: a throw kept up costs a multiplication for
+/// each prior size, and a look read from the counts the bound on the evidence's rise, which
+/// mostly spares the reading, some three log-gammas for each sum thrown. (At three times the
+/// sums, experiments of 10,000 throws of ten dice took 12% longer and a million 3% longer; at
+/// none, 151 throws of two dice 8% longer.)
 std::int64_t LongestKeptUpFor(const SumTable<double>& probability) {
-    return 3 *
-           std::count_if(probability.begin(), probability.end(), [](double p) { return p > 0.0; });
+    return std::count_if(probability.begin(), probability.end(), [](double p) { return p > 0.0; });
 }
 
 }  // namespace
@@ -98,6 +116,7 @@ class PreparedExperiments {
           longestKeptUp_(LongestKeptUpFor(ExactDistributionOf(plan.thrown).probability)),
           probability_(ExactDistributionOf(plan.tested).probability),
           evidence_(probability_),
+          rise_(probability_),
           looks_(LooksOf(probability_, plan.throws)) {}
 
     /// Experiment `experiment`, on the calling thread; nothing when `stop` turned true before it
@@ -108,24 +127,26 @@ class PreparedExperiments {
         ExperimentOutcome outcome;
         outcome.seed = ExperimentSeed(plan_.seed, experiment);
         pcg64 generator(outcome.seed);
-        ExperimentCounts counts(evidence_, longestKeptUp_);
+        ExperimentCounts counts(evidence_, rise_, longestKeptUp_);
         std::int64_t thrown = 0;
         for (const Look& look : looks_.looks) {
             if (stop.load(std::memory_order_relaxed)) return std::nullopt;
             counts.add(draw_, look.throws - thrown, generator);
             thrown = look.throws;
             const LookPooling& pooled = looks_.poolings[look.pooling];
-            if (pooled.pooling.cells >= 2) {
+            const bool last = thrown == plan_.throws;
+            // Once peeking has rejected, only the last look's chi-square is still wanted.
+            if (pooled.pooling.cells >= 2 && (last || !outcome.rejectedWhenPeeking)) {
                 const double chiSquare = PearsonChiSquare(
                     counts.counts(), probability_, pooled.pooling, static_cast<double>(thrown));
                 if (chiSquare > pooled.critical) outcome.rejectedWhenPeeking = true;
-                if (thrown == plan_.throws) {
+                if (last) {
                     outcome.chiSquare = chiSquare;
                     outcome.degreesOfFreedom = pooled.pooling.cells - 1;
                     outcome.pValue = ChiSquarePValue(chiSquare, outcome.degreesOfFreedom);
                 }
             }
-            outcome.log10EvidenceMax = std::max(outcome.log10EvidenceMax, counts.log10Evidence());
+            outcome.log10EvidenceMax = counts.largerEvidence(outcome.log10EvidenceMax);
         }
         // At N the verdict is the p-value's own, so that a rejection at the end is always a
         // rejection when peeking, even where the p-value and the quantile disagree in the last
@@ -142,6 +163,7 @@ class PreparedExperiments {
     std::int64_t longestKeptUp_;
     SumTable<double> probability_;
     EvidenceAgainst evidence_;
+    EvidenceRise rise_;
     ExperimentLooks looks_;
 };
 

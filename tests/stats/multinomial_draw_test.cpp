@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -73,38 +74,75 @@ TEST(MultinomialDraw, GivesTheSameCountsForTheSameGenerator) {
     EXPECT_EQ(one, other);
 }
 
-// Three throws of three outcomes fall in one of ten ways, each with its multinomial chance
-// 3! / (a! b! c!) p^a q^b r^c. 30,000 draws fit those chances: Pearson's test over the ten ways
-// rejects at 0.1%, which a right sampler does once in a thousand seeds; a sampler that drew each
-// outcome's count apart, or spent the throws in the wrong order, is far outside.
-TEST(MultinomialDraw, ThreeThrowsFallTheWaysTheMultinomialLawGives) {
-    const std::vector<double> chances{0.6, 0.3, 0.1};
-    const MultinomialDraw draw(chances);
-    std::mt19937_64 generator(424'242);
-    constexpr int kDraws = 30'000;
+struct WaysCase {
+    const char* name;
+    std::array<double, 3> chances;
+    std::int64_t throws;
+    int draws;
+    std::uint64_t seed;
+    int leastCells;  ///< the cells of Pearson's test, at least, once the ways are pooled
+};
+
+class FallsTheWaysTheMultinomialLawGives : public ::testing::TestWithParam<WaysCase> {};
+
+// n throws of three outcomes fall in (n + 1)(n + 2) / 2 ways, each with its multinomial chance
+// n! / (a! b! c!) p^a q^b r^c. The draws fit those chances: Pearson's test over the ways, those
+// expecting fewer than five pooled, rejects at 0.1%, which a right sampler does once in a
+// thousand seeds. A sampler that drew each outcome's count apart, or spent the throws in the
+// wrong order, is far outside. Three and twelve throws fall one by one through the alias table;
+// 23 take a binomial for the first outcome and fall one by one over the other two, where a
+// tail's table that kept the chances of the whole chain, or a binomial drawn from the wrong
+// throws left, is far outside; 60 take binomials alone.
+TEST_P(FallsTheWaysTheMultinomialLawGives, OverTheFirstOutcomeAndTheRest) {
+    const WaysCase& c = GetParam();
+    const std::int64_t n = c.throws;
+    const MultinomialDraw draw(c.chances);
+    std::mt19937_64 generator(c.seed);
     std::map<std::pair<std::int64_t, std::int64_t>, int> ways;
-    for (int i = 0; i < kDraws; ++i) {
+    for (int i = 0; i < c.draws; ++i) {
         Counts counts(3);
-        draw.addTo(counts, 3, generator);
+        draw.addTo(counts, n, generator);
         ++ways[{counts[0], counts[1]}];
     }
     double chiSquare = 0.0;
     int cells = 0;
-    for (int a = 0; a <= 3; ++a) {
-        for (int b = 0; a + b <= 3; ++b) {
-            const int c = 3 - a - b;
-            const double arrangements =
-                6.0 / (std::tgamma(a + 1) * std::tgamma(b + 1) * std::tgamma(c + 1));
-            const double expected = kDraws * arrangements * std::pow(chances[0], a) *
-                                    std::pow(chances[1], b) * std::pow(chances[2], c);
-            const double off = ways[{a, b}] - expected;
-            chiSquare += off * off / expected;
+    double pooledExpected = 0.0;
+    int pooledSeen = 0;
+    for (std::int64_t a = 0; a <= n; ++a) {
+        for (std::int64_t b = 0; a + b <= n; ++b) {
+            const std::int64_t rest = n - a - b;
+            const double logChance = std::lgamma(n + 1.0) - std::lgamma(a + 1.0) -
+                                     std::lgamma(b + 1.0) - std::lgamma(rest + 1.0) +
+                                     a * std::log(c.chances[0]) + b * std::log(c.chances[1]) +
+                                     rest * std::log(c.chances[2]);
+            const double expected = c.draws * std::exp(logChance);
+            const auto seen = ways.find({a, b});
+            const int count = seen == ways.end() ? 0 : seen->second;
+            if (expected < 5.0) {
+                pooledExpected += expected;
+                pooledSeen += count;
+                continue;
+            }
+            chiSquare += (count - expected) * (count - expected) / expected;
             ++cells;
         }
     }
-    ASSERT_EQ(cells, 10);
-    EXPECT_LT(chiSquare, ChiSquareCriticalValue(cells - 1, 0.001));
+    if (pooledExpected > 0.0) {
+        chiSquare += (pooledSeen - pooledExpected) * (pooledSeen - pooledExpected) / pooledExpected;
+        ++cells;
+    }
+    ASSERT_GE(cells, c.leastCells);
+    EXPECT_LT(chiSquare, ChiSquareCriticalValue(cells - 1, 0.001)) << cells << " cells";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MultinomialDraw, FallsTheWaysTheMultinomialLawGives,
+    ::testing::Values(WaysCase{"ThreeThrows", {0.6, 0.3, 0.1}, 3, 30'000, 424'242, 10},
+                      WaysCase{"OneByOne", {0.5, 0.3, 0.2}, 12, 200'000, 20'270'102, 10},
+                      WaysCase{
+                          "ABinomialAndThenOneByOne", {0.5, 0.3, 0.2}, 23, 200'000, 20'270'102, 10},
+                      WaysCase{"BinomialsAlone", {0.5, 0.3, 0.2}, 60, 200'000, 20'270'102, 10}),
+    testing::CaseName());
 
 struct MomentsCase {
     const char* name;
@@ -118,8 +156,8 @@ class HasTheMultinomialMoments : public ::testing::TestWithParam<MomentsCase> {}
 // binds the counts to their total. The bounds are at least four standard errors wide (the mean's
 // error is sqrt(n p (1 - p) / 10,000), the variance's about 1.4% of it, the covariance's about
 // 5%), so a right sampler passes them on nearly every seed; a count drawn without regard to the
-// others has no covariance at all. Twenty throws take Boost's inversion and then fall one by
-// one, a million its BTRD.
+// others has no covariance at all. Twenty throws fall one by one through the alias table, a
+// million take Boost's BTRD for every sum.
 TEST_P(HasTheMultinomialMoments, ForEverySum) {
     const std::int64_t n = GetParam().throws;
     const std::vector<double> chances = SumChancesOf({2, 1, 1, 1, 1, 1}, 2);
