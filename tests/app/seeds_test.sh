@@ -15,18 +15,6 @@ program=$(realpath "$1") pictures=$2
 work=$(mktemp -d)
 cp "$pictures"/Dice_?.gif "$pictures"/SmallDice_?.gif "$work/"
 
-# Waits up to 10 s for a mapped window titled exactly "Rollwick" and prints its id.
-wait_for_window() {
-    local id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name Rollwick 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id")" = Rollwick ]; then echo "$id"; return 0; fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
 # The number of windows mapped, menus among them.
 visible_windows() {
     xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
@@ -51,7 +39,7 @@ run() {
     (cd "$work" && exec "$program" "$@") 2>"$work/$name.err" &
     pid=$!
     local window
-    window=$(wait_for_window) || fail "$name: no window within 10 s: $(cat "$work/$name.err")"
+    window=$(wait_for_main_window) || fail "$name: no window within 10 s: $(cat "$work/$name.err")"
     sleep 0.3  # the first paint
     xwd -silent -id "$window" -out "$work/$name.first"
     # A right click in the chart opens its menu. Down the entries past Show Exact Distribution,
