@@ -12,6 +12,7 @@
 #include "ui/place_beside.h"
 #include "ui/window_saves.h"
 #include "ui/zoomed.h"
+#include "ui/zoomed_layout.h"
 #include "ui/zoomed_style.h"
 
 namespace rollwick {
@@ -74,6 +75,8 @@ void SecondWindow::zoomFrame(double zoom) {
     // Any other size than the last one given here is the user's, or the screen's, shown or not
     // yet: the window keeps it, at the zoom it was given at, for this step and the next.
     if (size() != zoomedSize_) actualSize_ = QSizeF(size()) / viewing_.zoom();
+    // Before the fonts change, so that its controls keep the sizes they ask for at actual size.
+    if (auto* zoomed = qobject_cast<ZoomedLayout*>(layout())) zoomed->setZoom(zoom);
     setFont(Zoomed(ActualApplicationFont(), zoom));
     ZoomLayouts(*this, zoom);
     ZoomStyle(*this, zoom);

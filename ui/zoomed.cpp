@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/viewing.h"
+#include "ui/zoomed_layout.h"
 
 namespace rollwick {
 namespace {
@@ -49,6 +50,7 @@ void ZoomApplicationFont(const Viewing& viewing) {
 
 void ZoomLayouts(QWidget& window, double zoom) {
     for (QLayout* layout : window.findChildren<QLayout*>()) {
+        if (WithinZoomedLayout(*layout)) continue;
         layout->setContentsMargins(
             Zoomed(ActualSize(*layout, "actualMargins", layout->contentsMargins()), zoom));
         // A layout whose spacing differs across and down says -1, and keeps the style's.

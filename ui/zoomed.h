@@ -46,7 +46,8 @@ const QFont& ActualApplicationFont();
 /// and the menus, takes it, and lays itself out at its size.
 void ZoomApplicationFont(const Viewing& viewing);
 
-/// Scales the margins and spacing of every layout in `window`, and the default size of every
+/// Scales the margins and spacing of every layout in `window` but those a ZoomedLayout holds at
+/// actual size, and the default size of every
 /// table header's sections (its rows' height), to `zoom` times those they had at actual size, so
 /// that the room between and within the controls grows with their fonts.
 void ZoomLayouts(QWidget& window, double zoom);

@@ -23,8 +23,11 @@ namespace rollwick::testing {
 struct PlacedControl {
     QString name;  ///< its class and object name
     QRect rect;
+    const QWidget* control = nullptr;
 
-    friend bool operator==(const PlacedControl&, const PlacedControl&) = default;
+    friend bool operator==(const PlacedControl& one, const PlacedControl& other) {
+        return one.name == other.name && one.rect == other.rect;
+    }
 };
 
 /// Every shown control of `window`, in the order the window holds them.
@@ -34,7 +37,7 @@ inline std::vector<PlacedControl> PlacedControls(const QWidget& window) {
         if (!child->isVisible()) continue;
         placed.push_back(
             {QString::fromLatin1(child->metaObject()->className()) + u'/' + child->objectName(),
-             QRect(child->mapTo(&window, QPoint(0, 0)), child->size())});
+             QRect(child->mapTo(&window, QPoint(0, 0)), child->size()), child});
     }
     return placed;
 }

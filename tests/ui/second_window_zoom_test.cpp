@@ -26,24 +26,38 @@ namespace {
 
 using testing::PlacedControl;
 
-/// How far a control may lie from the zoom times its place at actual size, along an edge of
-/// `extent` pixels of the window: a pixel, and 1.5% of the window. Each margin, gap and line of
-/// text of a layout is rounded to whole pixels at the step, and a text's width does not grow
-/// exactly with its font; the control that stretches takes up what they add up to, a few pixels
-/// in a window of a thousand.
-double Slack(int extent) {
-    return 1.0 + 0.015 * extent;
-}
+/// How far each edge of a control may lie from the zoom times where it lies at actual size: a
+/// pixel, as each edge is rounded on its own.
+constexpr double kSlack = 1.0;
 
-/// Whether `now` lies where `actual` at `zoom` lies, within the slack of a window of `window`.
-bool ScaledWithin(const QRect& actual, const QRect& now, double zoom, const QSize& window) {
-    const auto near = [zoom](int was, int is, int extent) {
-        return std::abs(is - was * zoom) <= Slack(extent);
+/// How much more than that a control's text at the zoomed font may need, along its width or
+/// height, that it takes from the room after it: the Cancel button's height at 175% (1.5 px),
+/// the faces table's width at 125% (2.25 px), both sized to their text. It is never given more
+/// than it asks for.
+constexpr double kTextRoom = 3.0;
+
+/// How far a part a control places within itself (a table's headers, corner and viewport) may
+/// lie from the zoom times where it lies: the control rounds its own lengths, a table the
+/// height of each row, and the part follows its control's size.
+constexpr double kPartSlack = 3.0;
+
+/// Whether `now`, the rectangle of `control` at `zoom`, lies where `actual` at `zoom` lies.
+bool ScaledWithin(const QRect& actual, const QRect& now, double zoom, const QWidget& control) {
+    const bool part = !control.parentWidget()->isWindow();
+    const auto near = [zoom, part](int was, int is) {
+        return std::abs(is - was * zoom) <= (part ? kPartSlack : kSlack);
     };
-    return near(actual.left(), now.left(), window.width()) &&
-           near(actual.top(), now.top(), window.height()) &&
-           near(actual.width(), now.width(), window.width()) &&
-           near(actual.height(), now.height(), window.height());
+    // A length the control's text needs more of: more than the zoom times it, no more than it
+    // asks for.
+    const auto length = [&](int was, int is, int asks) {
+        const double scaled = was * zoom;
+        return near(was, is) ||
+               (!part && is > scaled && is <= scaled + kSlack + kTextRoom && is <= asks);
+    };
+    const QSize asks = control.sizeHint();
+    return near(actual.left(), now.left()) && near(actual.top(), now.top()) &&
+           length(actual.width(), now.width(), asks.width()) &&
+           length(actual.height(), now.height(), asks.height());
 }
 
 std::string Text(const QRect& rect) {
@@ -88,7 +102,7 @@ TEST_P(SecondWindowZoom, ScalesTheWindowAndEachControlByTheZoom) {
     const std::vector<PlacedControl> zoomed = testing::PlacedControls(window);
     ASSERT_EQ(zoomed.size(), controls.size()) << "the same controls show at every step";
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_TRUE(ScaledWithin(controls[i].rect, zoomed[i].rect, zoom, window.size()))
+        EXPECT_TRUE(ScaledWithin(controls[i].rect, zoomed[i].rect, zoom, *zoomed[i].control))
             << controls[i].name.toStdString() << " at " << Text(controls[i].rect) << " lies at "
             << Text(zoomed[i].rect);
     }

@@ -23,6 +23,7 @@
 #include "ui/charts/chart_zoom.h"
 #include "ui/charts/value_axis.h"
 #include "ui/colours.h"
+#include "ui/zoomed_layout.h"
 
 namespace rollwick {
 namespace {
@@ -181,7 +182,8 @@ ChartedConvergenceWindow::ChartedConvergenceWindow(QWidget& beside)
 }
 
 void ChartedConvergenceWindow::layOut() {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    new ZoomedLayout(*this, layout);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(meanPlot_.view, 1);

@@ -22,6 +22,7 @@
 #include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
 #include "ui/colours.h"
+#include "ui/zoomed_layout.h"
 
 namespace rollwick {
 namespace {
@@ -114,7 +115,8 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
 }
 
 void ChartedExperimentResultsWindow::layOut(QChartView& view) {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    new ZoomedLayout(*this, layout);
     progress_->addTo(*layout);
     layout->addWidget(&view, 1);
     auto* shares = new QGridLayout;

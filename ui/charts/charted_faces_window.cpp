@@ -28,6 +28,7 @@
 #include "ui/charts/chart_zoom.h"
 #include "ui/charts/value_axis.h"
 #include "ui/colours.h"
+#include "ui/zoomed_layout.h"
 
 namespace rollwick {
 namespace {
@@ -94,7 +95,8 @@ ChartedFacesWindow::ChartedFacesWindow(QWidget& beside)
     side->addWidget(needed_);
     side->addWidget(truth_);
     side->addStretch();
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout;
+    new ZoomedLayout(*this, layout);
     layout->addWidget(view, 1);
     layout->addLayout(side);
     colourContents(viewing());

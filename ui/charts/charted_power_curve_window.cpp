@@ -21,6 +21,7 @@
 #include "ui/charts/run_progress.h"
 #include "ui/charts/value_axis.h"
 #include "ui/colours.h"
+#include "ui/zoomed_layout.h"
 
 namespace rollwick {
 namespace {
@@ -135,7 +136,8 @@ void ChartedPowerCurveWindow::addSeries(QChart& chart) {
 }
 
 void ChartedPowerCurveWindow::layOut(QChartView& view) {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    new ZoomedLayout(*this, layout);
     progress_->addTo(*layout);
     layout->addWidget(&view, 1);
     layout->addWidget(heading_);
