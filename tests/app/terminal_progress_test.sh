@@ -77,12 +77,12 @@ def expect(condition, what):
 
 # On a terminal the line starts at once, is rewritten in place, and ends with the time taken.
 # How far the experiments have gone when it is first shown depends on how soon the program is
-# scheduled, so the first line is read for its form.
+# scheduled, so the first line is read for its form: a count, and the time left once it is not 0.
 csv = os.path.join(work, "shown.csv")
 status, text, _ = on_a_terminal(["--experiments", "300", "--throws", "100000", "--dice", "10",
                                  "--seed", "5", "--csv", csv])
 expect(status == 0, f"a run on a terminal ended with status {status}")
-expect(re.search(r"\r\d+ of 300 experiments done\.", text), f"no progress line at the start: {text!r}")
+expect(re.search(r"\r\d+ of 300 experiments done[.,]", text), f"no progress line at the start: {text!r}")
 expect("\r300 experiments done in " in text, f"no time taken at the end: {text!r}")
 expect("At the end: " in text, f"no shares after the progress: {text!r}")
 expect(os.path.exists(csv), "a run on a terminal wrote no CSV")
