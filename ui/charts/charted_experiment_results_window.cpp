@@ -55,11 +55,9 @@ double UniformCount(std::int64_t experiments) {
 ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
                                                                const ExperimentPlan& plan,
                                                                ExperimentPool& pool)
-    : ExperimentResultsWindow(beside, kExperimentResultsWindowFrame),
+    : RunningResultsWindow(beside, kExperimentResultsWindowFrame, plan.experiments),
       plan_(plan),
-      weightsHidden_(plan.weightsHidden),
-      progress_(new RunProgress(
-          *this, plan_.experiments, [this] { showProgress(); }, [this] { cancel(); })) {
+      weightsHidden_(plan.weightsHidden) {
     QChartView* view = chartView();
     atEnd_ = ResultLabel(*this, "atEnd");
     power_ = ResultLabel(*this, "power");
@@ -71,9 +69,7 @@ ChartedExperimentResultsWindow::ChartedExperimentResultsWindow(QWidget& beside,
     enableTableEntries(false);
     colourContents(viewing());
 
-    runner_ = std::make_unique<ExperimentRunner>(plan_, pool);
-    progress_->start();
-    showProgress();
+    start(std::make_unique<ExperimentRunner>(plan_, pool));
 }
 
 QChartView* ChartedExperimentResultsWindow::chartView() {
@@ -117,7 +113,7 @@ QChartView* ChartedExperimentResultsWindow::chartView() {
 void ChartedExperimentResultsWindow::layOut(QChartView& view) {
     auto* layout = new QVBoxLayout;
     new ZoomedLayout(*this, layout);
-    progress_->addTo(*layout);
+    progress().addTo(*layout);
     layout->addWidget(&view, 1);
     auto* shares = new QGridLayout;
     shares->addWidget(atEnd_, 0, 0);
@@ -130,44 +126,9 @@ void ChartedExperimentResultsWindow::layOut(QChartView& view) {
     layout->addLayout(shares);
 }
 
-ChartedExperimentResultsWindow::~ChartedExperimentResultsWindow() {
-    stopRunning();
-}
-
-void ChartedExperimentResultsWindow::stopRunning() {
-    progress_->stop();
-    if (!runner_ || runner_->finished()) return;
-    runner_->cancel();
-    runner_.reset();  // waits for the workers
-}
-
-bool ChartedExperimentResultsWindow::finished() const {
-    return !runner_ || runner_->finished();
-}
-
-void ChartedExperimentResultsWindow::showProgress() {
-    if (!runner_ || resultsShown_) return;
-    const RunState run{.done = runner_->done(),
-                       .finished = runner_->finished(),
-                       .cancelled = runner_->cancelled()};
-    const std::string text = progress_->show(run);
-    if (run.finished && !run.cancelled) {
-        showResults();
-    } else {
-        setAccessibleDescription(FromText(text));
-    }
-}
-
-void ChartedExperimentResultsWindow::cancel() {
-    if (!runner_) return;
-    runner_->cancel();
-    progress_->disableCancel();
-    showProgress();
-}
-
-void ChartedExperimentResultsWindow::showResults() {
+void ChartedExperimentResultsWindow::showOutcome() {
     resultsShown_ = true;
-    const auto bins = PValueBinsOf(runner_->outcomes());
+    const auto bins = PValueBinsOf(runner().outcomes());
     double most = 0.0;
     for (int bin = 0; bin < kPValueBins; ++bin) {
         const auto count = static_cast<double>(bins[static_cast<std::size_t>(bin)]);
@@ -183,7 +144,7 @@ void ChartedExperimentResultsWindow::showResults() {
 void ChartedExperimentResultsWindow::showShares() {
     if (!resultsShown_) return;
     const ExperimentTexts texts = ExperimentTextsOf(
-        plan_, SharesOf(runner_->outcomes()), weightsHidden_, TestedDiceName(plan_.testedAgainst));
+        plan_, SharesOf(runner().outcomes()), weightsHidden_, TestedDiceName(plan_.testedAgainst));
     atEnd_->setText(FromText(texts.atEnd));
     power_->setText(texts.power ? FromText(*texts.power) : QString());
     power_->setVisible(texts.power.has_value());
@@ -204,7 +165,7 @@ void ChartedExperimentResultsWindow::zoomContents(const Viewing& viewing) {
 
 std::optional<Table> ChartedExperimentResultsWindow::table() const {
     if (!resultsShown_) return std::nullopt;
-    return ExperimentTableOf(runner_->outcomes());
+    return ExperimentTableOf(runner().outcomes());
 }
 
 void ChartedExperimentResultsWindow::colourContents(const Viewing& viewing) {
@@ -213,11 +174,6 @@ void ChartedExperimentResultsWindow::colourContents(const Viewing& viewing) {
     counts_->setColor(colours.bar);
     counts_->setBorderColor(colours.bar);
     Stroke(*uniform_, colours.expected, LinePixels(kUniformPixels, viewing));
-}
-
-void ChartedExperimentResultsWindow::closeEvent(QCloseEvent* event) {
-    stopRunning();
-    event->accept();
 }
 
 }  // namespace rollwick

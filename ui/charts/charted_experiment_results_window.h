@@ -8,7 +8,7 @@
 
 #include "sim/experiments.h"
 #include "ui/charts/run_progress.h"
-#include "ui/experiment_results_window.h"
+#include "ui/charts/running_results_window.h"
 
 class QBarSet;
 class QChartView;
@@ -23,14 +23,12 @@ namespace rollwick {
 /// bin of PValueBinsOf()) and the line "uniformLine" at the count per bin that p-values spread
 /// evenly would give; the labels "atEnd", "power" beside it, "whenPeeking", "byEvidence" and
 /// "seed".
-class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
+class ChartedExperimentResultsWindow final : public RunningResultsWindow<ExperimentRunner> {
   public:
     /// Builds the window for the main window `beside`, which owns it, and starts `plan`'s
     /// experiments on `pool`'s threads; it stays hidden until shown. The pool outlives the window.
     ChartedExperimentResultsWindow(QWidget& beside, const ExperimentPlan& plan,
                                    ExperimentPool& pool);
-    /// Cancels the experiments if they still run, and waits for them to stop.
-    ~ChartedExperimentResultsWindow() override;
 
     /// How often the window looks at the experiments' progress while they run.
     static constexpr int kProgressIntervalMs = RunProgress::kIntervalMs;
@@ -42,17 +40,6 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
 
     void showWeightsHidden(bool hidden) override;
 
-    /// Whether the experiments have finished or stopped after a cancel.
-    bool finished() const;
-
-    /// Looks at the experiments' progress and shows it; once they have all finished, shows their
-    /// results. The window's timer calls it every kProgressIntervalMs while they run.
-    void showProgress();
-
-    /// Stops the experiments (within 100 ms); the window then says how many were done, and
-    /// shows no results.
-    void cancel();
-
   protected:
     /// One row per experiment, once the results are in; none until then.
     std::optional<Table> table() const override;
@@ -60,26 +47,22 @@ class ChartedExperimentResultsWindow final : public ExperimentResultsWindow {
     void zoomContents(const Viewing& viewing) override;
     /// Draws the chart, its bars and the line of the even spread in `viewing`'s colours.
     void colourContents(const Viewing& viewing) override;
-    /// Cancels the experiments and waits for them before the window goes.
-    void closeEvent(QCloseEvent* event) override;
+    /// Whether the shares, the power and the histogram are shown.
+    bool outcomeShown() const override { return resultsShown_; }
+    /// The shares, the power and the histogram, once every experiment is done.
+    void showOutcome() override;
 
   private:
     /// The chart of the final p-values, in a view of this window.
     QChartView* chartView();
     /// Lays out the progress, the chart `view` and the results' lines.
     void layOut(QChartView& view);
-    /// The shares, the power and the histogram, once every experiment is done.
-    void showResults();
     /// The texts of the shares and the power, as the weights are now shown or hidden.
     void showShares();
-    /// Stops the experiments if they run, and waits for their workers.
-    void stopRunning();
 
-    std::unique_ptr<ExperimentRunner> runner_;
     const ExperimentPlan plan_;
     bool weightsHidden_;
     bool resultsShown_ = false;
-    RunProgress* progress_ = nullptr;  ///< owned by the window
     QBarSet* counts_ = nullptr;
     QLineSeries* uniform_ = nullptr;
     QValueAxis* countsAxis_ = nullptr;

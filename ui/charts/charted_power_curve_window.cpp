@@ -83,12 +83,10 @@ QLineSeries* Line(Qt::PenStyle style) {
 
 ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCurvePlan& plan,
                                                  ExperimentPool& pool)
-    : ExperimentResultsWindow(beside, kPowerCurveWindowFrame),
+    : RunningResultsWindow(beside, kPowerCurveWindowFrame,
+                           plan.each.experiments * static_cast<std::int64_t>(plan.throws.size())),
       plan_(plan),
       weightsHidden_(plan.each.weightsHidden),
-      progress_(new RunProgress(
-          *this, plan_.each.experiments * static_cast<std::int64_t>(plan_.throws.size()),
-          [this] { showProgress(); }, [this] { cancel(); })),
       heading_(new QLabel(this)) {
     heading_->setObjectName(QStringLiteral("heading"));
     heading_->setWordWrap(true);
@@ -98,9 +96,7 @@ ChartedPowerCurveWindow::ChartedPowerCurveWindow(QWidget& beside, const PowerCur
     colourContents(viewing());
     showWhatTellsTheWeights();
 
-    runner_ = std::make_unique<PowerCurveRunner>(plan_, pool);
-    progress_->start();
-    showProgress();
+    start(std::make_unique<PowerCurveRunner>(plan_, pool));
 }
 
 QChartView* ChartedPowerCurveWindow::chartView() {
@@ -138,7 +134,7 @@ void ChartedPowerCurveWindow::addSeries(QChart& chart) {
 void ChartedPowerCurveWindow::layOut(QChartView& view) {
     auto* layout = new QVBoxLayout;
     new ZoomedLayout(*this, layout);
-    progress_->addTo(*layout);
+    progress().addTo(*layout);
     layout->addWidget(&view, 1);
     layout->addWidget(heading_);
     auto* seed = new QLabel(FromText(ExperimentsSeedText(plan_.each.seed)), this);
@@ -147,41 +143,8 @@ void ChartedPowerCurveWindow::layOut(QChartView& view) {
     layout->addWidget(seed);
 }
 
-ChartedPowerCurveWindow::~ChartedPowerCurveWindow() {
-    stopRunning();
-}
-
-void ChartedPowerCurveWindow::stopRunning() {
-    progress_->stop();
-    if (!runner_ || runner_->finished()) return;
-    runner_->cancel();
-    runner_.reset();  // waits for the workers
-}
-
-bool ChartedPowerCurveWindow::finished() const {
-    return !runner_ || runner_->finished();
-}
-
-void ChartedPowerCurveWindow::showProgress() {
-    if (!runner_ || !points_.empty()) return;
-    const RunState run{.done = runner_->done(),
-                       .finished = runner_->finished(),
-                       .cancelled = runner_->cancelled()};
-    const std::string text = progress_->show(run);
-    // Until the curve is drawn, the description is the progress line.
-    if (!run.finished || run.cancelled) return setAccessibleDescription(FromText(text));
-    showCurve();
-}
-
-void ChartedPowerCurveWindow::cancel() {
-    if (!runner_) return;
-    runner_->cancel();
-    progress_->disableCancel();
-    showProgress();
-}
-
-void ChartedPowerCurveWindow::showCurve() {
-    points_ = PowerCurvePointsOf(plan_, runner_->shares());
+void ChartedPowerCurveWindow::showOutcome() {
+    points_ = PowerCurvePointsOf(plan_, runner().shares());
     for (const PowerCurvePoint& p : points_) {
         const double throws = static_cast<double>(p.throws);
         const double evidenceAt = throws * kEvidenceFactor;
@@ -251,11 +214,6 @@ void ChartedPowerCurveWindow::colourContents(const Viewing& viewing) {
             Stroke(*interval, colours.fit, intervals);
         }
     }
-}
-
-void ChartedPowerCurveWindow::closeEvent(QCloseEvent* event) {
-    stopRunning();
-    event->accept();
 }
 
 }  // namespace rollwick

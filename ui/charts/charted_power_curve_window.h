@@ -10,7 +10,7 @@
 #include "readouts/power_curve_readouts.h"
 #include "sim/power_curve_runner.h"
 #include "ui/charts/run_progress.h"
-#include "ui/experiment_results_window.h"
+#include "ui/charts/running_results_window.h"
 
 class QChart;
 class QChartView;
@@ -32,13 +32,11 @@ namespace rollwick {
 /// "evidencePoints", "powerLine", "neededMark" and, one per point, "atEndInterval" and
 /// "evidenceInterval"; the labels "heading" and "seed". While the weights are hidden the power
 /// line, the mark, and the power in the description and the table are withheld.
-class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
+class ChartedPowerCurveWindow final : public RunningResultsWindow<PowerCurveRunner> {
   public:
     /// Builds the window for the main window `beside`, which owns it, and starts `plan`'s
     /// experiments on `pool`'s threads; it stays hidden until shown. The pool outlives the window.
     ChartedPowerCurveWindow(QWidget& beside, const PowerCurvePlan& plan, ExperimentPool& pool);
-    /// Cancels the experiments if they still run, and waits for them to stop.
-    ~ChartedPowerCurveWindow() override;
 
     /// The smallest size at which every title, legend entry, axis label and line reads whole,
     /// found by trying sizes, with a little to spare for other fonts: narrower, the legend's last
@@ -46,15 +44,6 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     static constexpr QSize kMinimumSize{620, 440};
 
     void showWeightsHidden(bool hidden) override;
-
-    /// Whether the experiments have finished or stopped after a cancel.
-    bool finished() const;
-    /// Looks at the experiments' progress and shows it; once they have all finished, draws the
-    /// curve. The window's timer calls it every RunProgress::kIntervalMs while they run.
-    void showProgress();
-    /// Stops the experiments (within 100 ms); the window then says how many were done, and
-    /// draws no curve.
-    void cancel();
 
   protected:
     /// One row per number of throws, once the curve is drawn; none until then.
@@ -64,8 +53,10 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     /// Draws the chart, the points, the intervals, the power's line and the mark of the throws
     /// needed in `viewing`'s colours.
     void colourContents(const Viewing& viewing) override;
-    /// Cancels the experiments and waits for them before the window goes.
-    void closeEvent(QCloseEvent* event) override;
+    /// Whether the curve is drawn.
+    bool outcomeShown() const override { return !points_.empty(); }
+    /// The points, their intervals and the law's line, once every experiment is done.
+    void showOutcome() override;
 
   private:
     /// The chart of the curve, its series empty until the experiments are done.
@@ -74,18 +65,12 @@ class ChartedPowerCurveWindow final : public ExperimentResultsWindow {
     void addSeries(QChart& chart);
     /// Lays out the progress, the chart `view` and the lines of text.
     void layOut(QChartView& view);
-    /// The points, their intervals and the law's line, once every experiment is done.
-    void showCurve();
     /// What tells the weights, shown or withheld as they are now; and the description.
     void showWhatTellsTheWeights();
-    /// Stops the experiments if they run, and waits for their workers.
-    void stopRunning();
 
-    std::unique_ptr<PowerCurveRunner> runner_;
     const PowerCurvePlan plan_;
     bool weightsHidden_;
     std::vector<PowerCurvePoint> points_;  ///< none until the curve is drawn
-    RunProgress* progress_ = nullptr;      ///< owned by the window
     QChart* chart_ = nullptr;
     QLogValueAxis* throwsAxis_ = nullptr;
     QValueAxis* sharesAxis_ = nullptr;
