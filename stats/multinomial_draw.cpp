@@ -42,7 +42,7 @@ void MultinomialDraw::AddAliasTable(std::size_t first) {
         scaled[k] = link.chance / chain_[first].rest * static_cast<double>(outcomes);
         (scaled[k] < 1.0 ? lighter : heavier).push_back(k);
         const auto outcome = static_cast<std::uint32_t>(link.outcome);
-        aliases_.push_back({std::numeric_limits<std::uint64_t>::max(), outcome, outcome});
+        aliases_.push_back({std::numeric_limits<std::uint64_t>::max(), {outcome, outcome}});
     }
     AliasColumn* columns = aliases_.data() + chain_[first].aliases;
     while (!lighter.empty() && !heavier.empty()) {
@@ -50,7 +50,7 @@ void MultinomialDraw::AddAliasTable(std::size_t first) {
         lighter.pop_back();
         const std::size_t heavy = heavier.back();
         columns[light].threshold = static_cast<std::uint64_t>(std::ldexp(scaled[light], 64));
-        columns[light].alias = columns[heavy].own;
+        columns[light].outcome[1] = columns[heavy].outcome[0];
         scaled[heavy] = (scaled[heavy] + scaled[light]) - 1.0;
         if (scaled[heavy] < 1.0) {
             heavier.pop_back();
