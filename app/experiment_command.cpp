@@ -81,7 +81,7 @@ HeadlessCommand ExperimentsCommand() {
                         .arg(QString::number(kMostExperiments),
                              QString::fromStdString(LevelText()))},
         .takes = {kThrowsOption, kDiceOption, kWeightsOption, kLabelsOption, kAgainstOption,
-                  kThreadsOption, kCsvOption},
+                  kThreadsOption, kCsvOption, kSeedOption},
         .own = {},
         .usage =
             QStringLiteral("rollwick --experiments K --throws N [--dice D] [--weights a,b,c,d,e,f] "

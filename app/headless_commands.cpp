@@ -52,9 +52,9 @@ std::vector<HeadlessOption> SharedOptions() {
     };
 }
 
-/// True when `command` takes the option `name`: its own, one it shares, or --seed.
+/// True when `command` takes the option `name`: its own or one it shares.
 bool Takes(const HeadlessCommand& command, const QString& name) {
-    return name == command.leading.name || name == kSeedOption || command.takes.contains(name) ||
+    return name == command.leading.name || command.takes.contains(name) ||
            std::any_of(command.own.begin(), command.own.end(),
                        [&](const HeadlessOption& option) { return option.name == name; });
 }

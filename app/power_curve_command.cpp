@@ -98,7 +98,7 @@ HeadlessCommand PowerCurveCommand() {
                         .arg(kPowerCurvePoints)
                         .arg(QString::fromStdString(LevelText()))},
         .takes = {kExperimentsOption, kDiceOption, kWeightsOption, kLabelsOption, kAgainstOption,
-                  kThreadsOption, kCsvOption},
+                  kThreadsOption, kCsvOption, kSeedOption},
         .own = {},
         .usage = QStringLiteral(
             "rollwick --power-curve [--experiments K] [--dice D] [--weights a,b,c,d,e,f] "

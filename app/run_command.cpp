@@ -131,7 +131,7 @@ HeadlessCommand RunCommand() {
                                    "sum, the fit, the evidence and the seed. With --experiments: "
                                    "N throws in each experiment.")
                         .arg(kMostThrows)},
-        .takes = {kDiceOption, kWeightsOption, kLabelsOption, kCsvOption},
+        .takes = {kDiceOption, kWeightsOption, kLabelsOption, kCsvOption, kSeedOption},
         .own = {{kRunOption, QStringLiteral("FILE"),
                  QStringLiteral("carries on the run saved in the Rollwick file FILE (or throws "
                                 "the die it holds), throw for throw as the window would.")},

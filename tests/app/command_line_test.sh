@@ -352,6 +352,10 @@ check throws_bad_dice 2 "" "rollwick: The dice '7' .* $throws_usage" \
 check throws_take_no_threads 2 "" \
     "rollwick: The option '--threads' works only with --power-curve or --experiments\. $throws_usage" \
     --test-throws "$work/throws/faces.csv" --threads 2
+# Real throws have no seed: a seed given with them would mean nothing, so it is refused.
+check throws_take_no_seed 2 "" \
+    "rollwick: The option '--seed' works only with --power-curve, --experiments or --throws\. $throws_usage" \
+    --test-throws "$work/throws/faces.csv" --seed 5
 # The installed rollwick command starts the program in the pictures' folder and says where it was
 # called from: a file named by a relative path is the one there, not in the pictures' folder.
 mkdir "$work/called_from" "$work/pictures_folder"
