@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "readouts/numbers.h"
+#include "readouts/throws_text.h"
 #include "readouts/words.h"
 #include "sim/tested_dice.h"
 #include "stats/face_fit.h"
@@ -142,7 +143,11 @@ FaceView FaceViewOf(const DiceState& state, const std::optional<std::int64_t>& n
         view.barNames[k] = std::to_string(k + 1) + " (" + std::to_string(state.faceLabels[k]) + ")";
         view.names[k] = "Face " + view.barNames[k];
     }
-    view.testText = TestText(test, TestedAgainstOf(state));
+    // No face was tallied for throws entered as their sums: "too few throws" would say that
+    // more of them could test the faces.
+    view.testText = state.throwsFrom == ThrowsFrom::EnteredSums
+                        ? std::string(kNoFacesOfSums)
+                        : TestText(test, TestedAgainstOf(state));
     view.neededText = NeededText(state, needed);
     view.truthText = TruthText(view.rows);
     view.description = DescriptionOf(view, shown, state.diceCount);
@@ -153,7 +158,8 @@ FaceTracker::Told FaceTracker::TellsOf(const DiceState& state) {
     return {.tallies = state.faceTallies,
             .against = state.diceChanges.testedAgainst,
             .testAgainst = state.testAgainst,
-            .weightsHidden = state.weightsHidden};
+            .weightsHidden = state.weightsHidden,
+            .throwsFrom = state.throwsFrom};
 }
 
 bool FaceTracker::behind(const DiceState& state) const {

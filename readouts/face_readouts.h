@@ -43,7 +43,8 @@ struct FaceView {
     /// The same without the word, under the bars, whose axis is titled "Face (label)": "3 (1)".
     /// Six of the long names do not fit under the bars of a window of ordinary width.
     std::array<std::string, kFaceCount> barNames{};
-    /// The face test, or why there is none yet, against the dice tested against.
+    /// The face test, or why there is none yet, against the dice tested against; for throws
+    /// entered as their sums, that they tell no faces (kNoFacesOfSums).
     std::string testText;
     /// The throws the face test needs, while the weights show and FacesCanBeToldApart() the
     /// dice in force and those they are told from; empty otherwise.
@@ -100,6 +101,7 @@ class FaceTracker {
         std::uint64_t against = 0;  ///< DiceChanges::testedAgainst
         TestAgainst testAgainst = TestAgainst::DiceInForce;
         bool weightsHidden = false;
+        ThrowsFrom throwsFrom = ThrowsFrom::Engine;  ///< throws entered as sums show no face
 
         friend bool operator==(const Told&, const Told&) = default;
     };

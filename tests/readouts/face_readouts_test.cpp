@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "readouts/throws_text.h"
 #include "sim/dice_changes.h"
+#include "sim/entered_throws.h"
 #include "sim/face_weights.h"
 #include "sim/histogram.h"
 #include "sim/startup.h"
@@ -191,6 +193,25 @@ TEST(FaceReadouts, NothingThrownSaysSo) {
                   "inside. "),
               std::string::npos)
         << view.description;
+}
+
+// Throws entered as their sums tally no face: the face test says that they cannot tell the faces,
+// not that more throws are wanted, and says it from the moment they are entered, though the
+// tallies stay as they were.
+TEST(FaceTracker, SaysThatSumsTellNoFaces) {
+    DiceState state = StartUp(0);
+    CmbDiceChange(state, "Two Dice");
+    FaceTracker tracker;
+    tracker.follow(state);
+    EnterThrows(state, {.as = ThrowsFrom::EnteredSums, .dice = 2, .values = {7, 2, 12, 7, 7}});
+    EXPECT_TRUE(tracker.follow(state));
+    EXPECT_EQ(tracker.view().testText, kNoFacesOfSums);
+    EXPECT_NE(tracker.view().description.find(kNoFacesOfSums), std::string::npos)
+        << tracker.view().description;
+    EnterThrows(state, {.as = ThrowsFrom::EnteredFaces, .dice = 2, .values = {3, 4}});
+    EXPECT_TRUE(tracker.follow(state));
+    EXPECT_EQ(tracker.view().testText,
+              "Too few throws yet to test the faces against the dice in force.");
 }
 
 TEST(FaceTracker, SaysWhenTheViewChanges) {
