@@ -13,6 +13,12 @@ if [ -z "${ROLLWICK_BENCH_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
+# Both programs get a HOME and XDG folders of their own, so that a zoom the developer chose or a
+# run they kept cannot change what is measured.
+home=$(mktemp -d)
+export HOME=$home/home XDG_CONFIG_HOME=$home/config XDG_STATE_HOME=$home/state
+export XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Each program starts in the picture folder, so the paths are made absolute first.
 rollwick=$(realpath "$1") pictures=$(realpath "$2") bare=$(realpath "$3") rounds=${4:-15}
 
@@ -41,7 +47,7 @@ measure() {
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 : >/tmp/startup_rollwick.$$ && : >/tmp/startup_bare.$$
-trap 'rm -f /tmp/startup_rollwick.$$ /tmp/startup_bare.$$' EXIT
+trap 'rm -rf /tmp/startup_rollwick.$$ /tmp/startup_bare.$$ "$home"' EXIT
 for _ in $(seq "$rounds"); do
     measure "$rollwick" "$pictures" Rollwick >>/tmp/startup_rollwick.$$
     measure "$bare" "$pictures" "Bare window" >>/tmp/startup_bare.$$
