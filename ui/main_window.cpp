@@ -3,11 +3,9 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -19,16 +17,13 @@
 #include <utility>
 #include <variant>
 
-#include "files/password_lock.h"
 #include "readouts/bar_tips.h"
 #include "readouts/counts_table.h"
 #include "readouts/power_curve_readouts.h"
 #include "readouts/redraw_pace.h"
 #include "readouts/stop_after_texts.h"
-#include "readouts/throws_text.h"
 #include "readouts/window_view.h"
 #include "sim/dice_count.h"
-#include "sim/entered_throws.h"
 #include "sim/experiment_plan.h"
 #include "sim/experiment_pool.h"
 #include "sim/face_labels.h"
@@ -42,21 +37,16 @@
 #include "sim/tested_dice.h"
 #include "sim/uniform_source.h"
 #include "sim/weights_lock.h"
-#include "stats/statistics.h"
 #include "ui/chart_menu.h"
 #include "ui/chart_view.h"
 #include "ui/charts_module.h"
 #include "ui/context_menu_key.h"
 #include "ui/dot_view.h"
-#include "ui/enter_throws_dialog.h"
 #include "ui/experiment_results_window.h"
 #include "ui/face_actions.h"
 #include "ui/fitted_caption.h"
 #include "ui/following_window.h"
-#include "ui/own_dice_dialog.h"
-#include "ui/password_dialog.h"
 #include "ui/press_watcher.h"
-#include "ui/real_throws.h"
 #include "ui/remembered_viewing.h"
 #include "ui/run_keeper.h"
 #include "ui/twips.h"
@@ -166,14 +156,6 @@ ExperimentPool& PoolBesideTheWindow() {
     return pool;
 }
 
-/// The one local file that `data` holds, or nothing when it holds none or more than one.
-std::optional<QString> OneLocalFile(const QMimeData& data) {
-    if (!data.hasUrls() || data.urls().size() != 1 || !data.urls().constFirst().isLocalFile()) {
-        return std::nullopt;
-    }
-    return data.urls().constFirst().toLocalFile();
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources> sources,
@@ -197,10 +179,7 @@ MainWindow::MainWindow(const DicePictures& pictures, std::unique_ptr<RunSources>
     setFocusOrder();
     OpenContextMenuOnShiftF10(*this);
     setAcceptDrops(true);
-    keeper_ = new RunKeeper(*this, [this]() -> std::optional<QByteArray> {
-        if (ThrowCount(state_.sumCounts) == 0) return std::nullopt;
-        return fileBytes(RollwickFileKind::Run);
-    });
+    keeper_ = new RunKeeper(*this, [this] { return runToKeep(); });
     draw();
     view(RememberedViewing());
 }
@@ -315,12 +294,6 @@ void MainWindow::buildControls() {
     divideTimer_->setInterval(kDivideTimerInterval);
 }
 
-template <typename Handler>
-void MainWindow::handle(Handler&& handler) {
-    handler();
-    draw();
-}
-
 void MainWindow::connectEvents() {
     connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Tick);
     connect(divideTimer_, &QTimer::timeout, this, &MainWindow::divideTimerTick);
@@ -370,49 +343,6 @@ void MainWindow::startTimers() {
     timer1_->start();
     divideTimer_->start();
     keeper_->start();
-}
-
-bool MainWindow::openFile(const QString& fileName) {
-    std::variant<RollwickFile, QString> read = ReadRollwickFile(fileName);
-    if (const QString* failure = std::get_if<QString>(&read)) {
-        ShowWarning(*this, "openFailure", *failure);
-        return false;
-    }
-    handle([&] { PutInForce(state_, *sources_, std::get<RollwickFile>(read)); });
-    return true;
-}
-
-QByteArray MainWindow::fileBytes(RollwickFileKind kind) const {
-    return RollwickFileBytes(state_, sources_->saved(), kind);
-}
-
-void MainWindow::hideWeights(bool hidden) {
-    if (hidden || !WeightsLocked(state_)) {
-        handle([&] { HideTheWeights(state_, hidden); });
-        return;
-    }
-    AskPassword(
-        *this, PasswordPurpose::Unlock,
-        [this](const QString& password) { return PasswordOpens(state_.lockHash, password); },
-        [this](const QString&) {
-            handle([&] {
-                UnlockWeights(state_);
-                HideTheWeights(state_, false);
-            });
-        });
-}
-
-void MainWindow::lockWeights() {
-    AskPassword(*this, PasswordPurpose::Lock, {}, [this](const QString& password) {
-        std::string hash = LockHashOf(password);
-        if (hash.empty()) {
-            ShowWarning(*this, "lockFailure",
-                        QStringLiteral("The password could not be made into a lock: the "
-                                       "weights are hidden as before, but not locked."));
-            return;
-        }
-        if (state_.weightsHidden) handle([&] { LockWeights(state_, std::move(hash)); });
-    });
 }
 
 void MainWindow::timer1Tick() {
@@ -592,30 +522,6 @@ void MainWindow::showConvergence() {
     convergence_->activateWindow();
 }
 
-void MainWindow::askOwnDice() {
-    auto* dialog = new OwnDiceDialog(*this, state_.ownWeights, state_.faceLabels, state_.diceCount);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const std::array<std::int16_t, kFaceCount> weights = dialog->weights();
-        handle([&] { ChooseOwnDice(state_, weights); });
-    });
-    dialog->open();
-}
-
-bool MainWindow::openThrows(const QString& fileName) {
-    const std::optional<EnteredThrows> throws =
-        ThrowsFromFile(*this, fileName, ThrownDiceOf(state_));
-    if (throws) handle([&] { EnterThrows(state_, *throws); });
-    return throws.has_value();
-}
-
-void MainWindow::enterThrows() {
-    auto* dialog = new EnterThrowsDialog(*this, ThrownDiceOf(state_), [this](const auto& throws) {
-        handle([&] { EnterThrows(state_, throws); });
-    });
-    dialog->open();
-}
-
 void MainWindow::repeatExperiment(std::int64_t experiments) {
     ExperimentResultsWindow* results =
         windowMade(NewExperimentResultsWindow(*this, chartsModule_,
@@ -673,22 +579,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     chartMenu_->popup(byMouse ? event->globalPos() : mapToGlobal(chartArea.center()));
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (OneLocalFile(*event->mimeData())) event->acceptProposedAction();
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (followsItsScreen_) return;
     followsItsScreen_ = true;
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { view(viewing_); });
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<QString> file = OneLocalFile(*event->mimeData());
-    if (!file) return;
-    event->acceptProposedAction();
-    openFile(*file);
 }
 
 }  // namespace rollwick

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rollwick: the one window. It creates the controls, forwards each event to one call into the
-// model and redraws what the state says changed.
+// model and redraws what the state says changed. How it is seen, its Rollwick files and its
+// dialogs are each defined in a file of their own beside main_window.cpp (main_window_*.cpp).
 #pragma once
 
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -118,9 +120,13 @@ class MainWindow final : public QWidget {
     void buildDice();
     void connectEvents();
     void setFocusOrder();
-    /// Runs one handler of the model, then redraws.
+    /// Runs one handler of the model, then redraws. Defined here, since the window's files and
+    /// dialogs (main_window_files.cpp, main_window_dialogs.cpp) run their handlers through it too.
     template <typename Handler>
-    void handle(Handler&& handler);
+    void handle(Handler&& handler) {
+        handler();
+        draw();
+    }
     void comboTextChanged(const QString& text);
     /// Brings every control in line with the state and its readouts, touching only those whose
     /// value differs from what they were last given (drawn_).
@@ -144,15 +150,10 @@ class MainWindow final : public QWidget {
     /// named `failureName` that says why, without waiting for it to close.
     template <typename Window>
     Window* windowMade(std::variant<Window*, QString> made, const char* failureName);
-    /// Enter Throws…: opens the dialog for typing throws, window-modal, without waiting for it.
-    void enterThrows();
     /// Opens a results window beside this one that runs `experiments` experiments of the Stop
     /// After number of throws of the dice in force, each from a seed of its own derived from one
     /// fresh from the clock.
     void repeatExperiment(std::int64_t experiments);
-    /// Test Against's Dice of My Own…: opens the dialog of the user's own weights at those last
-    /// given, window-modal and without waiting; its OK tests against the weights it holds.
-    void askOwnDice();
     /// Opens a power curve window beside this one for the dice as they stand, its seed fresh from
     /// the clock; does nothing when they have no curve.
     void showPowerCurve();
@@ -166,10 +167,18 @@ class MainWindow final : public QWidget {
     std::vector<SecondWindow*> secondWindows() const;
     /// The Rollwick file of `kind` of the state and the sources as they stand.
     QByteArray fileBytes(RollwickFileKind kind) const;
+    /// The Rollwick file of the run in force, for the keeper (RunKeeper), or nothing while the run
+    /// has no throws.
+    std::optional<QByteArray> runToKeep() const;
     /// Hide the Weights chosen on or off; showing locked weights first asks for the password.
     void hideWeights(bool hidden);
     /// Lock with a Password…: asks for a new password and locks the hidden weights with it.
     void lockWeights();
+    /// Test Against's Dice of My Own…: opens the dialog of the user's own weights at those last
+    /// given, window-modal and without waiting; its OK tests against the weights it holds.
+    void askOwnDice();
+    /// Enter Throws…: opens the dialog for typing throws, window-modal, without waiting for it.
+    void enterThrows();
     /// A choice of the View entries, in any window: view(), then remembered for the next start.
     void changeViewing(const Viewing& viewing);
     /// What the View entries of every window act through.

@@ -2,7 +2,8 @@
 // The Rollwick file through the window: a run saved at any moment and opened in another window
 // throws on exactly as the run left open, with its second windows and its chart as they were; a
 // die saved alone starts a run of its own; a bad file changes nothing; the lock of a mystery die
-// holds until its password is given; the last run kept is carried on; a dropped file is opened.
+// holds until its password is given; a run is kept only while it has throws, and the last run
+// kept is carried on; a dropped file is opened.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -372,6 +374,26 @@ TEST_F(WindowFilesTest, CarryOnTheLastRunOpensTheKeptRun) {
     FlatOutOn(*kept);
     FlatOutOn(*later);
     EXPECT_EQ(CountsOf(*later, "later.csv"), CountsOf(*kept, "kept.csv"));
+}
+
+// The window keeps its run only while the run has throws: before the first, and after a reset,
+// the run kept before stays for Carry On the Last Run. What is kept is the whole run, its throws
+// among it, not the die alone.
+TEST_F(WindowFilesTest, TheWindowKeepsItsRunOnlyWhileItHasThrows) {
+    auto window = OpenSeededWindow(kSavedSeed);
+    RunKeeper* keeper = window->findChild<RunKeeper*>();
+    EXPECT_FALSE(keeper->keep());
+    EXPECT_FALSE(QFileInfo::exists(KeptRunFile())) << "a run without throws is not kept";
+    ThreeRollOnce(*window);
+    ASSERT_TRUE(keeper->keep());
+    const QByteArray kept = ReadBytes(KeptRunFile());
+    ClickOn(*window, "Command3");
+    ASSERT_EQ(ThrowCount(window->state().sumCounts), 0) << "Reset starts a run without throws";
+    EXPECT_FALSE(keeper->keep());
+    EXPECT_EQ(ReadBytes(KeptRunFile()), kept) << "a reset leaves the run kept before";
+    auto carried = OpenSeededWindow(kOtherSeed);
+    ASSERT_TRUE(carried->openFile(KeptRunFile()));
+    EXPECT_EQ(ThrowCount(carried->state().sumCounts), 3);
 }
 
 /// Drags `urls` over `window` and drops them; returns whether the drag was accepted.
