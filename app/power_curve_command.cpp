@@ -62,6 +62,7 @@ int RunPowerCurve(const PowerCurveAsked& asked) {
     PowerCurveRunner runner(plan, pool);
     const WaitedWork work{.total = runner.experiments(),
                           .done = [&] { return runner.done(); },
+                          .work = [&] { return runner.workDone(); },
                           .finished = [&] { return runner.finished(); },
                           .cancel = [&] { runner.cancel(); }};
     if (WaitShowingProgress(work) == WaitEnd::Interrupted) return kInterruptedStatus;

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -91,11 +90,7 @@ WaitEnd WaitShowingProgress(const WaitedWork& work) {
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= nextShown) {
-            // The last experiment counts as done a moment before the work is over; until it
-            // is, the line still counts, as the results window's does, so that "done in" comes
-            // at the end.
-            const std::int64_t done = std::min(work.done(), work.total - 1);
-            line.show(ProgressText(done, work.total, now - start));
+            line.show(RunningProgressText(work.done(), work.total, work.work(), now - start));
             nextShown = now + kShowEvery;
         }
         if (work.finished()) break;
@@ -107,13 +102,15 @@ WaitEnd WaitShowingProgress(const WaitedWork& work) {
         }
         std::this_thread::sleep_for(kLookEvery);
     }
-    line.end(ProgressText(work.total, work.total, std::chrono::steady_clock::now() - start));
+    line.end(ProgressText(work.total, work.total, work.work(),
+                          std::chrono::steady_clock::now() - start));
     return WaitEnd::Finished;
 }
 
 WaitEnd WaitShowingProgress(ExperimentRunner& runner) {
     return WaitShowingProgress({.total = runner.plan().experiments,
                                 .done = [&runner] { return runner.done(); },
+                                .work = [&runner] { return runner.workDone(); },
                                 .finished = [&runner] { return runner.finished(); },
                                 .cancel = [&runner] { runner.cancel(); }});
 }

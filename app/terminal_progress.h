@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "sim/work_done.h"
+
 namespace rollwick {
 
 class ExperimentRunner;
@@ -17,10 +19,12 @@ class ExperimentRunner;
 inline constexpr int kInterruptedStatus = 130;
 
 /// The work waited on, read through what it offers: experiments done of `total` (at least 1),
-/// whether it is over, and how to cancel it.
+/// the work done of the whole, from which the time left is reckoned, whether it is over, and how
+/// to cancel it.
 struct WaitedWork {
     std::int64_t total = 1;
     std::function<std::int64_t()> done;
+    std::function<WorkDone()> work;
     std::function<bool()> finished;
     std::function<void()> cancel;  ///< returns at once; finished() follows within 100 ms
 };

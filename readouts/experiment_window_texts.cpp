@@ -35,7 +35,7 @@ std::optional<std::string> RepeatUnavailableWhy(std::int64_t stopAfter) {
            "first.";
 }
 
-std::string ProgressText(std::int64_t done, std::int64_t experiments,
+std::string ProgressText(std::int64_t done, std::int64_t experiments, WorkDone work,
                          std::chrono::duration<double> elapsed) {
     if (done >= experiments) {
         // A run over in seconds is timed to a tenth, since its machine's speed is what it shows.
@@ -46,13 +46,20 @@ std::string ProgressText(std::int64_t done, std::int64_t experiments,
     }
     std::string text =
         GroupedCount(done) + " of " + Counted(experiments, "experiment", "experiments") + " done";
-    if (done > 0) {
-        const double perExperiment = elapsed.count() / static_cast<double>(done);
-        const std::chrono::duration<double> left{perExperiment *
-                                                 static_cast<double>(experiments - done)};
+    if (work.done > 0) {
+        const double perUnit = elapsed.count() / static_cast<double>(work.done);
+        const std::chrono::duration<double> left{perUnit *
+                                                 static_cast<double>(work.total - work.done)};
         text += ", about " + Span(left) + " left";
     }
     return text + ".";
+}
+
+std::string RunningProgressText(std::int64_t done, std::int64_t experiments, WorkDone work,
+                                std::chrono::duration<double> elapsed) {
+    return ProgressText(std::min(done, experiments - 1), experiments,
+                        {.done = std::min(work.done, work.total - 1), .total = work.total},
+                        elapsed);
 }
 
 std::string CancelledText(std::int64_t done, std::int64_t experiments) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "readouts/experiment_readouts.h"
+#include "sim/work_done.h"
 
 namespace rollwick {
 
@@ -26,11 +27,18 @@ std::string RepeatEntryText(std::int64_t experiments, std::int64_t stopAfter);
 std::optional<std::string> RepeatUnavailableWhy(std::int64_t stopAfter);
 
 /// The progress line of `done` of `experiments` experiments (0 <= done <= experiments, at least
-/// one experiment) after `elapsed`: while they run, how many are done and the time left at the
-/// rate so far ("120 of 1,000 experiments done, about 8 seconds left"; no time before the first
-/// is done), and once all are, how long they took.
-std::string ProgressText(std::int64_t done, std::int64_t experiments,
+/// one experiment) after `elapsed`, with `work` of the run's work done by then: while they run,
+/// how many are done and the time left at the rate so far, reckoned from the work ("3,120 of
+/// 12,000 experiments done, about 8 seconds left"; no time before any work is done), and once
+/// all are, how long they took. For experiments all alike, `work` is {done, experiments}.
+std::string ProgressText(std::int64_t done, std::int64_t experiments, WorkDone work,
                          std::chrono::duration<double> elapsed);
+
+/// ProgressText() of a run that has not finished yet, which reads its last experiment, and the
+/// last of its work, as still under way: a runner counts its last experiment done a moment
+/// before it has finished, and "done in" comes only with what the run found.
+std::string RunningProgressText(std::int64_t done, std::int64_t experiments, WorkDone work,
+                                std::chrono::duration<double> elapsed);
 
 /// The progress line once the experiments were cancelled with `done` of `experiments` done.
 std::string CancelledText(std::int64_t done, std::int64_t experiments);

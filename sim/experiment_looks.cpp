@@ -32,15 +32,17 @@ void AddLook(ExperimentLooks& looks, const SumTable<double>& probability, std::i
 
 }  // namespace
 
+std::vector<std::int64_t> LookThrowsOf(std::int64_t throws) {
+    std::vector<std::int64_t> at;
+    for (std::int64_t n = 1; n <= throws; n = NextCheckpointAfter(n)) at.push_back(n);
+    if (at.empty() || at.back() != throws) at.push_back(throws);
+    return at;
+}
+
 ExperimentLooks LooksOf(const SumTable<double>& probability, std::int64_t throws) {
     ExperimentLooks looks;
     SumTable<double> criticalOf{};
-    for (std::int64_t n = 1; n <= throws; n = NextCheckpointAfter(n)) {
-        AddLook(looks, probability, n, criticalOf);
-    }
-    if (looks.looks.empty() || looks.looks.back().throws != throws) {
-        AddLook(looks, probability, throws, criticalOf);
-    }
+    for (const std::int64_t n : LookThrowsOf(throws)) AddLook(looks, probability, n, criticalOf);
     return looks;
 }
 

@@ -34,10 +34,14 @@ struct ExperimentLooks {
     std::vector<Look> looks;
 };
 
+/// The throws at which an experiment of `throws` (at least 1) throws looks, in order: each
+/// checkpoint of the running record up to `throws`, and `throws` itself. Some 1,800 at most, for
+/// a billion throws.
+std::vector<std::int64_t> LookThrowsOf(std::int64_t throws);
+
 /// The looks of an experiment of `throws` (at least 1) throws tested against the chances
-/// `probability`: at each checkpoint of the running record up to `throws`, and at `throws`
-/// itself, each with PoolingOf(probability, its throws) and that pooling's critical chi-square.
-/// Some 1,800 looks at most, for a billion throws.
+/// `probability`: at each of LookThrowsOf(throws), each with PoolingOf(probability, its throws)
+/// and that pooling's critical chi-square.
 ExperimentLooks LooksOf(const SumTable<double>& probability, std::int64_t throws);
 
 }  // namespace rollwick

@@ -242,6 +242,10 @@ std::int64_t ExperimentRunner::done() const {
     return run_->done.load(std::memory_order_relaxed);
 }
 
+WorkDone ExperimentRunner::workDone() const {
+    return {.done = done(), .total = run_->plan.experiments};
+}
+
 bool ExperimentRunner::finished() const {
     return run_->phase.load(std::memory_order_acquire) == RunPhase::Finished;
 }

@@ -15,6 +15,7 @@
 
 #include "sim/experiment_plan.h"
 #include "sim/experiment_pool.h"
+#include "sim/work_done.h"
 
 namespace rollwick {
 
@@ -60,6 +61,9 @@ class ExperimentRunner {
     /// Experiments finished so far (any thread); after a cancel, those that finished before it,
     /// never one cut short.
     std::int64_t done() const;
+    /// done() of the plan's experiments as work: its experiments all cost alike, so the work is
+    /// counted in experiments.
+    WorkDone workDone() const;
     bool finished() const;  ///< all done, or cancelled and stopped
     bool cancelled() const;
     /// The work under way stops within 100 ms, and work still waiting for one of the pool's

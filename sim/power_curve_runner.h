@@ -12,6 +12,7 @@
 #include "sim/experiment_pool.h"
 #include "sim/experiments.h"
 #include "sim/power_curve_plan.h"
+#include "sim/work_done.h"
 
 namespace rollwick {
 
@@ -29,6 +30,11 @@ class PowerCurveRunner {
     std::int64_t done() const;
     /// The experiments of every point together.
     std::int64_t experiments() const;
+    /// The work done so far of the whole, in looks: each experiment finished weighs the looks it
+    /// takes (LookThrowsOf() its point's throws), so that the time left is reckoned from what the
+    /// experiments cost rather than from how many there are. Exactly the whole once every point
+    /// has finished.
+    WorkDone workDone() const;
     bool finished() const;  ///< every point finished, or cancelled and stopped
     bool cancelled() const;
     /// Cancels every point: the work under way stops within 100 ms.
@@ -42,6 +48,7 @@ class PowerCurveRunner {
   private:
     PowerCurvePlan plan_;
     std::vector<std::unique_ptr<ExperimentRunner>> points_;  ///< at the plan's points
+    std::vector<std::int64_t> looks_;  ///< the looks of one experiment at each point
 };
 
 }  // namespace rollwick

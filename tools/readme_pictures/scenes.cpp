@@ -85,7 +85,8 @@ SecondWindow* ShownWhenDone(std::variant<ExperimentResultsWindow*, QString> made
 void ShowTimeTaken(QWidget& window, std::int64_t experiments) {
     auto* line = window.findChild<QLabel*>(QStringLiteral("progressText"));
     if (!line) throw SceneFault("The experiments' window has no progress line.");
-    line->setText(QString::fromStdString(ProgressText(experiments, experiments, kTimeShown)));
+    line->setText(QString::fromStdString(ProgressText(
+        experiments, experiments, {.done = experiments, .total = experiments}, kTimeShown)));
     Settle();
 }
 

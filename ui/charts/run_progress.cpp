@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "readouts/experiment_window_texts.h"
@@ -24,7 +25,7 @@ RunProgress::RunProgress(QWidget& window, std::int64_t experiments, std::functio
       cancel_(new QPushButton(QStringLiteral("Cancel"), &window)) {
     bar_->setObjectName(QStringLiteral("progress"));
     bar_->setAccessibleName(QStringLiteral("Experiments done"));
-    // The bar counts the experiments, which fit an int: the windows run at most twelve
+    // The bar runs over the experiments, which fit an int: the windows run at most twelve
     // thousand, and the bound keeps any number within its range.
     bar_->setRange(0, static_cast<int>(std::min<std::int64_t>(experiments, 1 << 30)));
     text_->setObjectName(QStringLiteral("progressText"));
@@ -55,18 +56,19 @@ void RunProgress::disableCancel() {
 }
 
 std::string RunProgress::show(const RunState& run) {
-    bar_->setValue(static_cast<int>(std::min<std::int64_t>(run.done, bar_->maximum())));
+    // The bar stands at the share of the work done, from which the time left beside it is
+    // reckoned, so that the two agree and the bar moves on at an even pace while the dearest
+    // experiments are under way; where the experiments cost alike, it stands at those done.
+    const double share = static_cast<double>(run.work.done) / static_cast<double>(run.work.total);
+    bar_->setValue(static_cast<int>(std::llround(share * bar_->maximum())));
+    const std::chrono::duration<double> elapsed = std::chrono::milliseconds{sinceStart_.elapsed()};
     std::string text;
     if (run.finished && run.cancelled) {
         text = CancelledText(run.done, experiments_);
+    } else if (run.finished) {
+        text = ProgressText(experiments_, experiments_, run.work, elapsed);
     } else {
-        const std::chrono::duration<double> elapsed =
-            std::chrono::milliseconds{sinceStart_.elapsed()};
-        // The last experiment counts as done a moment before the run has finished; until it
-        // has, the text still counts up, so that "done in" always comes with the results.
-        const std::int64_t shown =
-            run.finished ? experiments_ : std::min(run.done, experiments_ - 1);
-        text = ProgressText(shown, experiments_, elapsed);
+        text = RunningProgressText(run.done, experiments_, run.work, elapsed);
     }
     text_->setText(QString::fromStdString(text));
     if (run.finished) {

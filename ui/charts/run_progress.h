@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "sim/work_done.h"
+
 class QBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -22,6 +24,7 @@ namespace rollwick {
 /// How far a run is, as the progress reads it.
 struct RunState {
     std::int64_t done = 0;  ///< experiments finished so far
+    WorkDone work;          ///< the run's work done so far, each experiment weighed by its cost
     bool finished = false;  ///< all done, or cancelled and stopped
     bool cancelled = false;
 };
@@ -46,10 +49,11 @@ class RunProgress final : public QObject {
     /// Greys Cancel out, once it has been pressed or the run is over.
     void disableCancel();
 
-    /// Shows `run`: the bar, and the line while it runs (ProgressText(), which keeps counting
-    /// up until the run has finished so that "done in" comes with the results), once it has
-    /// finished, and after a cancel (CancelledText()). Once it has finished, stops the timer and
-    /// greys Cancel out. Returns the line shown.
+    /// Shows `run`: the bar at its share of the work, and the line while it runs
+    /// (RunningProgressText(), which keeps counting up until the run has finished so that "done
+    /// in" comes with the results), once it has finished (ProgressText()), and after a cancel
+    /// (CancelledText()). Once it has finished, stops the timer and greys Cancel out. Returns the
+    /// line shown.
     std::string show(const RunState& run);
 
   private:

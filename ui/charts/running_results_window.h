@@ -17,9 +17,9 @@
 namespace rollwick {
 
 /// A results window (ExperimentResultsWindow) whose experiments a `Runner` runs: a runner with
-/// done(), finished(), cancelled() and cancel(), which cancels and waits for its workers as it
-/// is destroyed. While the experiments run, the window shows their progress; once they have all
-/// finished, what they found (showOutcome()).
+/// done(), workDone(), finished(), cancelled() and cancel(), which cancels and waits for its
+/// workers as it is destroyed. While the experiments run, the window shows their progress; once
+/// they have all finished, what they found (showOutcome()).
 template <typename Runner>
 class RunningResultsWindow : public ExperimentResultsWindow {
   public:
@@ -34,6 +34,7 @@ class RunningResultsWindow : public ExperimentResultsWindow {
     void showProgress() {
         if (!runner_ || outcomeShown()) return;
         const RunState run{.done = runner_->done(),
+                           .work = runner_->workDone(),
                            .finished = runner_->finished(),
                            .cancelled = runner_->cancelled()};
         const std::string text = progress_->show(run);
