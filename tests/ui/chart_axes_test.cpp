@@ -455,23 +455,33 @@ class ThrowsRanges : public testing::WindowTest,
     /// window's least size, at 100% and at the greatest zoom, leaving it at 100% again.
     void ExpectAtTheLeastSizes(SecondWindow& window) {
         const ThrowsRangeCase& c = GetParam();
+        std::vector<const QChart*> charts;
+        for (const QChartView* view : window.findChildren<QChartView*>()) {
+            const QChart* chart = view->chart();
+            if (ReadingOf(chart->objectName()).bottom == Reading::Decades) charts.push_back(chart);
+        }
+        ASSERT_FALSE(charts.empty());
         const QSize least = window.minimumSize();
         for (const int percent : {100, LargestZoomOnAFullHdScreen()}) {
             SCOPED_TRACE(std::to_string(percent) + "%");
             window.view(Viewing{percent, false});
             window.resize(ZoomedSize(least, percent / 100.0));
-            for (const QChartView* view : window.findChildren<QChartView*>()) {
-                if (ReadingOf(view->chart()->objectName()).bottom != Reading::Decades) continue;
-                ShownAxis<QLogValueAxis>(*view->chart(), Qt::Horizontal)->setRange(c.low, c.high);
+            for (const QChart* chart : charts) {
+                ShownAxis<QLogValueAxis>(*chart, Qt::Horizontal)->setRange(c.low, c.high);
             }
             QApplication::processEvents();
             QApplication::processEvents();
             ASSERT_EQ(window.size(), ZoomedSize(least, percent / 100.0));
-            for (const QChartView* view : window.findChildren<QChartView*>()) {
-                const QChart& chart = *view->chart();
-                SCOPED_TRACE(chart.objectName().toStdString());
-                if (ReadingOf(chart.objectName()).bottom != Reading::Decades) continue;
-                ExpectDecades(chart, Qt::Horizontal);
+            std::vector<std::string> drawn;
+            for (const QChart* chart : charts) {
+                SCOPED_TRACE(chart->objectName().toStdString());
+                ExpectDecades(*chart, Qt::Horizontal);
+                drawn.push_back(Texts(LabelsBeside(*chart, Qt::Horizontal)));
+            }
+            // Laid out again, the labels stay: they never swap between two strides.
+            QApplication::processEvents();
+            for (std::size_t i = 0; i < charts.size(); ++i) {
+                EXPECT_EQ(Texts(LabelsBeside(*charts[i], Qt::Horizontal)), drawn[i]);
             }
         }
         window.view(Viewing{});
