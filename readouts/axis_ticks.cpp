@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+
+#include "readouts/numbers.h"
 
 namespace rollwick {
 namespace {
@@ -38,6 +41,60 @@ double DecadeAtOrBelow(double value) {
     while (decade > value) decade /= 10;
     while (decade * 10 <= value) decade *= 10;
     return decade;
+}
+
+/// The power of the power of ten at or above `value` (above 0).
+int PowerAtOrAbove(double value) {
+    return value == DecadeAtOrBelow(value) ? PowerAtOrBelow(value) : PowerAtOrBelow(value) + 1;
+}
+
+/// A label of a decade, centred at `at` pixels along its axis, `width` wide.
+struct PlacedLabel {
+    int power = 0;
+    double at = 0.0;
+    double width = 0.0;
+};
+
+/// The labels of the decades between `room`'s ends whose powers are whole multiples of
+/// `stride`.
+std::vector<PlacedLabel> LabelsAtStride(const DecadeRoom& room, int stride,
+                                        const std::function<double(const std::string&)>& widthOf) {
+    const double pixelsPerDecade = room.length / std::log10(room.high / room.low);
+    std::vector<PlacedLabel> labels;
+    for (int power = PowerAtOrAbove(room.low); power <= PowerAtOrBelow(room.high); ++power) {
+        if (power % stride != 0) continue;
+        labels.push_back({.power = power,
+                          .at = (power - std::log10(room.low)) * pixelsPerDecade,
+                          .width = widthOf(DecadeText(power))});
+    }
+    return labels;
+}
+
+/// Whether each of `labels` stands at least `room.gap` from the next and fits its share of
+/// `room.length`.
+bool LabelsFit(const std::vector<PlacedLabel>& labels, const DecadeRoom& room) {
+    const double share = room.length / static_cast<double>(labels.size()) - 2 * room.padding;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i].width > share) return false;
+        if (i == 0) continue;
+        const PlacedLabel& before = labels[i - 1];
+        if (labels[i].at - before.at < (before.width + labels[i].width) / 2 + room.gap) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The least stride at which the labels of the decades over `room` fit (DecadeStride).
+int StrideThatFits(const DecadeRoom& room,
+                   const std::function<double(const std::string&)>& widthOf) {
+    const int decades = PowerAtOrBelow(room.high) - PowerAtOrAbove(room.low) + 1;
+    for (int stride = 1; stride < decades; ++stride) {
+        const std::vector<PlacedLabel> labels = LabelsAtStride(room, stride, widthOf);
+        if (!labels.empty() && LabelsFit(labels, room)) return stride;
+    }
+    // Among as many decades as the stride, one power is a whole multiple of it.
+    return std::max(1, decades);
 }
 
 /// A step of `multiple` times 10^`power`, with the decimals its labels need: one for each
@@ -111,6 +168,25 @@ AxisRange DecadesOver(double least, double most) {
     const double low = DecadeAtOrBelow(least);
     const double below = DecadeAtOrBelow(most);
     return {low, std::max(low * 10, below == most ? most : below * 10)};
+}
+
+int PowerAtOrBelow(double value) {
+    return static_cast<int>(std::lround(std::log10(DecadeAtOrBelow(value))));
+}
+
+std::string DecadeText(int power) {
+    std::int64_t decade = 1;
+    for (int i = 0; i < power; ++i) decade *= 10;
+    return GroupedCount(decade);
+}
+
+int DecadeStride(const DecadeRoom& room, int drawn,
+                 const std::function<double(const std::string&)>& widthOf) {
+    const int stride = StrideThatFits(room, widthOf);
+    if (stride >= drawn) return stride;
+    DecadeRoom narrower = room;
+    narrower.length -= widthOf(DecadeText(PowerAtOrBelow(room.high)));
+    return std::min(drawn, StrideThatFits(narrower, widthOf));
 }
 
 }  // namespace rollwick

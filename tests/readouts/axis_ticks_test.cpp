@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "support/case_name.h"
 
@@ -149,6 +151,74 @@ INSTANTIATE_TEST_SUITE_P(
                       DecadesCase{"JustBelowAPowerOfTen", 10, 99.9, {10, 100}},
                       DecadesCase{"JustPastAPowerOfTen", 100'000, 100'001, {100'000, 1'000'000}},
                       DecadesCase{"BelowOne", 0.5, 3, {0.1, 10}}),
+    CaseName());
+
+struct DecadeTextCase {
+    const char* name;
+    int power;
+    const char* text;
+};
+
+class DecadeTexts : public ::testing::TestWithParam<DecadeTextCase> {};
+
+TEST_P(DecadeTexts, ReadAsEveryCountOfTheProgram) {
+    EXPECT_EQ(DecadeText(GetParam().power), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, DecadeTexts,
+    ::testing::Values(DecadeTextCase{"One", 0, "1"}, DecadeTextCase{"Ten", 1, "10"},
+                      DecadeTextCase{"AHundred", 2, "100"},
+                      DecadeTextCase{"AThousandIsGrouped", 3, "1,000"},
+                      DecadeTextCase{"AHundredThousand", 5, "100,000"},
+                      DecadeTextCase{"AMillion", 6, "1,000,000"},
+                      DecadeTextCase{"TenMillion", 7, "10,000,000"},
+                      DecadeTextCase{"ABillion", 9, "1,000,000,000"},
+                      DecadeTextCase{"TheGreatest", 18, "1,000,000,000,000,000,000"}),
+    CaseName());
+
+/// Seven pixels a character, as a small font draws digits and commas.
+double SevenPixelsEach(const std::string& text) {
+    return 7.0 * static_cast<double>(text.size());
+}
+
+struct StrideCase {
+    const char* name;
+    DecadeRoom room;
+    int drawn;  ///< the stride the axis is labelled at now
+    int stride;
+};
+
+class Strides : public ::testing::TestWithParam<StrideCase> {};
+
+TEST_P(Strides, AreTheLeastAtWhichTheLabelsStandApartEachWithinItsShare) {
+    const StrideCase& c = GetParam();
+    EXPECT_EQ(DecadeStride(c.room, c.drawn, SevenPixelsEach), c.stride);
+}
+
+// At 7 pixels a character, 7 between labels and 4 either side of each within its share:
+// "1,000,000" is 63 wide, "100,000,000" 77 and "1,000,000,000" 91.
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, Strides,
+    ::testing::Values(
+        StrideCase{"EveryDecadeWhereAllFit", {1, 1e3, 300, 7, 4}, 1, 1},
+        StrideCase{"ADecadeAlone", {10, 100, 300, 7, 4}, 1, 1},
+        StrideCase{"EverySecondToABillion", {1, 1e9, 470, 7, 4}, 1, 2},
+        StrideCase{"EveryDecadeToABillionWithRoom", {1, 1e9, 1300, 7, 4}, 1, 1},
+        // Every second would stand apart, but the fifth share is 72 wide.
+        StrideCase{"EveryThirdWhereASecondsShareIsTooSmall", {1, 1e9, 400, 7, 4}, 1, 3},
+        // Each fits a share of 33 pixels, but 1 and 10 stand 50 apart where 60.5 are needed.
+        StrideCase{"EverySecondWhereNeighboursWouldMeet", {1, 100, 100, 50, 0}, 1, 2},
+        StrideCase{"FromAThousand", {1'000, 1e7, 200, 7, 4}, 1, 2},
+        StrideCase{"BetweenPowersOfTen", {1, 3'456'789, 400, 7, 4}, 1, 2},
+        StrideCase{"ToTenBillion", {1e6, 1e10, 300, 7, 4}, 1, 3},
+        StrideCase{"OneLabelWhereNoneFit", {1, 10, 5, 7, 4}, 1, 2},
+        // Every second fits 470 pixels, but not the 379 left once the plot keeps room for
+        // "1,000,000,000" past its end: the third drawn is kept.
+        StrideCase{"AThirdKeptWhereTheEndsRoomWouldCrowdASecond", {1, 1e9, 470, 7, 4}, 3, 3},
+        StrideCase{"ASecondAfterAThirdWhereTheEndsRoomLeavesItRoom", {1, 1e9, 600, 7, 4}, 3, 2},
+        StrideCase{"AStrideGrowsWithoutAsking", {1, 1e9, 400, 7, 4}, 2, 3},
+        StrideCase{"EveryDecadeAgainWhereTheyFitWithRoomToSpare", {1, 1e3, 300, 7, 4}, 3, 1}),
     CaseName());
 
 }  // namespace

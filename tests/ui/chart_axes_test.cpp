@@ -3,7 +3,9 @@
 // chart's scene: at the size each window opens with, at its smallest and at 200%, every value
 // axis steps by 1, 2, 2.5 or 5 times a power of ten with no more decimals than its step needs,
 // from a tick at one end to a tick at the other, each label on its grid line; the counts step by
-// whole numbers; the throws are labelled at the powers of ten; and the running mean's band and
+// whole numbers; the throws are labelled at the powers of ten, grouped as every count of the
+// program, every decade or, where their labels would crowd, every second, third, …, none of them
+// cut, up to a billion at the least size and the greatest zoom; and the running mean's band and
 // axis stay within the sums the dice can throw.
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "readouts/axis_ranges.h"
+#include "readouts/axis_ticks.h"
 #include "support/case_name.h"
 #include "support/charts_module_file.h"
 #include "support/dice_of.h"
@@ -34,7 +38,9 @@
 #include "ui/charts/charted_experiment_results_window.h"
 #include "ui/charts/charted_power_curve_window.h"
 #include "ui/following_window.h"
+#include "ui/main_window.h"
 #include "ui/viewing.h"
+#include "ui/zoom_fit.h"
 
 namespace rollwick {
 namespace {
@@ -93,6 +99,12 @@ Axis* ShownAxis(const QChart& chart, Qt::Orientation orientation) {
     return nullptr;
 }
 
+/// Whether `text` is a count as the program writes them, grouped in thousands: "1", "10,000".
+bool IsGroupedCount(const QString& text) {
+    static const QRegularExpression grouped(QStringLiteral("^[1-9]\\d{0,2}(,\\d{3})*$"));
+    return grouped.match(text).hasMatch();
+}
+
 /// The numbers drawn beside `chart`'s plot on its left (`orientation` vertical) or below it, in
 /// order of their values: the labels of the axis there. Titles, rotated or worded, and the
 /// legend's words are no numbers.
@@ -103,7 +115,9 @@ std::vector<DrawnLabel> LabelsBeside(const QChart& chart, Qt::Orientation orient
         const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
         if (text == nullptr || !text->isVisible() || text->rotation() != 0.0) continue;
         bool number = false;
-        const double value = QLocale::c().toDouble(text->toPlainText().trimmed(), &number);
+        QString plain = text->toPlainText().trimmed();
+        if (IsGroupedCount(plain)) plain.remove(QLatin1Char(','));
+        const double value = QLocale::c().toDouble(plain, &number);
         if (!number) continue;
         // The text itself, inside the margin its item keeps around it.
         const qreal margin = text->document()->documentMargin();
@@ -183,8 +197,10 @@ std::string Texts(const std::vector<DrawnLabel>& labels) {
     return texts;
 }
 
-/// Expects the labels of a logarithmic axis at its powers of ten, one a decade, with the whole
-/// multiples between them as minor ticks.
+/// Expects the labels of a logarithmic axis at its powers of ten, written as every count of the
+/// program, with the whole multiples between them as minor ticks: every power from the axis's
+/// start to its end, or where they would crowd every second, third, … (those whole multiples of
+/// the stride); each on its grid line, apart from the next and wholly within the chart.
 void ExpectDecades(const QChart& chart, Qt::Orientation orientation) {
     auto* axis = ShownAxis<QLogValueAxis>(chart, orientation);
     ASSERT_NE(axis, nullptr);
@@ -192,13 +208,29 @@ void ExpectDecades(const QChart& chart, Qt::Orientation orientation) {
     EXPECT_EQ(axis->minorTickCount(), 8) << "a minor tick at each whole multiple of a decade";
     const std::vector<DrawnLabel> labels = LabelsBeside(chart, orientation);
     ASSERT_GE(labels.size(), 2u) << Texts(labels);
-    // From the power of ten the axis starts at, one a decade.
-    EXPECT_EQ(labels.front().value, axis->min()) << Texts(labels);
-    EXPECT_EQ(std::pow(10.0, std::round(std::log10(axis->min()))), axis->min());
-    for (std::size_t i = 1; i < labels.size(); ++i) {
-        EXPECT_DOUBLE_EQ(labels[i].value, 10 * labels[i - 1].value) << Texts(labels);
+    std::vector<int> powers;
+    for (const DrawnLabel& label : labels) {
+        const auto power = static_cast<int>(std::lround(std::log10(label.value)));
+        EXPECT_EQ(label.text.toStdString(), DecadeText(power)) << Texts(labels);
+        powers.push_back(power);
+    }
+    const int stride = powers[1] - powers[0];
+    ASSERT_GE(stride, 1) << Texts(labels);
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        EXPECT_EQ(powers[i] - powers[i - 1], stride) << Texts(labels);
+    }
+    const auto lowest = static_cast<int>(std::ceil(std::log10(axis->min()) - 1e-9));
+    const auto highest = static_cast<int>(std::floor(std::log10(axis->max()) + 1e-9));
+    EXPECT_EQ(powers.front(), (lowest + stride - 1) / stride * stride) << Texts(labels);
+    EXPECT_GT(powers.back() + stride, highest) << Texts(labels);
+    if (highest <= 4) {
+        EXPECT_EQ(stride, 1) << "up to 10,000, each decade labelled: " << Texts(labels);
     }
     ExpectOnTheirLinesApart(chart, orientation, labels, axis->min(), axis->max(), true);
+    const QRectF whole = chart.mapRectToScene(chart.rect());
+    for (const DrawnLabel& label : labels) {
+        EXPECT_TRUE(whole.contains(label.at)) << label.text.toStdString() << " is cut";
+    }
 }
 
 /// Expects the labels of an axis of values to read as `reading` says; `sums`, the sums the dice
@@ -398,6 +430,93 @@ TEST_F(PowerCurveAxes, TheSharesReadInCleanPercentAtEverySize) {
     curve->showProgress();
     ExpectEverySizeReads(*curve, {});
 }
+
+/// A range of the throws axes, from `low` to `high`.
+struct ThrowsRangeCase {
+    const char* name;
+    double low;
+    double high;
+};
+
+/// The greatest zoom a 1920 × 1080 screen allows the program: the main window's.
+int LargestZoomOnAFullHdScreen() {
+    return LargestFittingZoom(QSize(kClientWidth, kClientHeight), QSize(), QSize(1920, 1080));
+}
+
+class ThrowsRanges : public testing::WindowTest,
+                     public ::testing::WithParamInterface<ThrowsRangeCase> {
+  protected:
+    void SetUp() override {
+        OpenSeeded(kSeed);
+        window_->setChartsModule(kModule);
+        window_->show();
+    }
+    /// Expects every throws axis of `window`, drawn over the case's range, to read cleanly at the
+    /// window's least size, at 100% and at the greatest zoom, leaving it at 100% again.
+    void ExpectAtTheLeastSizes(SecondWindow& window) {
+        const ThrowsRangeCase& c = GetParam();
+        std::vector<const QChart*> charts;
+        for (const QChartView* view : window.findChildren<QChartView*>()) {
+            const QChart* chart = view->chart();
+            if (ReadingOf(chart->objectName()).bottom == Reading::Decades) charts.push_back(chart);
+        }
+        ASSERT_FALSE(charts.empty());
+        const QSize least = window.minimumSize();
+        for (const int percent : {100, LargestZoomOnAFullHdScreen()}) {
+            SCOPED_TRACE(std::to_string(percent) + "%");
+            window.view(Viewing{percent, false});
+            window.resize(ZoomedSize(least, percent / 100.0));
+            for (const QChart* chart : charts) {
+                ShownAxis<QLogValueAxis>(*chart, Qt::Horizontal)->setRange(c.low, c.high);
+            }
+            QApplication::processEvents();
+            QApplication::processEvents();
+            ASSERT_EQ(window.size(), ZoomedSize(least, percent / 100.0));
+            std::vector<std::string> drawn;
+            for (const QChart* chart : charts) {
+                SCOPED_TRACE(chart->objectName().toStdString());
+                ExpectDecades(*chart, Qt::Horizontal);
+                drawn.push_back(Texts(LabelsBeside(*chart, Qt::Horizontal)));
+            }
+            // Laid out again, the labels stay: they never swap between two strides.
+            QApplication::processEvents();
+            for (std::size_t i = 0; i < charts.size(); ++i) {
+                EXPECT_EQ(Texts(LabelsBeside(*charts[i], Qt::Horizontal)), drawn[i]);
+            }
+        }
+        window.view(Viewing{});
+    }
+};
+
+TEST_P(ThrowsRanges, TheConvergenceWindowLabelsItsDecadesApartAtItsLeastSize) {
+    Action("showConvergence")->trigger();
+    QApplication::processEvents();
+    auto* convergence = window_->findChild<FollowingWindow*>(QStringLiteral("convergenceWindow"));
+    ASSERT_NE(convergence, nullptr);
+    ExpectAtTheLeastSizes(*convergence);
+}
+
+TEST_P(ThrowsRanges, ThePowerCurveLabelsItsDecadesApartAtItsLeastSize) {
+    const PowerCurvePlan plan =
+        *PlanPowerCurve(testing::LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1}), 100, kSeed);
+    auto* curve = new ChartedPowerCurveWindow(*window_, plan, TwoThreads());
+    curve->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return curve->finished(); }, kRunBoundMs));
+    ExpectAtTheLeastSizes(*curve);
+}
+
+// The convergence window's axis runs from 1 to the throws so far, up to a billion; the power
+// curve's from a power of ten to a power of ten, up to ten billion at a Stop After of a billion.
+INSTANTIATE_TEST_SUITE_P(Ranges, ThrowsRanges,
+                         ::testing::Values(ThrowsRangeCase{"ADecade", 1, 10},
+                                           ThrowsRangeCase{"AThousand", 1, 1e3},
+                                           ThrowsRangeCase{"PastAMillion", 1, 3'456'789},
+                                           ThrowsRangeCase{"TenMillion", 1, 1e7},
+                                           ThrowsRangeCase{"ABillion", 1, 1e9},
+                                           ThrowsRangeCase{"AThousandToTenMillion", 1e3, 1e7},
+                                           ThrowsRangeCase{"AHundredThousandToABillion", 1e5, 1e9},
+                                           ThrowsRangeCase{"AMillionToTenBillion", 1e6, 1e10}),
+                         CaseName());
 
 }  // namespace
 }  // namespace rollwick

@@ -64,13 +64,15 @@ QValueAxis* ValueAxis(QChart& chart, const QString& title) {
     return axis;
 }
 
-/// Adds `series` to `chart` against both its axes.
+/// Adds `series` to `chart` against its axis of throws and its axis of values: the first axis
+/// along each, not the one below the throws that labels them (AddThrowsAxis).
 template <typename Series>
 Series* Add(QChart& chart, Series* series, const char* name, const QString& title) {
     series->setObjectName(QLatin1String(name));
     series->setName(title);
     chart.addSeries(series);
-    for (QAbstractAxis* axis : chart.axes()) series->attachAxis(axis);
+    series->attachAxis(chart.axes(Qt::Horizontal).constFirst());
+    series->attachAxis(chart.axes(Qt::Vertical).constFirst());
     return series;
 }
 

@@ -23,9 +23,13 @@ inline constexpr int kMostTicks = 6;
 /// A new axis of values titled `title`, added to `chart` at `alignment`. The chart owns it.
 QValueAxis* AddValueAxis(QChart& chart, const QString& title, Qt::Alignment alignment);
 
-/// A new logarithmic axis of throws titled `title`, added to `chart` at the bottom, labelled at
-/// the powers of ten (1, 10, 100, …) with a minor tick at each whole multiple of a decade
-/// between them. The chart owns it.
+/// A new logarithmic axis of throws titled `title`, added to `chart` at the bottom, with a tick
+/// at each power of ten and a minor tick at each whole multiple of a decade between them. Its
+/// decades are labelled as the program writes counts (1, 10, 100, 1,000, …), each on its tick,
+/// by an axis of labels alone that the chart holds below it, added after it: every decade where
+/// their labels stand apart across the plot, otherwise every second, every third, …
+/// (DecadeStride). Series are drawn against the returned axis, never against that one. The chart
+/// owns both.
 QLogValueAxis* AddThrowsAxis(QChart& chart, const QString& title);
 
 /// Draws `axis` (one of AddValueAxis()) from `ticks.low` to `ticks.high` with a tick at
