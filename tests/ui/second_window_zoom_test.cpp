@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -19,6 +20,7 @@
 #include "support/second_window_kinds.h"
 #include "support/window_fixture.h"
 #include "support/zoom_measures.h"
+#include "ui/main_window.h"
 #include "ui/viewing.h"
 
 namespace rollwick {
@@ -178,6 +180,88 @@ TEST_P(SecondWindowZoom, ScalesASizeGivenWhileHidden) {
     EXPECT_NEAR(window->height(), given.height() * zoom, 1.0);
     View(*window, 100);
     EXPECT_EQ(window->size(), given);
+}
+
+/// What a window looks like at its zoom: its size and least size, its font, where each of its
+/// controls lies and the sizes its charts draw at.
+struct Look {
+    QSize size;
+    QSize minimum;
+    QFont font;
+    std::vector<PlacedControl> controls;
+    std::vector<testing::ChartSize> chartSizes;
+};
+
+Look LookOf(const SecondWindow& window) {
+    return {window.size(), window.minimumSize(), window.font(), testing::PlacedControls(window),
+            testing::ChartSizes(window)};
+}
+
+/// Expects `is` to be `was` to the pixel, control by control and size by size, saying which.
+void ExpectTheSame(const Look& is, const Look& was) {
+    EXPECT_EQ(Text(QRect({}, is.size)), Text(QRect({}, was.size))) << "the window's size";
+    EXPECT_EQ(Text(QRect({}, is.minimum)), Text(QRect({}, was.minimum))) << "its least size";
+    EXPECT_EQ(is.font.toString().toStdString(), was.font.toString().toStdString());
+    ASSERT_EQ(is.controls.size(), was.controls.size()) << "the same controls show";
+    for (std::size_t i = 0; i < was.controls.size(); ++i) {
+        EXPECT_EQ(is.controls[i].name, was.controls[i].name);
+        EXPECT_EQ(Text(is.controls[i].rect), Text(was.controls[i].rect))
+            << was.controls[i].name.toStdString();
+    }
+    ASSERT_EQ(is.chartSizes.size(), was.chartSizes.size());
+    for (std::size_t i = 0; i < was.chartSizes.size(); ++i) {
+        EXPECT_EQ(is.chartSizes[i].what, was.chartSizes[i].what);
+        EXPECT_EQ(is.chartSizes[i].size, was.chartSizes[i].size)
+            << was.chartSizes[i].what.toStdString();
+    }
+}
+
+/// The program viewed at `percent` for as long as it lives, as the main window views it (the
+/// application's font at the zoom, which a window made meanwhile starts from); at actual size
+/// again afterwards.
+class ProgramViewedAt {
+  public:
+    ProgramViewedAt(MainWindow& window, int percent) : window_(window) {
+        window_.view(Viewing{.zoomPercent = percent});
+    }
+    ~ProgramViewedAt() { window_.view(Viewing{}); }
+    ProgramViewedAt(const ProgramViewedAt&) = delete;
+    ProgramViewedAt& operator=(const ProgramViewedAt&) = delete;
+
+  private:
+    MainWindow& window_;
+};
+
+// A window opened while the program is at the step (started at it, or zoomed in before the
+// window was first asked for) looks exactly as one opened at actual size and then zoomed to the
+// step; at Actual Size it looks as one never zoomed, and back at the step as it first opened.
+TEST_P(SecondWindowZoom, OpenedAtTheStepLooksAsOneZoomedAfterOpening) {
+    SecondWindow& zoomedLater = Shown();
+    const Look actual = LookOf(zoomedLater);
+    std::optional<ProgramViewedAt> program(std::in_place, *window_, Percent());
+    View(zoomedLater, Percent());
+    const Look zoomed = LookOf(zoomedLater);
+    SecondWindow* openedZoomed = std::get<0>(GetParam()).made(*window_);
+    View(*openedZoomed, Percent());
+    openedZoomed->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(openedZoomed));
+    QApplication::processEvents();
+    {
+        SCOPED_TRACE("opened at the step");
+        ExpectTheSame(LookOf(*openedZoomed), zoomed);
+    }
+    program.reset();
+    View(*openedZoomed, 100);
+    {
+        SCOPED_TRACE("at Actual Size");
+        ExpectTheSame(LookOf(*openedZoomed), actual);
+    }
+    program.emplace(*window_, Percent());
+    View(*openedZoomed, Percent());
+    {
+        SCOPED_TRACE("back at the step");
+        ExpectTheSame(LookOf(*openedZoomed), zoomed);
+    }
 }
 
 std::string ZoomCaseName(const ::testing::TestParamInfo<ZoomCase>& info) {
