@@ -61,8 +61,10 @@ class SecondWindow : public QWidget {
     /// Shows the window as `viewing` says: its size, fonts, lines and marks at its zoom, its
     /// background, its texts and what it draws in its colours (ColoursOf()). The main window
     /// calls it on every second window whenever the viewing changes, and on a new one before it
-    /// is first shown.
-    void view(const Viewing& viewing);
+    /// is first shown. Virtual, though no window overrides it, so that a call from the program
+    /// runs the frame of the copy the window was built with: the charts' module has copies of
+    /// its own of the libraries, whose casts know their own classes alone (its ZoomedLayout).
+    virtual void view(const Viewing& viewing);
     /// The viewing the window is shown at.
     const Viewing& viewing() const { return viewing_; }
     /// From now on the View entries act through `hooks`, which the main window gives, so that a
