@@ -255,7 +255,9 @@ TEST_P(SecondWindowZoom, OpenedAtTheStepLooksAsOneZoomedAfterOpening) {
     }
 }
 
-std::string ZoomCaseName(const ::testing::TestParamInfo<ZoomCase>& info) {
+/// A case of a window and a step named by both, as "FaceTalliesAt150".
+template <typename Case>
+std::string WindowAndStepName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(std::get<0>(info.param).name) + "At" +
            std::to_string(std::get<1>(info.param));
 }
@@ -263,7 +265,7 @@ std::string ZoomCaseName(const ::testing::TestParamInfo<ZoomCase>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryKindAndStep, SecondWindowZoom,
                          ::testing::Combine(::testing::ValuesIn(testing::kEveryKind),
                                             ::testing::ValuesIn(kZoomSteps)),
-                         ZoomCaseName);
+                         WindowAndStepName<ZoomCase>);
 
 /// A window the main window opens from its menu, from the charts' module as the program loads
 /// it, and gives what it shows after the window is first viewed.
@@ -320,15 +322,10 @@ TEST_P(MenuWindowZoom, OpenedAtTheStepLooksAsOneZoomedAfterOpening) {
     ExpectTheSame(opened, LookOf(*zoomedLater));
 }
 
-std::string MenuZoomCaseName(const ::testing::TestParamInfo<MenuZoomCase>& info) {
-    return std::string(std::get<0>(info.param).name) + "At" +
-           std::to_string(std::get<1>(info.param));
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryMenuWindowAndStep, MenuWindowZoom,
                          ::testing::Combine(::testing::ValuesIn(kMenuWindows),
                                             ::testing::ValuesIn(kZoomSteps)),
-                         MenuZoomCaseName);
+                         WindowAndStepName<MenuZoomCase>);
 
 /// The pen widths of the power curve's intervals, which it adds once its run has finished.
 std::vector<double> IntervalWidths(const QWidget& window) {
