@@ -94,6 +94,22 @@ void SecondWindow::zoomContents(const Viewing&) {}
 
 void SecondWindow::colourContents(const Viewing&) {}
 
+void SecondWindow::setVisible(bool visible) {
+    if (visible && !laidOut_) layOutAtActualSize();
+    QWidget::setVisible(visible);
+}
+
+void SecondWindow::layOutAtActualSize() {
+    laidOut_ = true;
+    const Viewing shown = viewing_;
+    const Viewing actual{.projectorColours = shown.projectorColours};
+    if (shown != actual) view(actual);
+    // Polished as showing it polishes it, so that its controls ask for what they ask for shown.
+    ensurePolished();
+    if (layout() != nullptr) layout()->activate();
+    if (shown != actual) view(shown);
+}
+
 void SecondWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }

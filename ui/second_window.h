@@ -42,7 +42,10 @@ struct SecondWindowFrame {
 /// file dialogs start in the folder last saved into (WindowSaves). The first time the window is
 /// shown it is placed beside the main window wholly on its screen (PlaceBeside); afterwards it
 /// stays where the user left it. At a zoom its font, the room its layouts leave, its opening and
-/// least sizes, and the size the user left it at, scale by the zoom, within the screen.
+/// least sizes, and the size the user left it at, scale by the zoom, within the screen. Every size
+/// is scaled from the one it has at actual size: the window is built at actual size
+/// (BuiltAtActualSize()) and laid out at actual size before it is first shown, so that one opened
+/// at a zoom looks exactly as one opened at actual size and then zoomed.
 class SecondWindow : public QWidget {
   public:
     /// Puts table() on the clipboard as the Copy entry does; does nothing while there is none
@@ -58,13 +61,20 @@ class SecondWindow : public QWidget {
     /// Shows the window as `viewing` says: its size, fonts, lines and marks at its zoom, its
     /// background, its texts and what it draws in its colours (ColoursOf()). The main window
     /// calls it on every second window whenever the viewing changes, and on a new one before it
-    /// is first shown.
-    void view(const Viewing& viewing);
+    /// is first shown. Virtual, though no window overrides it, so that a call from the program
+    /// runs the frame of the copy the window was built with: the charts' module has copies of
+    /// its own of the libraries, whose casts know their own classes alone (its ZoomedLayout).
+    virtual void view(const Viewing& viewing);
     /// The viewing the window is shown at.
     const Viewing& viewing() const { return viewing_; }
     /// From now on the View entries act through `hooks`, which the main window gives, so that a
     /// choice in this window changes every window. Until then they change this window alone.
     void setViewHooks(ViewHooks hooks);
+    /// Shown for the first time, the window is laid out at actual size first, as a window
+    /// opened at actual size is as it is first shown, and then at its zoom: its controls keep
+    /// the sizes they ask for at actual size, with what it shows by then, and every step scales
+    /// those, whatever zoom it opened at.
+    void setVisible(bool visible) override;
 
   protected:
     /// A window owned by the main window `beside`, framed as `frame` says, hidden until shown.
@@ -90,12 +100,16 @@ class SecondWindow : public QWidget {
     /// to `zoom` times actualMinimum_ and actualSize_, each no larger than the room on its
     /// screen, and moves it as little as keeps it wholly there.
     void zoomFrame(double zoom);
+    /// Lays the window out at actual size, in the colours it is shown in, and views it again as
+    /// it was: its zoom's sizes are then scaled from what its controls asked for at actual size.
+    void layOutAtActualSize();
 
     QMenu* menu_ = nullptr;
     WindowSaves* saves_ = nullptr;  ///< owned by the window
     TableEntries tableEntries_;
     ViewEntries* viewEntries_ = nullptr;  ///< owned by the window
     bool placed_ = false;
+    bool laidOut_ = false;  ///< laid out at actual size, as it is before it is first shown
     Viewing viewing_;
     QSize actualMinimum_;  ///< SecondWindowFrame::minimum
     /// The size the window has at actual size: the frame's opening size, then the size the user

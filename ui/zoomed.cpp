@@ -37,10 +37,20 @@ QMargins Zoomed(const QMargins& actual, double zoom) {
             ZoomedPixels(actual.right(), zoom), ZoomedPixels(actual.bottom(), zoom)};
 }
 
-const QFont& ActualApplicationFont() {
-    // Kept the first time it is asked for, which is before ZoomApplicationFont() first sets it.
-    static const QFont actual = QApplication::font();
-    return actual;
+QFont ActualApplicationFont() {
+    // Kept the first time it is asked for, which is before ZoomApplicationFont() first sets it;
+    // kept by the application rather than in a static, since the charts' module has copies of
+    // its own of this library's statics, first asked for once the program may be zoomed.
+    return ActualSize(*qApp, "rollwickActualFont", QApplication::font());
+}
+
+AtActualSize::AtActualSize() : was_(QApplication::font()) {
+    const QFont actual = ActualApplicationFont();
+    if (was_ != actual) QApplication::setFont(actual);
+}
+
+AtActualSize::~AtActualSize() {
+    if (QApplication::font() != was_) QApplication::setFont(was_);
 }
 
 void ZoomApplicationFont(const Viewing& viewing) {

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QVariant>
+#include <utility>
 
 class QWidget;
 
@@ -39,7 +40,30 @@ Value ActualSize(QObject& object, const char* key, const Value& now) {
 }
 
 /// The application's font at actual size: as it was before any zoom changed it.
-const QFont& ActualApplicationFont();
+QFont ActualApplicationFont();
+
+/// While it lives, the application's font is ActualApplicationFont(), whatever the zoom, so that
+/// a window built meanwhile takes every size it starts from (its controls' fonts, its charts'
+/// texts, which the charts copy from the application's font as they are made) at actual size.
+/// The application's font is given back as it was when it goes.
+class AtActualSize {
+  public:
+    AtActualSize();
+    ~AtActualSize();
+    AtActualSize(const AtActualSize&) = delete;
+    AtActualSize& operator=(const AtActualSize&) = delete;
+
+  private:
+    QFont was_;
+};
+
+/// A new `Window` made of `arguments` AtActualSize(), as if the program were at actual size: its
+/// first view() then zooms it as it zooms a window opened at actual size.
+template <typename Window, typename... Arguments>
+Window* BuiltAtActualSize(Arguments&&... arguments) {
+    const AtActualSize actual;
+    return new Window(std::forward<Arguments>(arguments)...);
+}
 
 /// Sets the application's font to ActualApplicationFont() at `viewing`'s zoom. Every window
 /// without a font of its own, the dialogs and message boxes, their labels, fields and buttons,

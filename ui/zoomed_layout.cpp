@@ -88,7 +88,8 @@ class ZoomedWidgetItem final : public QWidgetItem {
     /// `zoomed`, the size the control asks for at the zoom, as the layout sees it at actual size:
     /// at actual size itself, which `kept` keeps; at another step, along each edge, the length
     /// kept, unless the control now asks for more than about the zoom times it (its contents
-    /// grew, or it was never laid out at actual size), when it is `zoomed` divided by the zoom.
+    /// grew at the zoom, or it came into the window at the zoom: a second window is laid out at
+    /// actual size before it is first shown), when it is `zoomed` divided by the zoom.
     QSize actual(const QSize& zoomed, QSize& kept) const {
         const double zoom = zoomed_.zoom();
         if (placing_) return zoomed;

@@ -19,6 +19,7 @@
 #include "ui/charts/charted_experiment_results_window.h"
 #include "ui/charts/charted_faces_window.h"
 #include "ui/charts/charted_power_curve_window.h"
+#include "ui/zoomed.h"
 
 namespace rollwick::testing {
 
@@ -55,10 +56,9 @@ inline SecondWindow* Following(FollowingWindow* window) {
 inline SecondWindow* FinishedResults(QWidget& beside) {
     const DiceInForce fair = DiceOf({1, 1, 1, 1, 1, 1}, kStandardLabels, 2);
     static ExperimentPool pool(2);
-    auto* results = new ChartedExperimentResultsWindow(
-        beside,
-        {.thrown = fair, .tested = fair, .throws = 20, .experiments = 100, .seed = kKindsSeed},
-        pool);
+    const ExperimentPlan plan{
+        .thrown = fair, .tested = fair, .throws = 20, .experiments = 100, .seed = kKindsSeed};
+    auto* results = BuiltAtActualSize<ChartedExperimentResultsWindow>(beside, plan, pool);
     EXPECT_TRUE(QTest::qWaitFor([results] { return results->finished(); }, 60'000));
     results->showProgress();
     return results;
@@ -67,8 +67,8 @@ inline SecondWindow* FinishedResults(QWidget& beside) {
 inline SecondWindow* FinishedPowerCurve(QWidget& beside) {
     const DiceState state = LoadedDiceState("Two Dice", {2, 1, 1, 1, 1, 1});
     static ExperimentPool pool(2);
-    auto* curve =
-        new ChartedPowerCurveWindow(beside, *PlanPowerCurve(state, 100, kKindsSeed), pool);
+    auto* curve = BuiltAtActualSize<ChartedPowerCurveWindow>(
+        beside, *PlanPowerCurve(state, 100, kKindsSeed), pool);
     EXPECT_TRUE(QTest::qWaitFor([curve] { return curve->finished(); }, 60'000));
     curve->showProgress();
     return curve;
@@ -76,9 +76,11 @@ inline SecondWindow* FinishedPowerCurve(QWidget& beside) {
 
 inline const WindowCase kEveryKind[] = {
     {"Convergence", ChartedConvergenceWindow::kMinimumSize,
-     [](QWidget& beside) { return Following(new ChartedConvergenceWindow(beside)); }},
+     [](QWidget& beside) {
+         return Following(BuiltAtActualSize<ChartedConvergenceWindow>(beside));
+     }},
     {"FaceTallies", ChartedFacesWindow::kMinimumSize,
-     [](QWidget& beside) { return Following(new ChartedFacesWindow(beside)); }},
+     [](QWidget& beside) { return Following(BuiltAtActualSize<ChartedFacesWindow>(beside)); }},
     {"FinishedResults", ChartedExperimentResultsWindow::kMinimumSize, FinishedResults},
     {"FinishedPowerCurve", ChartedPowerCurveWindow::kMinimumSize, FinishedPowerCurve},
 };

@@ -16,10 +16,14 @@
 
 #include "support/case_name.h"
 #include "support/chart_texts.h"
+#include "support/charts_module_file.h"
 #include "support/second_window_kinds.h"
 #include "support/window_fixture.h"
 #include "support/zoom_measures.h"
+#include "ui/following_window.h"
+#include "ui/main_window.h"
 #include "ui/viewing.h"
+#include "ui/zoomed.h"
 
 namespace rollwick {
 namespace {
@@ -85,6 +89,11 @@ class SecondWindowZoom : public testing::WindowTest,
         window.view(Viewing{.zoomPercent = percent});
         QApplication::processEvents();
     }
+    /// Views the program at `percent` as the main window does, with the application's font at
+    /// the zoom, which a window made meanwhile starts from.
+    void ViewTheProgram(int percent) const { window_->view(Viewing{.zoomPercent = percent}); }
+    /// The application's font back at actual size, for the next test.
+    void TearDown() override { ZoomApplicationFont(Viewing{}); }
 };
 
 TEST_P(SecondWindowZoom, ScalesTheWindowAndEachControlByTheZoom) {
@@ -180,7 +189,75 @@ TEST_P(SecondWindowZoom, ScalesASizeGivenWhileHidden) {
     EXPECT_EQ(window->size(), given);
 }
 
-std::string ZoomCaseName(const ::testing::TestParamInfo<ZoomCase>& info) {
+/// What a window looks like at its zoom: its size and least size, its font, where each of its
+/// controls lies and the sizes its charts draw at.
+struct Look {
+    QSize size;
+    QSize minimum;
+    QFont font;
+    std::vector<PlacedControl> controls;
+    std::vector<testing::ChartSize> chartSizes;
+};
+
+Look LookOf(const SecondWindow& window) {
+    return {window.size(), window.minimumSize(), window.font(), testing::PlacedControls(window),
+            testing::ChartSizes(window)};
+}
+
+/// Expects `is` to be `was` to the pixel, control by control and size by size, saying which.
+void ExpectTheSame(const Look& is, const Look& was) {
+    EXPECT_EQ(Text(QRect({}, is.size)), Text(QRect({}, was.size))) << "the window's size";
+    EXPECT_EQ(Text(QRect({}, is.minimum)), Text(QRect({}, was.minimum))) << "its least size";
+    EXPECT_EQ(is.font.toString().toStdString(), was.font.toString().toStdString());
+    ASSERT_EQ(is.controls.size(), was.controls.size()) << "the same controls show";
+    for (std::size_t i = 0; i < was.controls.size(); ++i) {
+        EXPECT_EQ(is.controls[i].name, was.controls[i].name);
+        EXPECT_EQ(Text(is.controls[i].rect), Text(was.controls[i].rect))
+            << was.controls[i].name.toStdString();
+    }
+    ASSERT_EQ(is.chartSizes.size(), was.chartSizes.size());
+    for (std::size_t i = 0; i < was.chartSizes.size(); ++i) {
+        EXPECT_EQ(is.chartSizes[i].what, was.chartSizes[i].what);
+        EXPECT_EQ(is.chartSizes[i].size, was.chartSizes[i].size)
+            << was.chartSizes[i].what.toStdString();
+    }
+}
+
+// A window opened while the program is at the step (started at it, or zoomed in before the
+// window was first asked for) looks exactly as one opened at actual size and then zoomed to the
+// step; at Actual Size it looks as one never zoomed, and back at the step as it first opened.
+TEST_P(SecondWindowZoom, OpenedAtTheStepLooksAsOneZoomedAfterOpening) {
+    SecondWindow& zoomedLater = Shown();
+    const Look actual = LookOf(zoomedLater);
+    ViewTheProgram(Percent());
+    View(zoomedLater, Percent());
+    const Look zoomed = LookOf(zoomedLater);
+    SecondWindow* openedZoomed = std::get<0>(GetParam()).made(*window_);
+    View(*openedZoomed, Percent());
+    openedZoomed->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(openedZoomed));
+    QApplication::processEvents();
+    {
+        SCOPED_TRACE("opened at the step");
+        ExpectTheSame(LookOf(*openedZoomed), zoomed);
+    }
+    ViewTheProgram(100);
+    View(*openedZoomed, 100);
+    {
+        SCOPED_TRACE("at Actual Size");
+        ExpectTheSame(LookOf(*openedZoomed), actual);
+    }
+    ViewTheProgram(Percent());
+    View(*openedZoomed, Percent());
+    {
+        SCOPED_TRACE("back at the step");
+        ExpectTheSame(LookOf(*openedZoomed), zoomed);
+    }
+}
+
+/// A case of a window and a step named by both, as "FaceTalliesAt150".
+template <typename Case>
+std::string WindowAndStepName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(std::get<0>(info.param).name) + "At" +
            std::to_string(std::get<1>(info.param));
 }
@@ -188,7 +265,67 @@ std::string ZoomCaseName(const ::testing::TestParamInfo<ZoomCase>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryKindAndStep, SecondWindowZoom,
                          ::testing::Combine(::testing::ValuesIn(testing::kEveryKind),
                                             ::testing::ValuesIn(kZoomSteps)),
-                         ZoomCaseName);
+                         WindowAndStepName<ZoomCase>);
+
+/// A window the main window opens from its menu, from the charts' module as the program loads
+/// it, and gives what it shows after the window is first viewed.
+struct MenuWindowCase {
+    const char* name;
+    const char* action;      ///< the main window's action that opens it
+    const char* objectName;  ///< the window's
+};
+
+constexpr MenuWindowCase kMenuWindows[] = {
+    {"Convergence", "showConvergence", "convergenceWindow"},
+    {"FaceTallies", "showFaceTallies", "facesWindow"},
+};
+
+using MenuZoomCase = std::tuple<MenuWindowCase, int>;
+
+class MenuWindowZoom : public testing::WindowTest,
+                       public ::testing::WithParamInterface<MenuZoomCase> {
+  protected:
+    static int Percent() { return std::get<1>(GetParam()); }
+    /// Opens a main window of its own, throws a flat-out burst from the program's generators,
+    /// views the program at `percent` and opens the case's window from the menu: that window,
+    /// shown, or none.
+    SecondWindow* OpenedAt(int percent) {
+        OpenSeeded(testing::kKindsSeed);
+        window_->setChartsModule(testing::kModule);
+        ShowAndActivate();
+        ThrowFlatOut();
+        window_->view(Viewing{.zoomPercent = percent});
+        Action(std::get<0>(GetParam()).action)->trigger();
+        auto* opened =
+            window_->findChild<FollowingWindow*>(QLatin1String(std::get<0>(GetParam()).objectName));
+        if (opened == nullptr || !QTest::qWaitForWindowExposed(opened)) return nullptr;
+        QApplication::processEvents();
+        return opened;
+    }
+    /// The application's font back at actual size, for the next test.
+    void TearDown() override { ZoomApplicationFont(Viewing{}); }
+};
+
+// The program's own path: a window opened while the program is at the step, made in the charts'
+// module and given what it shows after the main window first views it, looks exactly as one
+// opened at actual size and then zoomed. Opened first, it is the module's first window, which
+// may be the first thing the module asks the application's font of actual size for.
+TEST_P(MenuWindowZoom, OpenedAtTheStepLooksAsOneZoomedAfterOpening) {
+    SecondWindow* openedZoomed = OpenedAt(Percent());
+    ASSERT_NE(openedZoomed, nullptr);
+    EXPECT_EQ(openedZoomed->font(), Zoomed(ActualApplicationFont(), Percent() / 100.0));
+    const Look opened = LookOf(*openedZoomed);
+    SecondWindow* zoomedLater = OpenedAt(100);
+    ASSERT_NE(zoomedLater, nullptr);
+    window_->view(Viewing{.zoomPercent = Percent()});
+    QApplication::processEvents();
+    ExpectTheSame(opened, LookOf(*zoomedLater));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMenuWindowAndStep, MenuWindowZoom,
+                         ::testing::Combine(::testing::ValuesIn(kMenuWindows),
+                                            ::testing::ValuesIn(kZoomSteps)),
+                         WindowAndStepName<MenuZoomCase>);
 
 /// The pen widths of the power curve's intervals, which it adds once its run has finished.
 std::vector<double> IntervalWidths(const QWidget& window) {
