@@ -24,7 +24,9 @@ RunProgress::RunProgress(QWidget& window, std::int64_t experiments, std::functio
       text_(new QLabel(&window)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), &window)) {
     bar_->setObjectName(QStringLiteral("progress"));
-    bar_->setAccessibleName(QStringLiteral("Experiments done"));
+    // The bar stands at the share of the work, which for a power curve is not the share of its
+    // experiments: the line beside it counts those.
+    bar_->setAccessibleName(QStringLiteral("Share of the work done"));
     // The bar runs over the experiments, which fit an int: the windows run at most twelve
     // thousand, and the bound keeps any number within its range.
     bar_->setRange(0, static_cast<int>(std::min<std::int64_t>(experiments, 1 << 30)));
